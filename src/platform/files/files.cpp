@@ -1,0 +1,73 @@
+#include "platform/files/files.h"
+
+#include "platform/error.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace kovanta {
+namespace {
+
+QString spellingOnDisk(const QDir& folder, const QString& name)
+{
+    if (folder.exists(name))
+        return name;
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
+} // namespace
+
+QString resolvePath(const QString& base, const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QDir(base).absoluteFilePath(QString(path).replace(u'\\', u'/')));
+    if (QFileInfo::exists(absolute))
+        return absolute;
+    QStringList names = absolute.split(u'/');
+    QString resolved = names.takeFirst();
+    for (const QString& name : names)
+        resolved += u'/' + spellingOnDisk(QDir(resolved + u'/'), name);
+    return resolved;
+}
+
+std::optional<QByteArray> tryReadFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
+}
+
+QByteArray readFile(const QString& path)
+{
+    if (auto content = tryReadFile(path))
+        return *content;
+    throw Error(ErrorCode::File, "Soubor " + path + " se nepodařilo přečíst.");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw Error(ErrorCode::File, "Soubor " + path + " se nepodařilo zapsat.");
+}
+
+void makeFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Error(ErrorCode::File, "Adresář " + path + " se nepodařilo vytvořit.");
+}
+
+QString safeFileName(const QString& name)
+{
+    QString safe = name.trimmed();
+    for (QChar& character : safe)
+        if (character.category() == QChar::Other_Control || QStringView(u"\\/:*?\"<>|").contains(character))
+            character = u'_';
+    return safe.count(u'.') == safe.size() ? "_" : safe;
+}
+
+} // namespace kovanta

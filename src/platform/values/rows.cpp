@@ -1,0 +1,169 @@
+#include "platform/values/rows.h"
+
+#include "platform/error.h"
+#include "platform/text/czech.h"
+
+#include <numeric>
+
+namespace kovanta {
+namespace {
+
+template <class T>
+std::vector<T> pick(const std::vector<T>& cells, const std::vector<int>& indexes)
+{
+    std::vector<T> picked;
+    if (cells.empty())
+        return picked;
+    picked.reserve(indexes.size());
+    for (const int index : indexes)
+        picked.push_back(cells[index]);
+    return picked;
+}
+
+} // namespace
+
+Value Row::value(int column) const
+{
+    return m_rows->value(m_index, column);
+}
+
+Value Row::value(const QString& column) const
+{
+    return value(m_rows->column(column));
+}
+
+NamedValues Row::values() const
+{
+    NamedValues values;
+    for (const Field& field : m_rows->fields())
+        values.push_back({field.name, value(static_cast<int>(values.size()))});
+    return values;
+}
+
+Rows::Rows(const std::vector<Field>& fields)
+{
+    for (const Field& field : fields)
+        addColumn(field);
+}
+
+int Rows::column(const QString& name) const
+{
+    int index = m_columnByName.value(name, -1);
+    if (index < 0)
+        index = m_columnByName.value(name.toLower(), -1);
+    if (index < 0)
+        throw Error(ErrorCode::Internal, "Sloupec " + name + " neexistuje.");
+    return index;
+}
+
+bool Rows::hasColumn(const QString& name) const
+{
+    return m_columnByName.contains(name.toLower());
+}
+
+void Rows::addColumn(const Field& field, const std::function<Value(const Row&)>& compute)
+{
+    const int added = static_cast<int>(m_fields.size());
+    m_columnByName.insert(field.name.toLower(), added);
+    m_fields.push_back(field);
+    m_cells.emplace_back();
+    resize(added);
+    for (int row = 0; compute && row < m_size; ++row)
+        set(row, added, compute((*this)[row]));
+}
+
+void Rows::resize(int column)
+{
+    if (m_fields[column].isText())
+        m_cells[column].texts.resize(m_size);
+    else
+        m_cells[column].numbers.resize(m_size);
+}
+
+Value Rows::value(int row, int column) const
+{
+    const Field& field = m_fields[column];
+    if (field.isText())
+        return m_cells[column].texts[row];
+    const qint64 number = m_cells[column].numbers[row];
+    if (field.isNumeric())
+        return Decimal::fromUnits(number, field.decimals);
+    if (field.type == FieldType::Date)
+        return number == 0 ? QDate() : QDate::fromJulianDay(number);
+    return number != 0;
+}
+
+int Rows::append(const NamedValues& values)
+{
+    const int row = m_size++;
+    for (int column = 0; column < std::ssize(m_fields); ++column)
+        resize(column);
+    for (const auto& [name, value] : values)
+        set(row, name, value);
+    return row;
+}
+
+void Rows::set(int row, int column, const Value& value)
+{
+    const Field& field = m_fields[column];
+    Cells& cells = m_cells[column];
+    if (field.isText())
+        cells.texts[row] = trimmedRight(value.text());
+    else if (field.isNumeric())
+        cells.numbers[row] = value.decimal().units(field.decimals);
+    else if (field.type == FieldType::Date)
+        cells.numbers[row] = value.date().isValid() ? value.date().toJulianDay() : 0;
+    else
+        cells.numbers[row] = value.flag();
+}
+
+void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
+{
+    // Stable passes from the least significant key give the order of all the keys together.
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        const int index = column(key->column);
+        const Cells& cells = m_cells[index];
+        const std::vector<qint64> ranks = m_fields[index].isText() ? czechRanks(cells.texts) : cells.numbers;
+        const bool ascending = key->order == Qt::AscendingOrder;
+        std::ranges::stable_sort(indexes, [&](int left, int right) {
+            return ascending ? ranks[left] < ranks[right] : ranks[right] < ranks[left];
+        });
+    }
+}
+
+Rows Rows::picked(const std::vector<int>& indexes) const
+{
+    Rows result(m_fields);
+    result.m_size = static_cast<int>(indexes.size());
+    for (size_t column = 0; column < m_cells.size(); ++column)
+        result.m_cells[column] = {pick(m_cells[column].texts, indexes), pick(m_cells[column].numbers, indexes)};
+    return result;
+}
+
+Rows Rows::sorted(const SortKeys& keys) const
+{
+    std::vector<int> indexes(m_size);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    sortIndexes(indexes, keys);
+    return picked(indexes);
+}
+
+Rows Rows::filtered(const RowFilter& keep) const
+{
+    std::vector<int> indexes;
+    for (const Row row : *this)
+        if (keep(row))
+            indexes.push_back(row.index());
+    return picked(indexes);
+}
+
+Decimal Rows::sum(const QString& name) const
+{
+    const int index = column(name);
+    Decimal total;
+    for (const Row row : *this)
+        total += row.value(index).decimal();
+    return total;
+}
+
+} // namespace kovanta

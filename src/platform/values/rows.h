@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/values/field.h"
+
+#include <QHash>
+
+#include <functional>
+#include <vector>
+
+namespace kovanta {
+
+class Rows;
+
+/// One row of `Rows`, read by column name. Valid until rows are removed or the `Rows` is replaced.
+class Row
+{
+public:
+    Row(const Rows& rows, int index) : m_rows(&rows), m_index(index) {}
+
+    int index() const { return m_index; }
+    Value value(int column) const;
+    Value value(const QString& column) const;
+    QString text(const QString& column) const { return value(column).text(); }
+    Decimal decimal(const QString& column) const { return value(column).decimal(); }
+    qint64 integer(const QString& column) const { return value(column).integer(); }
+    QDate date(const QString& column) const { return value(column).date(); }
+    bool flag(const QString& column) const { return value(column).flag(); }
+    NamedValues values() const;
+
+private:
+    const Rows* m_rows;
+    int m_index;
+};
+
+using RowFilter = std::function<bool(const Row&)>;
+
+struct SortKey
+{
+    QString column;
+    Qt::SortOrder order = Qt::AscendingOrder;
+};
+using SortKeys = std::vector<SortKey>;
+
+/// A table in memory: what a query returns, a report prints and an export writes.
+/// Values are kept by column, numbers and dates in eight bytes each, so that a whole archive fits.
+class Rows
+{
+public:
+    Rows() = default;
+    explicit Rows(const std::vector<Field>& fields);
+
+    const std::vector<Field>& fields() const { return m_fields; }
+    /// Column names are not case-sensitive. An unknown one throws.
+    int column(const QString& name) const;
+    bool hasColumn(const QString& name) const;
+    const Field& field(const QString& name) const { return m_fields[column(name)]; }
+    /// Adds a column that holds what `compute` gives for each row, or empty values.
+    void addColumn(const Field& field, const std::function<Value(const Row&)>& compute = {});
+
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    Row operator[](int row) const { return {*this, row}; }
+    Value value(int row, int column) const;
+
+    /// Appends a row, empty but for the given values, and returns its index.
+    int append(const NamedValues& values = {});
+    /// The value is normalized to the column's type; its width counts only when it is stored in the database.
+    void set(int row, int column, const Value& value);
+    void set(int row, const QString& name, const Value& value) { set(row, column(name), value); }
+
+    /// Orders row indexes by the keys, text in Czech order; equal rows keep their sequence.
+    void sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const;
+    /// The given rows, in the given sequence.
+    Rows picked(const std::vector<int>& indexes) const;
+    Rows sorted(const SortKeys& keys) const;
+    Rows filtered(const RowFilter& keep) const;
+    Decimal sum(const QString& name) const;
+
+    struct Iterator
+    {
+        const Rows* rows;
+        int index;
+        Row operator*() const { return {*rows, index}; }
+        void operator++() { ++index; }
+        bool operator==(const Iterator&) const = default;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, m_size}; }
+
+private:
+    /// One of the two is used: texts, or numbers as units of the field's scale, dates as days, logicals as 0 and 1.
+    struct Cells
+    {
+        std::vector<QString> texts;
+        std::vector<qint64> numbers;
+    };
+
+    void resize(int column);
+
+    std::vector<Field> m_fields;
+    std::vector<Cells> m_cells;
+    QHash<QString, int> m_columnByName;
+    int m_size = 0;
+};
+
+} // namespace kovanta

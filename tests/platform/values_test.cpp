@@ -1,0 +1,95 @@
+#include "platform/error.h"
+#include "platform/text/code_page.h"
+#include "platform/text/czech.h"
+#include "platform/values/dates.h"
+#include "platform/values/rows.h"
+#include "support/printers.h"
+
+namespace kovanta {
+
+TEST(Decimal, RoundsOnlyByName)
+{
+    EXPECT_EQ((1 * 1.005_d).rounded(2), 1.01_d);
+    EXPECT_EQ((-1.005_d).rounded(2), -1.01_d);
+    EXPECT_EQ((1.0049_d).rounded(2), 1);
+    EXPECT_EQ((8.01_d).ceiling(), 9);
+    EXPECT_EQ((-15.05_d).ceiling(), -15);
+    EXPECT_EQ((3436.25_d).percent(21), 721.6125_d);
+    EXPECT_EQ(Decimal(2).dividedBy(-3, 3), -0.667_d);
+    EXPECT_EQ((0.12345_d).dividedBy(0.5_d, 2), 0.25_d);
+    EXPECT_EQ((-0.004_d).toString(2), "0.00");
+}
+
+TEST(Decimal, MultipliesTheWidestFieldsExactlyAndThrowsBeyond)
+{
+    const Decimal widest = 999999999.99_d * 9999999999.99_d * 999.999_d;
+    EXPECT_EQ(widest.toString(), "9999989999890000110000.0999999");
+    EXPECT_THROW(widest * widest, Error);
+    EXPECT_THROW(widest.units(2), Error);
+    EXPECT_THROW(widest.dividedBy(0, 2), Error);
+}
+
+TEST(Decimal, ParsesOnlyNumbers)
+{
+    EXPECT_EQ(Decimal::parse(u" -12,50 "), -12.5_d);
+    EXPECT_EQ(Decimal::parse(u".5"), 0.5_d);
+    for (const QString text : {"", "-", "1.2.3", "1e5", "12 Kč", "1234567890123456789012345678901234567890"})
+        EXPECT_FALSE(Decimal::parse(text)) << text.toStdString();
+}
+
+TEST(Masks, ShowNumbersTheCzechWayAndNeverCutThem)
+{
+    const std::tuple<Decimal, QString, QString> cases[] = {
+        {1234567.5_d, "999,999,999.99", "1.234.567,50"},
+        {-0.5_d, "999,999.99", "-0,50"},
+        {1234567890.1_d, "999,999.99", "1.234.567.890,10"},
+        {123456, "999", "123456"},
+        {1224, "99999999/99", "12/24"},
+        {120324, "@L 999999/99/99", "000012/03/24"},
+        {19000, "999 99", "190 00"},
+        {0, "@Z 999.99", ""},
+        {24.500_d, "", "24,500"},
+    };
+    for (const auto& [number, mask, shown] : cases)
+        EXPECT_EQ(formatNumber(number, mask), shown);
+}
+
+TEST(Dates, AreReadAsTheyAreTyped)
+{
+    const QDate today(2024, 7, 1);
+    for (const QString text : {"5.3.2024", "05.03.24", "050324", "05032024", "5.3.", "5,3", "0503"})
+        EXPECT_EQ(parseDate(text, today), QDate(2024, 3, 5)) << text.toStdString();
+    EXPECT_EQ(parseDate("1.1.99", today), QDate(1999, 1, 1));
+    EXPECT_EQ(parseDate(" . . ", today), QDate());
+    EXPECT_FALSE(parseDate("30.2.2024", today));
+    EXPECT_LT(QDate(), QDate(1900, 1, 1));
+}
+
+TEST(Fields, CutTextAndRefuseNumbersWithoutRoom)
+{
+    EXPECT_EQ(Field::text("ozn", 4).fitted("Žlu ťoučký"), Value("Žlu"));
+    EXPECT_EQ(Field::number("kurz", 7, 3).fitted(999.9994_d), Value(999.999_d));
+    EXPECT_THROW(Field::number("kurz", 7, 3).fitted(999.9995_d), Error);
+}
+
+TEST(Rows, SortInCzechOrderAndKeepTheSequenceOfEquals)
+{
+    Rows rows({Field::text("nazev", 20), Field::integer("id")});
+    for (const char* name : {"Ibl", "Chalupa", "Čech", "Hora", "Cibulka", "Čech"})
+        rows.append({{"nazev", name}, {"id", rows.size()}});
+
+    const Rows sorted = rows.sorted({{"nazev"}});
+    QStringList shown;
+    for (const Row row : sorted)
+        shown.append(row.text("nazev") + QString::number(row.integer("id")));
+    EXPECT_EQ(shown.join(u' '), "Cibulka4 Čech2 Čech5 Hora3 Chalupa1 Ibl0");
+}
+
+TEST(CodePages, CarryCzechLetters)
+{
+    EXPECT_EQ(encode(u"Žluť €😀", CodePage::Windows1250), "\x8elu\x9d \x80?");
+    EXPECT_EQ(decode("\xfc\xa1\x9f", CodePage::Dos852), "Říč");
+    EXPECT_EQ(decode("\x9e\xa1\x87", CodePage::Kamenicky895), "Říč");
+}
+
+} // namespace kovanta
