@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/values/field.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace kovanta {
+
+enum class Collation { Machine, Czech };
+
+/// An order of a table's rows.
+struct Tag
+{
+    QString name;
+    Collation collation;
+    QStringList fields;
+};
+
+/// The description of one table, and of where its fields lie in its record type.
+struct Table
+{
+    QString name; ///< lower case
+    Id firstId = 1;
+    QString comment;
+    std::vector<Field> fields; ///< the declared ones, without the hidden sequence column
+    std::vector<Tag> tags;
+    Field key; ///< `id`, or the hidden sequence column `seq`; it gives the stored order
+
+    std::vector<size_t> offsets;
+    size_t keyOffset = 0;
+    QHash<QString, int> fieldByName;
+
+    bool hasId() const { return key.name == u"id"; }
+    /// Names are not case-sensitive. The hidden key counts as a field for `hasField` and `field`.
+    bool hasField(const QString& fieldName) const;
+    /// An unknown name throws.
+    const Field& field(const QString& fieldName) const;
+    int indexOf(const QString& fieldName) const;
+};
+
+/// All tables, in the order of creation.
+const std::vector<Table>& dictionary();
+
+/// The table of that name, in any letter case. An unknown name throws.
+const Table& tableNamed(const QString& name);
+
+} // namespace kovanta

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/dictionary.h"
+#include "platform/values/rows.h"
+
+namespace kovanta {
+
+/// SQL written in the source. It cannot be made from a text that was composed at run time.
+class SqlLiteral
+{
+public:
+    consteval SqlLiteral(const char* text) : m_text(text) {}
+    QString toString() const { return QString::fromUtf8(m_text); }
+
+private:
+    const char* m_text;
+};
+
+/// Which rows a statement is about. The empty condition lets every row through.
+struct Condition
+{
+    QString sql;
+    std::vector<Value> values;
+};
+
+/// `where("id_obj = ? and not storno", id)`: SQL that both engines understand, with a ? for each value.
+/// The empty date is NULL there, so test for it with "is null". Texts compare exactly; fold and search in C++.
+template <class... Values>
+Condition where(SqlLiteral sql, const Values&... values)
+{
+    return {sql.toString(), {Value(values)...}};
+}
+
+/// The column holds one of the ids; no ids let no row through.
+Condition whereIn(SqlLiteral column, const QList<Id>& ids);
+/// The field of the table holds the value; for a field that is chosen at run time.
+Condition whereEqual(const Table& table, const QString& field, const Value& value);
+Condition operator&&(const Condition& left, const Condition& right);
+
+/// One SELECT over a table and the tables joined to it. Its columns take type, caption and mask from the dictionary.
+///
+///     Query("objedn")
+///         .join("zakaz", "dopr", "dopr.id = objedn.id_dopr")
+///         .columns({"id", "cislo", "dopr.nazev1 as nazev_d"})
+///         .filter(where("objedn.datum between ? and ?", from, to))
+///         .orderBy({{"nazev_d"}, {"cislo", Qt::DescendingOrder}})
+class Query
+{
+public:
+    explicit Query(const QString& table);
+
+    /// A left outer join: where it finds no row, its columns hold empty values.
+    Query& join(const QString& table, SqlLiteral alias, SqlLiteral on);
+    /// Each is "field", "alias.field" or "*" (all fields of the first table, and its hidden key), optionally followed
+    /// by " as name". A query without columns has "*". Names are checked against the dictionary.
+    Query& columns(const QStringList& columns);
+    /// Several filters must all hold.
+    Query& filter(const Condition& condition);
+    /// By result columns, text in Czech order. Without it, and among equal rows, the first table's stored order holds.
+    Query& orderBy(SortKeys keys);
+    /// Only the first rows in stored order.
+    Query& limit(int rows);
+
+    const Table& table() const { return *m_table; }
+    std::vector<Field> fields() const;
+    QString sql() const;
+    const std::vector<Value>& values() const { return m_condition.values; }
+    const SortKeys& order() const { return m_order; }
+
+private:
+    struct Join
+    {
+        const Table* table;
+        QString alias;
+        QString on;
+    };
+
+    const Table* m_table;
+    std::vector<Join> m_joins;
+    QStringList m_columns;
+    Condition m_condition;
+    SortKeys m_order;
+    int m_limit = 0;
+};
+
+} // namespace kovanta
