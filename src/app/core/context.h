@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/core/desktop.h"
+#include "app/core/events.h"
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
+
+namespace kovanta {
+
+/// One running workstation. `main` builds it and hands it down; a test may build several over the same data.
+struct Context
+{
+    Context(const QString& workingFolder, Prompts& prompts, Desktop& desktop);
+    Context(const Context&) = delete;
+
+    /// A value of the installation's kovanta.ini, such as "services/rates".
+    QString setting(const QString& key, const QString& fallback = {}) const;
+    /// The data folder, and the server that kovanta.ini names.
+    DatabaseLocation databaseLocation() const;
+
+    Prompts& prompts;
+    Desktop& desktop;
+    Paths paths;
+    Database db;
+    Events events;
+    TqProc tq{*this};
+
+    // The logged-in user.
+    qint64 uz_cislo = 0;
+    QString uz_jmeno;
+    bool uz_admin = false;
+    QDate uz_datum; ///< the working date
+};
+
+} // namespace kovanta

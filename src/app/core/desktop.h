@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace kovanta {
+
+/// The world outside the program, as far as a test must be able to replace it.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    virtual QDateTime now() = 0;
+    /// Opens a file or an address with the program that the user has for it, never through a shell.
+    virtual bool open(const QUrl& target) = 0;
+};
+
+/// The real one.
+class SystemDesktop : public Desktop
+{
+public:
+    QDateTime now() override;
+    bool open(const QUrl& target) override;
+};
+
+} // namespace kovanta

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+namespace kovanta {
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+/// One message box.
+struct Message
+{
+    enum class Icon { Information, Warning, Stop, Question };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+
+    QString text;
+    QString title;
+    Icon icon = Icon::Information;
+    Buttons buttons = Buttons::Ok;
+    Answer preset = Answer::Ok; ///< the default button
+};
+
+struct FileRequest
+{
+    enum class Purpose { Open, Save, Folder };
+
+    Purpose purpose = Purpose::Open;
+    QString prompt;
+    QString proposal; ///< the folder or file to start with
+    QString kinds;    ///< "Tabulky (*.dbf *.DBF);;Vše (*)"
+};
+
+/// A progress window; it closes with this object.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+    virtual void show(int percent, const QString& text = {}) = 0;
+};
+
+/// Everything that rules may say to the user or ask of him. Never call it while a transaction is open.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    virtual Answer ask(const Message& message) = 0;
+    /// The two-line notice `fm_oznam`; callers use `tq.oznam`.
+    virtual void notice(const QString& firstLine, const QString& secondLine) = 0;
+    /// A short note that closes itself and does not wait. An empty text takes the last one away.
+    virtual void note(const QString& text) = 0;
+    virtual std::unique_ptr<Progress> progress(const QString& title) = 0;
+    /// Empty when the user chose nothing.
+    virtual QString chooseFile(const FileRequest& request) = 0;
+    /// `fmvypis`: a longer text to read.
+    virtual void showText(const QString& caption, const QString& text) = 0;
+    /// `fmdatum`: may answer the empty date.
+    virtual QDate askDate(QDate proposal) = 0;
+    /// `fmvyber_jazyk`: 1 Czech, 2 English, 3 German, 4 Slovak. `slovakFirst` offers Slovak in place of Czech.
+    virtual int chooseLanguage(const QString& caption, bool slovakFirst) = 0;
+
+    void inform(const QString& text, const QString& title = "Upozornění ...");
+    void warn(const QString& text, const QString& title = "Upozornění ...");
+    void stop(const QString& text, const QString& title = "Upozornění ...");
+    /// A yes/no question with the question icon; true for Yes.
+    bool confirm(const QString& text, Answer preset = Answer::No, const QString& title = "Dotaz ...");
+};
+
+} // namespace kovanta

@@ -1,0 +1,34 @@
+#include "app/core/tq_proc.h"
+
+#include "app/core/context.h"
+#include "app/core/version.h"
+#include "platform/error.h"
+
+namespace kovanta {
+
+bool TqProc::jistota(const QString& question, bool yesByDefault)
+{
+    const Answer preset = yesByDefault ? Answer::Yes : Answer::No;
+    return m_context.prompts.confirm(QString(question).replace(u'#', u'\n'), preset, programName);
+}
+
+void TqProc::oznam(const QString& text)
+{
+    constexpr int secondLineWidth = 60;
+    m_context.prompts.notice(text.section(u'#', 0, 0).trimmed(), text.section(u'#', 1).left(secondLineWidth).trimmed());
+}
+
+Transaction TqProc::flock(const QStringList& tables)
+{
+    try {
+        return m_context.db.begin(tables);
+    } catch (const Error& error) {
+        if (error.code() != ErrorCode::LockTimeout)
+            throw;
+    }
+    oznam("TQ.FLOCK: Soubor " + tables.value(0).toUpper() + " se nepodařilo uzamknout.#"
+          + "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.");
+    return {};
+}
+
+} // namespace kovanta

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/database.h"
+
+namespace kovanta {
+
+struct Context;
+
+/// The service object `tq`: notices, questions and locks. It tells the user itself what went wrong.
+class TqProc
+{
+public:
+    explicit TqProc(Context& context) : m_context(context) {}
+
+    /// A yes/no question; "#" starts a new line.
+    bool jistota(const QString& question, bool yesByDefault = false);
+    /// A notice; "#" starts its second line.
+    void oznam(const QString& text);
+    /// Starts the transaction of a save over these tables. False, after a notice, when another user holds them.
+    Transaction flock(const QStringList& tables);
+
+    // The interactive search keeps its state and switches here, for all grids together.
+    QString hlpole;
+    Value hlhodnota;
+    bool Hledej_dle_pocatku = true;
+    bool hledani_bez_diakritiky = false;
+    bool vypni_hlaseni_hledani = false;
+    bool Messagebox_Hledani = false;
+
+private:
+    Context& m_context;
+};
+
+} // namespace kovanta

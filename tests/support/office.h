@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/core/context.h"
+#include "support/printers.h"
+#include "support/scripted.h"
+
+#include <QTemporaryDir>
+
+namespace kovanta {
+
+/// A throw-away working folder with an empty database, on the engine that the test run is for.
+class Office
+{
+public:
+    Office();
+    ~Office();
+
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+/// One running program in an office: database open, user 1 logged in as administrator with every right.
+struct Workstation
+{
+    explicit Workstation(const Office& office);
+
+    ScriptedPrompts prompts;
+    ScriptedDesktop desktop;
+    Context context;
+};
+
+/// The fixture of tests without windows. A second workstation is `Workstation other(office)`.
+class OfficeTest : public testing::Test
+{
+protected:
+    Office office;
+    Workstation station{office};
+    ScriptedPrompts& prompts = station.prompts;
+    ScriptedDesktop& desktop = station.desktop;
+    Context& context = station.context;
+    Database& db = context.db;
+};
+
+} // namespace kovanta
