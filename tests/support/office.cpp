@@ -15,6 +15,7 @@ Workstation::Workstation(const Office& office) : context(office.folder(), prompt
     context.uz_cislo = 1;
     context.uz_jmeno = "Jana";
     context.uz_admin = true;
+    context.osecurity = Security::unrestricted();
 }
 
 } // namespace kovanta

@@ -2,9 +2,11 @@
 
 #include "app/core/desktop.h"
 #include "app/core/events.h"
+#include "app/core/frm_admin.h"
 #include "app/core/paths.h"
 #include "app/core/prompts.h"
 #include "app/core/tq_proc.h"
+#include "app/core/users/security.h"
 #include "data/database.h"
 
 namespace kovanta {
@@ -26,11 +28,13 @@ struct Context
     Database db;
     Events events;
     TqProc tq{*this};
+    FrmAdmin frm_app{*this};
 
     // The logged-in user.
     qint64 uz_cislo = 0;
     QString uz_jmeno;
     bool uz_admin = false;
+    Security osecurity;
     QDate uz_datum; ///< the working date
 };
 

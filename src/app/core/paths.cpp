@@ -1,8 +1,18 @@
 #include "app/core/paths.h"
 
 #include "platform/files/files.h"
+#include "platform/files/saved_variables.h"
 
 namespace kovanta {
+namespace {
+
+constexpr char savedFile[] = "icesty.cfg";
+constexpr std::pair<const char*, QString Paths::*> variables[] = {
+    {"ccfcis", &Paths::ccfcis}, {"ccfuzi", &Paths::ccfuzi}, {"ccfhlp", &Paths::ccfhlp}, {"ccfzal", &Paths::ccfzal},
+    {"ccfexe", &Paths::ccfexe}, {"ccfexp", &Paths::ccfexp}, {"ccfrep", &Paths::ccfrep},
+};
+
+} // namespace
 
 QString Paths::resolve(const QString& path) const
 {
@@ -12,6 +22,39 @@ QString Paths::resolve(const QString& path) const
 QString Paths::in(const QString& folder, const QString& name) const
 {
     return resolvePath(resolve(folder), name);
+}
+
+QString Paths::find(const QString& name) const
+{
+    for (const QString& path : {resolve(name), scratch(name), data(name)})
+        if (QFileInfo(path).isFile())
+            return path;
+    return {};
+}
+
+QString Paths::shortened(const QString& path) const
+{
+    const QString absolute = resolve(path);
+    const QString relative = QDir(working).relativeFilePath(absolute);
+    QString kept = relative.startsWith("..") ? absolute : relative;
+    if (QFileInfo(absolute).isDir() && !kept.endsWith(u'/'))
+        kept += u'/';
+    return kept.replace(u'/', u'\\');
+}
+
+void Paths::restore()
+{
+    const QJsonObject saved = readVariables(resolve(savedFile));
+    for (const auto& [name, member] : variables)
+        this->*member = saved.value(name).toString(this->*member);
+}
+
+void Paths::save() const
+{
+    QJsonObject saved;
+    for (const auto& [name, member] : variables)
+        saved[name] = this->*member;
+    writeVariables(resolve(savedFile), saved);
 }
 
 } // namespace kovanta

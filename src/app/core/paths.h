@@ -22,6 +22,14 @@ struct Paths
     QString in(const QString& folder, const QString& name = {}) const;
     QString data(const QString& name = {}) const { return in(ccfcis, name); }
     QString scratch(const QString& name = {}) const { return in("PRAC", name); }
+    /// A file of a bare name, sought in the working, the scratch and the data folder. Empty when there is none.
+    QString find(const QString& name) const;
+    /// The form in which a path is kept: with backslashes, and relative when it lies in the working folder.
+    QString shortened(const QString& path) const;
+
+    /// Takes the variables that icesty.cfg holds; the others stay.
+    void restore();
+    void save() const;
 };
 
 } // namespace kovanta

@@ -1,6 +1,7 @@
 #include "app/core/tq_proc.h"
 
 #include "app/core/context.h"
+#include "app/core/log/program_log.h"
 #include "app/core/version.h"
 #include "platform/error.h"
 
@@ -29,6 +30,11 @@ Transaction TqProc::flock(const QStringList& tables)
     oznam("TQ.FLOCK: Soubor " + tables.value(0).toUpper() + " se nepodařilo uzamknout.#"
           + "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.");
     return {};
+}
+
+void TqProc::chyba(int code, const QString& text)
+{
+    ProgramLog(m_context).write({code, text});
 }
 
 } // namespace kovanta

@@ -18,6 +18,8 @@ public:
     void oznam(const QString& text);
     /// Starts the transaction of a save over these tables. False, after a notice, when another user holds them.
     Transaction flock(const QStringList& tables);
+    /// An entry in the program log, without a dialog: code 0 for a plain one. Errors that are thrown get there anyway.
+    void chyba(int code, const QString& text);
 
     // The interactive search keeps its state and switches here, for all grids together.
     QString hlpole;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/database.h"
+
+namespace kovanta {
+
+struct Context;
+
+/// The application object `frm_app`, without its windows: what all lists, cards and reports share.
+class FrmAdmin
+{
+public:
+    explicit FrmAdmin(Context& context);
+
+    /// The code as given when the firm allows the currency; else a warning and an empty text.
+    QString kontrola_povolenych_men(const DodRow& firm, const QString& code);
+
+    /// The ids of the dispatchers whose documents the user may see. None means no restriction.
+    QList<Id> vratpovolenedispecery();
+    /// The same as a filter on a query's column of dispatcher ids, such as "objedn.id_disp".
+    Condition whereDispatcherVisible(SqlLiteral column);
+
+    QString xx_text_sestavy; ///< the footer of reports
+    int rok_zobrazeni = 0;   ///< the year chosen in the order list
+    bool std_hledani = true; ///< a right click in a grid starts the search
+
+private:
+    Context& m_context;
+};
+
+} // namespace kovanta
