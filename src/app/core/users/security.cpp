@@ -1,6 +1,7 @@
 #include "app/core/users/security.h"
 
 #include "app/core/context.h"
+#include "app/core/users/users.h"
 #include "app/core/version.h"
 #include "platform/files/saved_variables.h"
 
@@ -16,11 +17,6 @@ constexpr int lastRightSlot = 96;
 constexpr int mailSlot = 97;
 constexpr int phoneSlot = 98;
 constexpr int dispatcherSlot = 99;
-
-std::optional<UzivatelRow> userNumbered(Context& context, qint64 number)
-{
-    return context.db.first<UzivatelRow>(where("jm_cislo = ?", number));
-}
 
 } // namespace
 
@@ -72,7 +68,7 @@ void Security::restore_from_memo(Context& context)
 {
     if (user_id == 0)
         context.prompts.note("Security : není nastaven uživatel, pro kterého chcete práva načíst");
-    const auto user = userNumbered(context, user_id);
+    const auto user = Users(context).numbered(user_id);
     if (!user) {
         context.prompts.note("Security : specifikovaný uživatel nenalezen v tabulce uživatelů");
         return;
@@ -92,7 +88,7 @@ bool Security::save_to_memo(Context& context) const
 {
     if (user_id == 0)
         context.prompts.note("Security : není nastaven uživatel, pro kterého chcete práva uložit");
-    const auto user = userNumbered(context, user_id);
+    const auto user = Users(context).numbered(user_id);
     if (user && context.db.update<UzivatelRow>(user->seq, {{"kovanta", toMemo()}}))
         return true;
     context.prompts.note("Security : specifikovaný uživatel nenalezen");

@@ -1,0 +1,102 @@
+#include "app/core/users/users.h"
+
+#include "app/core/context.h"
+#include "app/core/users/password.h"
+#include "platform/text/czech.h"
+
+namespace kovanta {
+namespace {
+
+bool hasAdministrator(Database& database)
+{
+    return database.count<UzivatelRow>(where("admin and not jm_zrusen")) > 0;
+}
+
+} // namespace
+
+std::optional<UzivatelRow> Users::numbered(qint64 number) const
+{
+    return m_context.db.first<UzivatelRow>(where("jm_cislo = ?", number));
+}
+
+qint64 Users::nextNumber() const
+{
+    return m_context.db.max(UzivatelRow::table(), "jm_cislo").integer() + 1;
+}
+
+void Users::createFirst(const QString& name, const QString& password)
+{
+    auto transaction = m_context.tq.flock({"uzivatel"});
+    if (!transaction || m_context.db.count<UzivatelRow>() > 0)
+        return;
+    UzivatelRow user;
+    user.jm_cislo = 1;
+    user.jm_uziv = name.trimmed();
+    user.jm_hash = passwordDigest(password);
+    user.admin = true;
+    user.kovanta = Security::unrestricted().toMemo();
+    m_context.db.insert(user);
+    transaction.commit();
+}
+
+bool Users::add(qint64 number)
+{
+    auto transaction = m_context.tq.flock({"uzivatel"});
+    if (!transaction || number <= 0 || numbered(number))
+        return false;
+    m_context.db.insert(UzivatelRow::table(), {{"jm_cislo", number}});
+    transaction.commit();
+    return true;
+}
+
+bool Users::change(Id key, const NamedValue& field)
+{
+    Database& db = m_context.db;
+    {
+        auto transaction = m_context.tq.flock({"uzivatel"});
+        if (!transaction)
+            return false;
+        const bool hadAdministrator = hasAdministrator(db);
+        db.update<UzivatelRow>(key, {field});
+        if (hasAdministrator(db) || !hadAdministrator) {
+            transaction.commit();
+            return true;
+        }
+    }
+    m_context.prompts.warn("Poslednímu správci nelze správcovství odebrat, ani ho vyřadit.");
+    return false;
+}
+
+PasswordChange Users::ulozeni_hesla(const QString& old, const QString& wanted, const QString& repeated)
+{
+    if (!m_context.db.isOpen())
+        return PasswordChange::TableClosed;
+    const auto user = numbered(m_context.uz_cislo);
+    if (!user || !sameText(user->jm_uziv, m_context.uz_jmeno))
+        return PasswordChange::UserMissing;
+    if (!passwordFits(m_context.db, *user, old))
+        return PasswordChange::WrongPassword;
+    if (wanted.trimmed() != repeated.trimmed())
+        return PasswordChange::RepetitionDiffers;
+    storePassword(m_context.db, *user, wanted);
+    return PasswordChange::Saved;
+}
+
+QString reasonOf(PasswordChange refusal)
+{
+    switch (refusal) {
+    case PasswordChange::TableClosed:
+        return "Soubor 'UZIVATEL' není otevřen.";
+    case PasswordChange::UserMissing:
+        return "Aktuální uživatel nebyl nalezen v souboru 'UZIVATEL'.";
+    case PasswordChange::WrongPassword:
+        return "Nesprávně zadané původní heslo.";
+    case PasswordChange::RepetitionDiffers:
+        return "Nové heslo nebylo zadáno 2x stejně.";
+    case PasswordChange::Saved:
+        break;
+    }
+    return {};
+}
+
+} // namespace kovanta

@@ -1,0 +1,105 @@
+#include "app/core/users/users.h"
+
+#include "app/core/users/login.h"
+#include "app/core/users/password.h"
+#include "support/office.h"
+
+namespace kovanta {
+namespace {
+
+class UsersTest : public OfficeTest
+{
+protected:
+    UsersTest() { users.createFirst("Jana", "tajne"); }
+
+    Id addUser(int number, const QString& name, NamedValues more = {})
+    {
+        more.insert(more.end(), {{"jm_cislo", number}, {"jm_uziv", name}});
+        return db.insert(UzivatelRow::table(), more);
+    }
+
+    Users users{context};
+    const QDate today{2024, 3, 5};
+};
+
+TEST_F(UsersTest, ANumberKeepsItsUserAmongNamesakesAlsoAtTheNextStart)
+{
+    addUser(2, "Jana", {{"jm_hash", passwordDigest("druha")}});
+    Login login(context);
+    ASSERT_TRUE(login.identify("2"));
+    ASSERT_TRUE(login.identify(login.ujmeno()));
+    EXPECT_FALSE(login.kontrola_hesla("tajne"));
+    EXPECT_TRUE(login.accept("druha", today.addDays(-3)));
+    EXPECT_EQ(context.uz_cislo, 2);
+    EXPECT_FALSE(context.uz_admin);
+    EXPECT_EQ(context.uz_datum, today.addDays(-3));
+
+    Login next(context);
+    EXPECT_TRUE(next.identify(next.ujmeno()));
+    EXPECT_EQ(next.ucislo(), 2);
+}
+
+TEST_F(UsersTest, OnlyUnknownNamesAndWrongPasswordsUseAttempts)
+{
+    addUser(2, "Petr", {{"jm_zrusen", true}});
+    addUser(3, "");
+    Login login(context);
+    for (const char* refused : {"Petr", "2", "99", "Nikdo", " "})
+        EXPECT_FALSE(login.identify(refused)) << refused;
+    ASSERT_TRUE(login.identify(" JANA "));
+    EXPECT_FALSE(login.kontrola_hesla("Tajne"));
+    EXPECT_FALSE(login.attemptsUsedUp());
+    EXPECT_FALSE(login.kontrola_hesla(""));
+    EXPECT_TRUE(login.attemptsUsedUp());
+    EXPECT_FALSE(login.accept("tajne", today));
+}
+
+TEST_F(UsersTest, APlainPasswordBecomesItsDigestAtTheFirstTest)
+{
+    addUser(2, "Petr", {{"jm_heslo", "abc"}});
+    Login login(context);
+    login.identify("Petr");
+    EXPECT_FALSE(login.kontrola_hesla(""));
+    EXPECT_EQ(users.numbered(2)->jm_heslo, "");
+    EXPECT_EQ(users.numbered(2)->jm_hash, "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_TRUE(login.kontrola_hesla("abc"));
+}
+
+TEST_F(UsersTest, ChangesOnlyTheOwnPasswordAndOnlyWithTheOldOne)
+{
+    EXPECT_EQ(users.ulozeni_hesla("jine", "a", "a"), PasswordChange::WrongPassword);
+    EXPECT_EQ(users.ulozeni_hesla("tajne", "a", "A"), PasswordChange::RepetitionDiffers);
+    EXPECT_EQ(users.ulozeni_hesla("tajne", "", ""), PasswordChange::Saved);
+    EXPECT_FALSE(hasPassword(*users.numbered(1)));
+    context.uz_jmeno = "Petr";
+    EXPECT_EQ(users.ulozeni_hesla("", "a", "a"), PasswordChange::UserMissing);
+}
+
+TEST_F(UsersTest, NumbersAreUniqueAndTheLastAdministratorStays)
+{
+    EXPECT_FALSE(users.add(0));
+    EXPECT_FALSE(users.add(1));
+    EXPECT_TRUE(users.add(12345));
+    EXPECT_EQ(users.nextNumber(), 12346);
+
+    const Id first = users.numbered(1)->seq;
+    EXPECT_FALSE(users.change(first, {"admin", false}));
+    EXPECT_FALSE(users.change(first, {"jm_zrusen", true}));
+    EXPECT_TRUE(users.numbered(1)->admin && !users.numbered(1)->jm_zrusen);
+    EXPECT_TRUE(users.change(users.numbered(12345)->seq, {"admin", true}));
+    EXPECT_TRUE(users.change(first, {"jm_zrusen", true}));
+}
+
+TEST_F(UsersTest, DamagedRightsAreReplacedByForbiddenOnesAndToldOnce)
+{
+    addUser(2, "Petr", {{"kovanta", R"({"aPrava": [2]})"}});
+    Security rights = Security::unrestricted();
+    rights.user_id = 2;
+    rights.restore_from_memo(context);
+    rights.restore_from_memo(context);
+    EXPECT_FALSE(rights.allows(Right::Orders));
+    EXPECT_EQ(prompts.takeSaid(), "Nastavení práv bylo ilegálně změněno !\nBylo obnoveno bezpečné nastavení.");
+}
+
+} // namespace
+} // namespace kovanta
