@@ -79,4 +79,11 @@ bool ScriptedDesktop::open(const QUrl& target)
     return canOpen;
 }
 
+bool ScriptedDesktop::handOver(const MailMessage& mail, MailDelivery delivery)
+{
+    mails.append(mail);
+    deliveries.append(delivery);
+    return canMail;
+}
+
 } // namespace kovanta

@@ -43,10 +43,14 @@ class ScriptedDesktop : public Desktop
 public:
     QDateTime now() override { return clock; }
     bool open(const QUrl& target) override;
+    bool handOver(const MailMessage& mail, MailDelivery delivery) override;
 
     QDateTime clock{QDate(2024, 3, 5), QTime(9, 30)};
     QList<QUrl> opened;
     bool canOpen = true;
+    QList<MailMessage> mails;
+    QList<MailDelivery> deliveries; ///< of each of the mails
+    bool canMail = true;
 };
 
 } // namespace kovanta

@@ -11,6 +11,8 @@
 
 namespace kovanta {
 
+class Printing;
+
 /// One running workstation. `main` builds it and hands it down; a test may build several over the same data.
 struct Context
 {
@@ -24,6 +26,7 @@ struct Context
 
     Prompts& prompts;
     Desktop& desktop;
+    Printing* printing = nullptr; ///< set by whoever builds the context, before anything is printed
     Paths paths;
     Database db;
     Events events;

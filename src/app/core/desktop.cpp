@@ -1,5 +1,7 @@
 #include "app/core/desktop.h"
 
+#include "platform/mail/mail_transport.h"
+
 #include <QDesktopServices>
 
 namespace kovanta {
@@ -12,6 +14,11 @@ QDateTime SystemDesktop::now()
 bool SystemDesktop::open(const QUrl& target)
 {
     return QDesktopServices::openUrl(target);
+}
+
+bool SystemDesktop::handOver(const MailMessage& mail, MailDelivery delivery)
+{
+    return MailTransport::ofSystem().handOver(mail, delivery);
 }
 
 } // namespace kovanta

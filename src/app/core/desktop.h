@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mail/mail_message.h"
+
 #include <QDateTime>
 #include <QUrl>
 
@@ -14,6 +16,8 @@ public:
     virtual QDateTime now() = 0;
     /// Opens a file or an address with the program that the user has for it, never through a shell.
     virtual bool open(const QUrl& target) = 0;
+    /// False when no mail program took the message.
+    virtual bool handOver(const MailMessage& mail, MailDelivery delivery) = 0;
 };
 
 /// The real one.
@@ -22,6 +26,7 @@ class SystemDesktop : public Desktop
 public:
     QDateTime now() override;
     bool open(const QUrl& target) override;
+    bool handOver(const MailMessage& mail, MailDelivery delivery) override;
 };
 
 } // namespace kovanta

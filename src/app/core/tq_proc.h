@@ -5,6 +5,7 @@
 namespace kovanta {
 
 struct Context;
+struct PrintJob;
 
 /// The service object `tq`: notices, questions and locks. It tells the user itself what went wrong.
 class TqProc
@@ -18,6 +19,8 @@ public:
     void oznam(const QString& text);
     /// Starts the transaction of a save over these tables. False, after a notice, when another user holds them.
     Transaction flock(const QStringList& tables);
+    /// Prints, previews, exports or mails a report. False, after telling the user, when that failed.
+    bool tiskw(const PrintJob& job);
     /// An entry in the program log, without a dialog: code 0 for a plain one. Errors that are thrown get there anyway.
     void chyba(int code, const QString& text);
 
