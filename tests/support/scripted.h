@@ -17,6 +17,7 @@ public:
     Answer ask(const Message& message) override;
     void notice(const QString& firstLine, const QString& secondLine) override;
     void note(const QString& text) override;
+    void status(const QString& text) override { statuses.append(text); }
     std::unique_ptr<Progress> progress(const QString& title) override;
     QString chooseFile(const FileRequest& request) override;
     void showText(const QString& caption, const QString& text) override;
@@ -33,8 +34,9 @@ public:
     /// Runs while a message is on the screen: the moment for another workstation to act.
     std::function<void(const Message&)> whileAsking;
 
-    QStringList said;  ///< messages, questions, notices and texts
-    QStringList notes; ///< the self-closing notes
+    QStringList said;     ///< messages, questions, notices and texts
+    QStringList notes;    ///< the self-closing notes
+    QStringList statuses; ///< the texts of the status bar
 };
 
 /// A fixed clock, and a record of what was handed to other programs.
@@ -43,11 +45,14 @@ class ScriptedDesktop : public Desktop
 public:
     QDateTime now() override { return clock; }
     bool open(const QUrl& target) override;
+    HttpAnswer http(const HttpRequest& request) override { return network ? network(request) : HttpAnswer(); }
     bool handOver(const MailMessage& mail, MailDelivery delivery) override;
 
     QDateTime clock{QDate(2024, 3, 5), QTime(9, 30)};
     QList<QUrl> opened;
     bool canOpen = true;
+    /// There is no network until a test sets this: to its own answers, or to `exchangeHttp` for a loopback server.
+    std::function<HttpAnswer(const HttpRequest&)> network;
     QList<MailMessage> mails;
     QList<MailDelivery> deliveries; ///< of each of the mails
     bool canMail = true;

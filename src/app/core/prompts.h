@@ -51,6 +51,8 @@ public:
     virtual void notice(const QString& firstLine, const QString& secondLine) = 0;
     /// A short note that closes itself and does not wait. An empty text takes the last one away.
     virtual void note(const QString& text) = 0;
+    /// The text of the main window's status bar, where there is one. An empty text clears it.
+    virtual void status(const QString&) {}
     virtual std::unique_ptr<Progress> progress(const QString& title) = 0;
     /// Empty when the user chose nothing.
     virtual QString chooseFile(const FileRequest& request) = 0;
