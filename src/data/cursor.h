@@ -87,6 +87,14 @@ signals:
 
 private:
     struct State;
+    /// The state, with its rows read.
+    State& loaded() const;
+    /// Makes a change of the shown rows between the signals that announce it.
+    void rearrange(const std::function<void(State&)>& change);
+    void reload(Loader load, const Table* table, std::optional<QStringList> writable);
+    /// After the commit: nothing is pending, and the appended rows learn their keys and their owner.
+    void settle(const std::map<int, Id>& keys, const NamedValues& owner);
+
     std::unique_ptr<State> m_state;
 };
 

@@ -9,6 +9,7 @@
 namespace kovanta {
 
 class Database;
+class SqlConnection;
 
 /// Where the data lives.
 struct DatabaseLocation
@@ -37,6 +38,9 @@ private:
     Database* m_database = nullptr;
 };
 
+/// An advisory lock, held until this object or its connection ends. It keeps out only those who ask for it too.
+using AdvisoryLock = std::shared_ptr<const void>;
+
 /// One workstation's connection to the office's data. Every failure is thrown as an `Error` and changes nothing.
 class Database
 {
@@ -48,21 +52,31 @@ public:
     static bool exists(const DatabaseLocation& location);
     /// Opens an existing database and takes the shared presence lock.
     void open(const DatabaseLocation& location);
+    /// Opens the place for maintenance, whatever state the database is in and even when there is none.
+    void openUnchecked(const DatabaseLocation& location);
     void close();
     bool isOpen() const;
 
     /// Starts a transaction that keeps other writers off the tables. Throws LockTimeout after three tries.
     /// Rules call `tq.flock`, which tells the user instead.
     Transaction begin(const QStringList& tables);
+    /// Until it goes out of scope all reads see the data of one moment. Keep it short: on SQLite saves wait for it.
+    Transaction snapshot();
+    bool inTransaction() const;
     /// Runs when the outermost transaction has committed, at once when there is none, and never after a rollback.
     void afterCommit(std::function<void()> action);
+
+    /// Locks one row against other workstations' `rlock`. Null when one of them still holds it after three tries.
+    [[nodiscard]] AdvisoryLock rlock(const Table& table, Id key);
+    /// The exclusive presence lock. Null while another program has the database open; else none can open it.
+    [[nodiscard]] AdvisoryLock lockOutOthers();
 
     Rows fetch(const Query& query);
     qint64 count(const Table& table, const Condition& condition = {});
     /// The highest value of a number or date field, or its empty value.
     Value max(const Table& table, const QString& field, const Condition& condition = {});
 
-    /// Fields that are not given take their defaults. Returns the new key.
+    /// Fields that are not given take their defaults. A key among them is ignored. Returns the new key.
     Id insert(const Table& table, const NamedValues& values);
     /// Returns the number of rows that the condition found.
     qint64 update(const Table& table, const NamedValues& values, const Condition& condition);
@@ -74,7 +88,7 @@ public:
     {
         std::vector<R> records;
         for (const Row row : fetch(Query(R::table().name).filter(condition)))
-            records.push_back(recordOf<R>(row));
+            RecordRef(records.emplace_back()).load(row);
         return records;
     }
 
@@ -128,8 +142,16 @@ public:
 
     static Condition whereKey(const Table& table, Id key) { return whereEqual(table, table.key.name, key); }
 
+    /// For the code that creates and copies tables.
+    SqlConnection& connection();
+    /// `watcher` is called before every statement, and makes it fail by throwing an `Error`.
+    void watchStatements(std::function<void(const QString& sql)> watcher);
+
 private:
     friend class Transaction;
+    void commit();
+    void rollback() noexcept;
+
     struct State;
     std::unique_ptr<State> m_state;
 };

@@ -64,6 +64,8 @@ template <class T>
                               std::initializer_list<const char*> fields)
 {
     table.tags.push_back({name, collation, QStringList(fields.begin(), fields.end())});
+    if (*fields.begin() != table.key.name)
+        table.indexes.push_back(table.tags.back().fields);
     if (fields.size() == 1)
         table.fields[table.indexOf(*fields.begin())].tagged = true;
 }
@@ -80,6 +82,7 @@ std::vector<Table> describeTables()
     table.key = Field::integer("seq");                                                                                 \
     table.keyOffset = offsetof(Record, seq);
 #define TAG(name, collation, ...) addTag(table, name, Collation::collation, {__VA_ARGS__});
+#define INDEX(name) table.indexes.push_back({name});
 #define END_TABLE() }
 #include "data/tables/all.def"
     return tables;

@@ -25,7 +25,8 @@ struct Table
     QString comment;
     std::vector<Field> fields; ///< the declared ones, without the hidden sequence column
     std::vector<Tag> tags;
-    Field key; ///< `id`, or the hidden sequence column `seq`; it gives the stored order
+    std::vector<QStringList> indexes; ///< the columns that rows are looked up by
+    Field key;                        ///< `id`, or the hidden sequence column `seq`; it gives the stored order
 
     std::vector<size_t> offsets;
     size_t keyOffset = 0;

@@ -54,6 +54,10 @@ public:
     /// Each is "field", "alias.field" or "*" (all fields of the first table, and its hidden key), optionally followed
     /// by " as name". A query without columns has "*". Names are checked against the dictionary.
     Query& columns(const QStringList& columns);
+    /// One more column, which no table has: a SQL expression, or without one an empty work column.
+    Query& computed(const Field& field, SqlLiteral expression = "null");
+    /// A cursor over this query commits nothing.
+    Query& readOnly();
     /// Several filters must all hold.
     Query& filter(const Condition& condition);
     /// By result columns, text in Czech order. Without it, and among equal rows, the first table's stored order holds.
@@ -63,6 +67,8 @@ public:
 
     const Table& table() const { return *m_table; }
     std::vector<Field> fields() const;
+    /// The result columns that are the first table's own fields under their own names; none when read-only.
+    QStringList writableColumns() const;
     QString sql() const;
     const std::vector<Value>& values() const { return m_condition.values; }
     const SortKeys& order() const { return m_order; }
@@ -75,12 +81,23 @@ private:
         QString on;
     };
 
+    struct Column
+    {
+        Field field;
+        QString sql;
+        bool writable;
+    };
+
+    std::vector<Column> resolve(const QString& column) const;
+    std::vector<Column> resultColumns() const;
+
     const Table* m_table;
     std::vector<Join> m_joins;
-    QStringList m_columns;
+    std::vector<std::variant<QString, Column>> m_columns;
     Condition m_condition;
     SortKeys m_order;
     int m_limit = 0;
+    bool m_readOnly = false;
 };
 
 } // namespace kovanta

@@ -78,6 +78,15 @@ void RecordRef::assign(const NamedValues& values) const
     }
 }
 
+void RecordRef::load(const Row& row) const
+{
+    const int fields = static_cast<int>(table().fields.size());
+    for (int field = 0; field < fields; ++field)
+        set(field, row.value(field));
+    if (!table().hasId())
+        setKey(row.value(fields).integer());
+}
+
 void RecordRef::applyDefaults(QDate workingDate) const
 {
     for (int field = 0; field < std::ssize(table().fields); ++field)

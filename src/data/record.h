@@ -50,6 +50,8 @@ public:
     void set(const QString& field, const Value& value) const { set(table().indexOf(field), value); }
     /// Takes the values whose names are fields of the record, the hidden key included, and ignores the rest.
     void assign(const NamedValues& values) const;
+    /// Takes a row of a query without columns, whose values lie in the order of the fields.
+    void load(const Row& row) const;
     void applyDefaults(QDate workingDate) const;
 };
 

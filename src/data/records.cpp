@@ -14,6 +14,7 @@ namespace kovanta {
 #define FIELD(...)
 #define HIDDEN_KEY()
 #define TAG(...)
+#define INDEX(name)
 #define END_TABLE()
 #include "data/tables/all.def"
 

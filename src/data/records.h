@@ -26,6 +26,7 @@ namespace kovanta {
 #define FIELD(name, type, ...) decltype(declaration::type)::Member name{};
 #define HIDDEN_KEY() Id seq = 0;
 #define TAG(...)
+#define INDEX(name)
 #define END_TABLE()                                                                                                    \
     }                                                                                                                  \
     ;

@@ -1,13 +1,82 @@
 #include "support/office.h"
 
-namespace kovanta {
+#include "data/schema.h"
+#include "platform/files/files.h"
+#include "platform/files/ini_file.h"
+#include "platform/sql/connection.h"
 
-Office::Office()
+#include <QUuid>
+
+namespace kovanta {
+namespace {
+
+const QByteArray& emptyDatabaseFile()
 {
-    soubory({m_folder.filePath("DATA")});
+    static const QByteArray content = [] {
+        const QTemporaryDir folder;
+        soubory({folder.path()});
+        return readFile(folder.filePath(databaseFileName));
+    }();
+    return content;
 }
 
-Office::~Office() = default;
+QString serverAddress(const QString& database)
+{
+    const QString server = qEnvironmentVariable("KOVANTA_TEST_SERVER");
+    if (server.isEmpty())
+        throw Error(ErrorCode::Internal, "Run the PostgreSQL tests through scripts/with-postgresql.");
+    return server + u'/' + database;
+}
+
+/// Creates a database on the test server and returns its name.
+QString newServerDatabase(const QString& original)
+{
+    const QString name = "office_" + QUuid::createUuid().toString(QUuid::Id128);
+    SqlConnection::toServer(serverAddress("postgres"))
+        ->command("create database " + name + " template " + original + " strategy file_copy");
+    return name;
+}
+
+const QString& emptyServerDatabase()
+{
+    static const QString name = [] {
+        const QString created = newServerDatabase("template0");
+        soubory({QDir::tempPath(), serverAddress(created)});
+        return created;
+    }();
+    return name;
+}
+
+} // namespace
+
+bool onPostgreSql()
+{
+    return qEnvironmentVariable("KOVANTA_TEST_ENGINE") == u"postgresql";
+}
+
+Office::Office(Contents contents)
+{
+    const bool empty = contents == Contents::EmptyDatabase;
+    makeFolder(location().folder);
+    if (onPostgreSql()) {
+        m_serverDatabase = newServerDatabase(empty ? emptyServerDatabase() : "template0");
+        IniFile(m_folder.filePath("kovanta.ini")).write("database", "server", location().server);
+    } else if (QFile file(QDir(location().folder).filePath(databaseFileName)); empty) {
+        file.open(QIODevice::WriteOnly);
+        file.write(emptyDatabaseFile());
+    }
+}
+
+Office::~Office()
+{
+    if (!m_serverDatabase.isEmpty())
+        SqlConnection::toServer(serverAddress("postgres"))->command("drop database " + m_serverDatabase + " (force)");
+}
+
+DatabaseLocation Office::location() const
+{
+    return {m_folder.filePath("DATA"), m_serverDatabase.isEmpty() ? QString() : serverAddress(m_serverDatabase)};
+}
 
 Workstation::Workstation(const Office& office) : context(office.folder(), prompts, desktop)
 {

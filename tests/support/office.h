@@ -8,17 +8,24 @@
 
 namespace kovanta {
 
+/// Whether this test run is the one for PostgreSQL.
+bool onPostgreSql();
+
 /// A throw-away working folder with an empty database, on the engine that the test run is for.
 class Office
 {
 public:
-    Office();
+    enum class Contents { EmptyDatabase, NoDatabase };
+
+    explicit Office(Contents contents = Contents::EmptyDatabase);
     ~Office();
 
     QString folder() const { return m_folder.path(); }
+    DatabaseLocation location() const;
 
 private:
     QTemporaryDir m_folder;
+    QString m_serverDatabase;
 };
 
 /// One running program in an office: database open, user 1 logged in as administrator with every right.

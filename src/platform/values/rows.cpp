@@ -46,6 +46,12 @@ Rows::Rows(const std::vector<Field>& fields)
         addColumn(field);
 }
 
+Rows::Rows(const std::vector<Field>& fields, std::vector<Cells> columns, int size) : Rows(fields)
+{
+    m_cells = std::move(columns);
+    m_size = size;
+}
+
 int Rows::column(const QString& name) const
 {
     int index = m_columnByName.value(name, -1);

@@ -46,8 +46,17 @@ using SortKeys = std::vector<SortKey>;
 class Rows
 {
 public:
+    /// One of the two is used: texts, or numbers as units of the field's scale, dates as days, logicals as 0 and 1.
+    struct Cells
+    {
+        std::vector<QString> texts;
+        std::vector<qint64> numbers;
+    };
+
     Rows() = default;
     explicit Rows(const std::vector<Field>& fields);
+    /// Takes over whole columns of `size` cells each.
+    Rows(const std::vector<Field>& fields, std::vector<Cells> columns, int size);
 
     const std::vector<Field>& fields() const { return m_fields; }
     /// Column names are not case-sensitive. An unknown one throws.
@@ -88,13 +97,6 @@ public:
     Iterator end() const { return {this, m_size}; }
 
 private:
-    /// One of the two is used: texts, or numbers as units of the field's scale, dates as days, logicals as 0 and 1.
-    struct Cells
-    {
-        std::vector<QString> texts;
-        std::vector<qint64> numbers;
-    };
-
     void resize(int column);
 
     std::vector<Field> m_fields;

@@ -1,0 +1,440 @@
+#include "data/cursor.h"
+
+#include "data/pending_edits.h"
+#include "platform/error.h"
+#include "platform/text/czech.h"
+#include "platform/values/dates.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+#include <numeric>
+
+namespace kovanta {
+namespace {
+
+QString searchableText(const Value& value)
+{
+    if (value.isNumber())
+        return value.decimal().toString().replace(u'.', u',');
+    return value.isDate() ? dateText(value.date()) : value.text();
+}
+
+Cursor::Loader loaderOf(Database& database, const Query& query)
+{
+    return [&database, query] { return database.fetch(query); };
+}
+
+} // namespace
+
+/// Rows are never taken out of `rows`, so a row's index names it until the next load.
+struct Cursor::State
+{
+    int rowAt(int at) const
+    {
+        if (at < 0 || at >= std::ssize(shown))
+            throw Error(ErrorCode::Internal, "Řádek " + QString::number(at) + " neexistuje.");
+        return shown[at];
+    }
+
+    int currentRow() const { return position < 0 ? -1 : shown[position]; }
+    bool hasKey() const { return table && rows.hasColumn(table->key.name); }
+    Id currentKey() const { return hasKey() && position >= 0 ? rows[currentRow()].integer(table->key.name) : 0; }
+
+    void take(Rows fresh)
+    {
+        rows = std::move(fresh);
+        isLoaded = true;
+        ++generation;
+        edits = {};
+        shown.clear();
+        position = -1;
+        dropCaches();
+    }
+
+    void dropCaches()
+    {
+        sorted.clear();
+        searchTexts.clear();
+    }
+
+    void put(int row, int column, const Value& value)
+    {
+        rows.set(row, column, value);
+        dropCaches();
+    }
+
+    bool matchesSearch(int row)
+    {
+        if (sought.isEmpty())
+            return true;
+        if (searchTexts.empty())
+            prepareSearchTexts();
+        return searchTexts[row].contains(sought);
+    }
+
+    void prepareSearchTexts()
+    {
+        std::vector<QString> texts(rows.size());
+        for (const QString& name : searchColumns) {
+            const int column = rows.column(name);
+            for (int row = 0; row < rows.size(); ++row)
+                texts[row].append(searchableText(rows.value(row, column))).append(u'\n');
+        }
+        std::ranges::transform(texts, texts.begin(), searchForm);
+        searchTexts = std::move(texts);
+    }
+
+    /// Works out what is shown, staying on the current row if it can, else at `fallback`.
+    void arrange(int fallback = 0)
+    {
+        if (sorted.empty()) {
+            sorted.resize(rows.size());
+            std::iota(sorted.begin(), sorted.end(), 0);
+            rows.sortIndexes(sorted, order);
+        }
+        std::vector<int> passing;
+        for (const int row : sorted)
+            if (!edits.isGone(row) && matchesSearch(row) && (!filter || filter(rows[row])))
+                passing.push_back(row);
+        const auto kept = std::ranges::find(passing, currentRow());
+        const int at = kept == passing.end() ? fallback : static_cast<int>(kept - passing.begin());
+        shown = std::move(passing);
+        moveTo(at);
+    }
+
+    void moveTo(int at) { position = shown.empty() ? -1 : std::clamp(at, 0, static_cast<int>(shown.size()) - 1); }
+
+    QStringList writableColumns() const
+    {
+        if (writable)
+            return *writable;
+        QStringList names;
+        for (const Field& field : rows.fields())
+            if (table && table->hasField(field.name))
+                names << field.name;
+        return names;
+    }
+
+    Loader load;
+    const Table* table = nullptr;
+    std::optional<QStringList> writable; ///< known from a query; else whatever the table has
+    bool isLoaded = false;
+    int generation = 0; ///< counts the loads
+
+    Rows rows;
+    PendingEdits edits;
+    std::vector<int> shown;
+    int position = -1;
+
+    SortKeys order;
+    RowFilter filter;
+    QStringList searchColumns;
+    QString sought;
+
+    // Kept between keystrokes; empty when they must be worked out again.
+    std::vector<int> sorted;
+    std::vector<QString> searchTexts;
+};
+
+Cursor::Cursor(Rows rows) : m_state(std::make_unique<State>())
+{
+    m_state->take(std::move(rows));
+    m_state->arrange();
+}
+
+Cursor::Cursor(Loader load, const Table* table) : m_state(std::make_unique<State>())
+{
+    m_state->load = std::move(load);
+    m_state->table = table;
+}
+
+Cursor::Cursor(Database& database, const Query& query) : Cursor(loaderOf(database, query), &query.table())
+{
+    m_state->writable = query.writableColumns();
+}
+
+Cursor::~Cursor() = default;
+
+Cursor::State& Cursor::loaded() const
+{
+    if (!m_state->isLoaded) {
+        m_state->take(m_state->load());
+        m_state->arrange();
+    }
+    return *m_state;
+}
+
+void Cursor::rearrange(const std::function<void(State&)>& change)
+{
+    State& state = *m_state;
+    const auto identity = [&] {
+        const Id key = state.currentKey();
+        if (key != 0 || state.position < 0)
+            return std::tuple(key, 0, -1);
+        return std::tuple(key, state.generation, state.currentRow());
+    };
+    const auto before = identity();
+    {
+        emit aboutToReset();
+        const auto endReset = qScopeGuard([this] { emit reset(); });
+        change(state);
+    }
+    if (identity() != before)
+        emit currentChanged();
+}
+
+void Cursor::reload(Loader load, const Table* table, std::optional<QStringList> writable)
+{
+    // Read first: when that fails, the cursor is as it was.
+    std::optional<Rows> fresh = m_state->isLoaded ? std::optional(load()) : std::nullopt;
+    rearrange([&](State& state) {
+        const Id key = state.currentKey();
+        const int position = state.position;
+        state.load = std::move(load);
+        state.table = table;
+        state.writable = std::move(writable);
+        if (!fresh)
+            return;
+        state.take(std::move(*fresh));
+        state.arrange(position);
+        if (key == 0 || !state.hasKey())
+            return;
+        const int column = state.rows.column(table->key.name);
+        if (const int found = find([&](const Row& row) { return row.value(column).integer() == key; }); found >= 0)
+            state.position = found;
+    });
+}
+
+void Cursor::requery()
+{
+    if (m_state->load)
+        requery(m_state->load);
+    else
+        revert();
+}
+
+void Cursor::requery(Loader load)
+{
+    reload(std::move(load), m_state->table, m_state->writable);
+}
+
+void Cursor::requery(Database& database, const Query& query)
+{
+    reload(loaderOf(database, query), &query.table(), query.writableColumns());
+}
+
+const Table* Cursor::table() const
+{
+    return m_state->table;
+}
+
+const std::vector<Field>& Cursor::fields() const
+{
+    return loaded().rows.fields();
+}
+
+const Field& Cursor::field(const QString& name) const
+{
+    return loaded().rows.field(name);
+}
+
+int Cursor::column(const QString& name) const
+{
+    return loaded().rows.column(name);
+}
+
+int Cursor::size() const
+{
+    return static_cast<int>(loaded().shown.size());
+}
+
+Row Cursor::operator[](int position) const
+{
+    const State& state = loaded();
+    return state.rows[state.rowAt(position)];
+}
+
+Rows Cursor::shown() const
+{
+    const State& state = loaded();
+    return state.rows.picked(state.shown);
+}
+
+Rows Cursor::all() const
+{
+    const State& state = loaded();
+    return state.rows.filtered([&](const Row& row) { return !state.edits.isGone(row.index()); });
+}
+
+int Cursor::position() const
+{
+    return loaded().position;
+}
+
+void Cursor::setPosition(int position)
+{
+    const int before = loaded().position;
+    m_state->moveTo(position);
+    if (m_state->position != before)
+        emit currentChanged();
+}
+
+std::optional<Row> Cursor::current() const
+{
+    return position() < 0 ? std::nullopt : std::optional((*this)[position()]);
+}
+
+int Cursor::find(const RowFilter& passes) const
+{
+    for (int position = 0; position < size(); ++position)
+        if (passes((*this)[position]))
+            return position;
+    return -1;
+}
+
+bool Cursor::seek(const QString& field, const Value& value)
+{
+    const int index = column(field);
+    const Value wanted = fields()[index].normalized(value);
+    const int found = find([&](const Row& row) { return row.value(index) == wanted; });
+    if (found >= 0)
+        setPosition(found);
+    return found >= 0;
+}
+
+void Cursor::setOrder(SortKeys keys)
+{
+    rearrange([&](State& state) {
+        state.order = std::move(keys);
+        state.sorted.clear();
+        if (state.isLoaded)
+            state.arrange();
+    });
+}
+
+const SortKeys& Cursor::order() const
+{
+    return m_state->order;
+}
+
+void Cursor::setFilter(RowFilter passes)
+{
+    rearrange([&](State& state) {
+        state.filter = std::move(passes);
+        if (state.isLoaded)
+            state.arrange();
+    });
+}
+
+void Cursor::setSearch(const QStringList& columns, const QString& text)
+{
+    rearrange([&](State& state) {
+        if (std::exchange(state.searchColumns, columns) != columns)
+            state.searchTexts.clear();
+        state.sought = searchForm(text.trimmed());
+        if (state.isLoaded)
+            state.arrange();
+    });
+}
+
+void Cursor::set(int position, const QString& field, const Value& value)
+{
+    const int index = column(field);
+    const int row = m_state->rowAt(position);
+    const Value before = m_state->rows.value(row, index);
+    const Value after = fields()[index].normalized(value);
+    if (after == before)
+        return;
+    m_state->put(row, index, after);
+    m_state->edits.noteChanged(row, index, before, after);
+    emit valueChanged(position, index);
+}
+
+void Cursor::show(int position, const QString& field, const Value& value)
+{
+    const int index = column(field);
+    const int row = m_state->rowAt(position);
+    m_state->put(row, index, value);
+    m_state->edits.forget(row, index);
+    emit valueChanged(position, index);
+}
+
+void Cursor::append(const NamedValues& values)
+{
+    NamedValues initial;
+    for (const Field& field : fields())
+        initial.push_back({field.name, field.initialValue()});
+    for (const auto& [name, value] : values)
+        initial[column(name)].value = value;
+    rearrange([&](State& state) {
+        const int row = state.rows.append(initial);
+        state.edits.noteAppended(row);
+        state.dropCaches();
+        state.shown.push_back(row);
+        state.moveTo(size() - 1);
+    });
+}
+
+void Cursor::remove(int position)
+{
+    const int row = loaded().rowAt(position);
+    rearrange([&](State& state) {
+        state.edits.noteRemoved(row);
+        state.shown.erase(state.shown.begin() + position);
+        state.moveTo(position < state.position ? state.position - 1 : state.position);
+    });
+}
+
+bool Cursor::hasPendingEdits() const
+{
+    return !m_state->edits.isEmpty();
+}
+
+void Cursor::commit(Database& database, const NamedValues& owner)
+{
+    if (!hasPendingEdits())
+        return;
+    State& state = *m_state;
+    const QStringList writable = state.writableColumns();
+    Transaction transaction = writable.isEmpty() ? Transaction() : database.begin({state.table->name});
+    const auto keys =
+        transaction ? state.edits.write(database, *state.table, state.rows, writable, owner) : std::map<int, Id>();
+    database.afterCommit([cursor = QPointer(this), generation = state.generation, keys, owner] {
+        if (cursor && cursor->m_state->generation == generation)
+            cursor->settle(keys, owner);
+    });
+    if (transaction)
+        transaction.commit();
+}
+
+void Cursor::settle(const std::map<int, Id>& keys, const NamedValues& owner)
+{
+    State& state = *m_state;
+    state.edits.settle();
+    for (const auto& [row, key] : keys) {
+        NamedValues learnt = owner;
+        learnt.push_back({state.table->key.name, key});
+        const auto at = std::ranges::find(state.shown, row);
+        for (const auto& [name, value] : learnt) {
+            if (!state.rows.hasColumn(name))
+                continue;
+            state.put(row, column(name), value);
+            if (at != state.shown.end())
+                emit valueChanged(static_cast<int>(at - state.shown.begin()), column(name));
+        }
+    }
+}
+
+void Cursor::revert()
+{
+    if (!hasPendingEdits())
+        return;
+    rearrange([](State& state) {
+        state.edits.undo(state.rows);
+        state.dropCaches();
+        state.arrange(state.position);
+    });
+}
+
+} // namespace kovanta

@@ -1,0 +1,150 @@
+#include "data/query.h"
+
+#include "platform/sql/connection.h"
+
+namespace kovanta {
+
+Condition whereIn(SqlLiteral column, const QList<Id>& ids)
+{
+    if (ids.isEmpty())
+        return where("false");
+    return {column.toString() + " in (?" + QString(",?").repeated(ids.size() - 1) + ")", {ids.begin(), ids.end()}};
+}
+
+Condition whereEqual(const Table& table, const QString& field, const Value& value)
+{
+    const Field& described = table.field(field);
+    const QString column = sqlName(table.name) + u'.' + sqlName(described.name);
+    if (described.type == FieldType::Date && value.date().isNull())
+        return {column + " is null", {}};
+    return {column + " = ?", {described.normalized(value)}};
+}
+
+Condition operator&&(const Condition& left, const Condition& right)
+{
+    if (left.sql.isEmpty() || right.sql.isEmpty())
+        return left.sql.isEmpty() ? right : left;
+    Condition both{"(" + left.sql + ") and (" + right.sql + ")", left.values};
+    both.values.insert(both.values.end(), right.values.begin(), right.values.end());
+    return both;
+}
+
+Query::Query(const QString& table) : m_table(&tableNamed(table)) {}
+
+Query& Query::join(const QString& table, SqlLiteral alias, SqlLiteral on)
+{
+    m_joins.push_back({&tableNamed(table), alias.toString().toLower(), on.toString()});
+    return *this;
+}
+
+Query& Query::columns(const QStringList& columns)
+{
+    for (const QString& column : columns)
+        m_columns.emplace_back(column.simplified().toLower());
+    return *this;
+}
+
+Query& Query::computed(const Field& field, SqlLiteral expression)
+{
+    m_columns.emplace_back(Column{field, expression.toString(), false});
+    return *this;
+}
+
+Query& Query::readOnly()
+{
+    m_readOnly = true;
+    return *this;
+}
+
+Query& Query::filter(const Condition& condition)
+{
+    m_condition = m_condition && condition;
+    return *this;
+}
+
+Query& Query::orderBy(SortKeys keys)
+{
+    m_order = std::move(keys);
+    return *this;
+}
+
+Query& Query::limit(int rows)
+{
+    m_limit = rows;
+    return *this;
+}
+
+std::vector<Query::Column> Query::resolve(const QString& column) const
+{
+    const QString source = column.section(" as ", 0, 0);
+    const QString newName = column.section(" as ", 1);
+    const QString name = source.section(u'.', -1);
+    const QString alias = source.contains(u'.') ? source.section(u'.', 0, 0) : m_table->name;
+    const bool own = alias == m_table->name;
+    const auto join = std::ranges::find(m_joins, alias, &Join::alias);
+    if (!own && join == m_joins.end())
+        throw Error(ErrorCode::Internal, "Dotaz nemá tabulku " + alias + ".");
+
+    const Table& table = own ? *m_table : *join->table;
+    const QString qualifier = sqlName(alias) + u'.';
+    std::vector<Column> columns;
+    const auto add = [&](const Field& field) {
+        columns.push_back({newName.isEmpty() ? field : field.named(newName), qualifier + sqlName(field.name),
+                           own && (newName.isEmpty() || newName == field.name)});
+    };
+    if (name != u"*") {
+        add(table.field(name));
+        return columns;
+    }
+    std::ranges::for_each(table.fields, add);
+    if (!table.hasId())
+        add(table.key);
+    return columns;
+}
+
+std::vector<Query::Column> Query::resultColumns() const
+{
+    if (m_columns.empty())
+        return resolve("*");
+    std::vector<Column> columns;
+    for (const auto& column : m_columns) {
+        if (const QString* named = std::get_if<QString>(&column))
+            std::ranges::move(resolve(*named), std::back_inserter(columns));
+        else
+            columns.push_back(std::get<Column>(column));
+    }
+    return columns;
+}
+
+std::vector<Field> Query::fields() const
+{
+    std::vector<Field> fields;
+    for (Column& column : resultColumns())
+        fields.push_back(std::move(column.field));
+    return fields;
+}
+
+QStringList Query::writableColumns() const
+{
+    QStringList names;
+    for (const Column& column : resultColumns())
+        if (column.writable && !m_readOnly)
+            names << column.field.name;
+    return names;
+}
+
+QString Query::sql() const
+{
+    QStringList columns;
+    for (const Column& column : resultColumns())
+        columns << column.sql;
+    QString sql = "select " + columns.join(", ") + " from " + sqlName(m_table->name);
+    for (const Join& join : m_joins)
+        sql += " left join " + sqlName(join.table->name) + u' ' + sqlName(join.alias) + " on " + join.on;
+    if (!m_condition.sql.isEmpty())
+        sql += " where " + m_condition.sql;
+    sql += " order by " + sqlName(m_table->name) + u'.' + sqlName(m_table->key.name);
+    return m_limit > 0 ? sql + " limit " + QString::number(m_limit) : sql;
+}
+
+} // namespace kovanta

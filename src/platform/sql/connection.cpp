@@ -1,0 +1,224 @@
+#include "platform/sql/connection.h"
+
+#include "platform/sql/result_reader.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <unordered_map>
+
+namespace kovanta {
+namespace {
+
+constexpr size_t mostPreparedStatements = 300;
+
+/// A connection that stays out of Qt's global list of named ones.
+struct UnnamedDatabase : QSqlDatabase
+{
+    explicit UnnamedDatabase(const QString& driver) : QSqlDatabase(driver) {}
+};
+
+} // namespace
+
+/// The live connection. The database is closed first, which frees all its statements without a word to a server.
+struct SqlConnection::Link
+{
+    explicit Link(const QString& driver) : database(driver) {}
+
+    std::unordered_map<QString, QSqlQuery> prepared;
+    UnnamedDatabase database;
+};
+
+QString sqlName(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', "\"\"") + u'"';
+}
+
+SqlConnection::SqlConnection() = default;
+SqlConnection::~SqlConnection() = default;
+
+void SqlConnection::connect()
+{
+    const Login details = login();
+    auto link = std::make_unique<Link>(details.driver);
+    link->database.setDatabaseName(details.database);
+    link->database.setConnectOptions(details.options);
+    link->database.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!link->database.open())
+        throw describe(link->database.lastError());
+    for (const QString& sql : details.setUp.split(u';'))
+        if (QSqlQuery query(link->database); !query.exec(sql))
+            throw describe(query.lastError());
+    m_link = std::move(link);
+
+    // A server forgets the locks of a connection that it has lost.
+    for (const auto& [key, lock] : QSet(m_locks)) {
+        if (!acquire(key, static_cast<Lock>(lock))) {
+            m_link.reset();
+            throw busy();
+        }
+    }
+}
+
+void SqlConnection::attempt(const QString& sql, const std::function<void()>& statement)
+{
+    if (m_failed)
+        throw Error(ErrorCode::Database, "Zápis do databáze se nezdařil, žádná změna nebyla uložena.");
+    // Nothing is written outside a transaction, so there a statement may be repeated over a new connection.
+    const bool repeatable = m_link && m_depth == 0;
+    try {
+        if (m_watcher)
+            m_watcher(sql);
+        if (!m_link)
+            connect();
+        statement();
+    } catch (const Error& error) {
+        m_failed = m_depth > 0;
+        if (error.code() != ErrorCode::Connection)
+            throw;
+        m_link.reset();
+        if (!repeatable)
+            throw;
+        attempt(sql, statement);
+    }
+}
+
+QVariant SqlConnection::bindable(const Value& value) const
+{
+    if (value.isText())
+        return value.text().isNull() ? QString("") : value.text();
+    if (value.isFlag())
+        return value.flag();
+    if (value.isNumber())
+        return value.decimal().scale() == 0 ? QVariant(value.integer()) : fraction(value.decimal());
+    return value.date().isValid() ? QVariant(value.date().toString(Qt::ISODate)) : QVariant();
+}
+
+QSqlQuery& SqlConnection::run(const QString& sql, const Values& values)
+{
+    auto known = m_link->prepared.find(sql);
+    if (known == m_link->prepared.end()) {
+        if (m_link->prepared.size() >= mostPreparedStatements)
+            m_link->prepared.clear();
+        QSqlQuery fresh(m_link->database);
+        fresh.setForwardOnly(true);
+        if (!fresh.prepare(sql))
+            throw describe(fresh.lastError());
+        known = m_link->prepared.emplace(sql, std::move(fresh)).first;
+    }
+    QSqlQuery& query = known->second;
+    for (int index = 0; index < std::ssize(values); ++index)
+        query.bindValue(index, bindable(values[index]));
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        throw describe(error);
+    }
+    return query;
+}
+
+qint64 SqlConnection::execute(const QString& sql, const Values& values)
+{
+    qint64 found = 0;
+    attempt(sql, [&] {
+        QSqlQuery& query = run(sql, values);
+        found = query.numRowsAffected();
+        query.finish();
+    });
+    return found;
+}
+
+Rows SqlConnection::fetch(const QString& sql, const Values& values, const std::vector<Field>& fields)
+{
+    Rows rows;
+    attempt(sql, [&] {
+        QSqlQuery& query = run(sql, values);
+        rows = readResult(query, fields);
+        // A damaged page or a lost connection shows only as an early end of the rows.
+        const QSqlError error = query.lastError();
+        query.finish();
+        if (error.isValid())
+            throw describe(error);
+    });
+    return rows;
+}
+
+qint64 SqlConnection::fetchInteger(const QString& sql, const Values& values)
+{
+    const Rows rows = fetch(sql, values, {Field::integer("number")});
+    return rows.isEmpty() ? 0 : rows.value(0, 0).integer();
+}
+
+QStringList SqlConnection::fetchTexts(const QString& sql, const Values& values)
+{
+    QStringList texts;
+    for (const Row row : fetch(sql, values, {Field::memo("text")}))
+        texts << row.value(0).text();
+    return texts;
+}
+
+void SqlConnection::command(const QString& sql)
+{
+    attempt(sql, [&] {
+        if (QSqlQuery query(m_link->database); !query.exec(sql))
+            throw describe(query.lastError());
+    });
+}
+
+bool SqlConnection::tryCommand(const QString& sql) noexcept
+{
+    return m_link && QSqlQuery(m_link->database).exec(sql);
+}
+
+void SqlConnection::beginWriting(const QStringList& tables)
+{
+    if (m_depth == 0)
+        startWriting(tables);
+    else
+        command("savepoint part");
+    ++m_depth;
+}
+
+void SqlConnection::beginReading()
+{
+    if (m_depth == 0)
+        startReading();
+    else
+        command("savepoint part");
+    ++m_depth;
+}
+
+void SqlConnection::commit()
+{
+    command(m_depth == 1 ? "commit" : "release savepoint part");
+    --m_depth;
+}
+
+void SqlConnection::rollback() noexcept
+{
+    if (--m_depth > 0) {
+        m_failed = !tryCommand("rollback to savepoint part") || !tryCommand("release savepoint part");
+        return;
+    }
+    m_failed = false;
+    // Closing the connection ends whatever is left of the transaction.
+    if (!tryCommand("rollback"))
+        m_link.reset();
+}
+
+bool SqlConnection::tryLock(qint64 key, Lock lock)
+{
+    if (!holds(key, lock) && !acquire(key, lock))
+        return false;
+    m_locks.insert({key, static_cast<int>(lock)});
+    return true;
+}
+
+void SqlConnection::unlock(qint64 key, Lock lock) noexcept
+{
+    if (m_locks.remove({key, static_cast<int>(lock)}))
+        release(key, lock);
+}
+
+} // namespace kovanta

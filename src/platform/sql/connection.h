@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/error.h"
+#include "platform/values/rows.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+
+class QSqlError;
+class QSqlQuery;
+
+namespace kovanta {
+
+/// How long a writer waits for another one: as long as three tries 300 ms apart take.
+inline constexpr std::chrono::milliseconds lockWait{2 * 300};
+
+/// A table or column name as it stands in a statement.
+QString sqlName(const QString& name);
+
+/// One connection to a SQL database. What the engines do differently is in the two subclasses and nowhere else.
+/// Every failure is thrown as an `Error`.
+class SqlConnection
+{
+public:
+    enum class Opening { Existing, Create };
+    enum class Lock { Shared, Exclusive };
+    using Values = std::vector<Value>;
+
+    /// Neither touches the database before the first statement or lock.
+    static std::unique_ptr<SqlConnection> toFile(const QString& path, Opening opening);
+    static std::unique_ptr<SqlConnection> toServer(const QString& address);
+    virtual ~SqlConnection();
+
+    /// A statement without values that is not worth keeping prepared.
+    void command(const QString& sql);
+    /// Returns the number of rows that the statement found.
+    qint64 execute(const QString& sql, const Values& values);
+    /// `fields` says what the result's columns are, in their order.
+    Rows fetch(const QString& sql, const Values& values, const std::vector<Field>& fields);
+    /// The first column of the first row, or 0.
+    qint64 fetchInteger(const QString& sql, const Values& values = {});
+    /// Called before every statement but those that roll back; by throwing it makes the statement fail.
+    void watch(std::function<void(const QString& sql)> watcher) { m_watcher = std::move(watcher); }
+
+    /// There is one writer at a time, on either engine, so writers cannot deadlock. An inner one is a savepoint.
+    void beginWriting(const QStringList& tables);
+    /// All reads up to its end see the data of one moment.
+    void beginReading();
+    /// Refuses when a statement of the transaction has failed.
+    void commit();
+    void rollback() noexcept;
+    int transactionDepth() const { return m_depth; }
+
+    /// Advisory locks, which end with the connection or its process. Own locks never stand in each other's way.
+    bool tryLock(qint64 key, Lock lock);
+    void unlock(qint64 key, Lock lock) noexcept;
+
+    /// The key counts up from `firstKey` and never gives a value twice.
+    void createTable(const QString& name, const Field& key, Id firstKey, const std::vector<Field>& fields);
+    void createIndex(const QString& table, const QStringList& columns);
+    void dropTable(const QString& name);
+    virtual QStringList tableNames() = 0;
+    /// The stored columns, by name and with the nearest field type; empty for a missing table.
+    virtual std::vector<Field> columnsOf(const QString& table) = 0;
+    virtual Id nextKey(const QString& table, const QString& key) = 0;
+    virtual void setNextKey(const QString& table, const QString& key, Id next) = 0;
+    /// Throws when the engine finds its storage damaged.
+    virtual void checkIntegrity() = 0;
+    /// Rebuilds the indexes and gives free space back. Not inside a transaction.
+    virtual void compact() = 0;
+
+protected:
+    SqlConnection();
+
+    struct Login
+    {
+        QString driver;
+        QString database;
+        QString options;
+        QString setUp; ///< statements for a new connection, separated by ";"
+    };
+
+    virtual Login login() = 0;
+    virtual Error describe(const QSqlError& error) const = 0;
+    virtual QVariant fraction(const Decimal& number) const = 0;
+    virtual QString keyDefinition() const = 0;
+    virtual void startWriting(const QStringList& tables) = 0;
+    virtual void startReading() = 0;
+    virtual bool acquire(qint64 key, Lock lock) = 0;
+    virtual void release(qint64 key, Lock lock) = 0;
+
+    static Error busy() { return {ErrorCode::LockTimeout, "S daty právě pracuje jiný uživatel. Zkuste to za chvíli."}; }
+    /// A command for clearing up: it reports failure by its result.
+    bool tryCommand(const QString& sql) noexcept;
+    QStringList fetchTexts(const QString& sql, const Values& values = {});
+    bool holds(qint64 key, Lock lock) const { return m_locks.contains({key, static_cast<int>(lock)}); }
+
+private:
+    struct Link;
+
+    void connect();
+    void attempt(const QString& sql, const std::function<void()>& statement);
+    QSqlQuery& run(const QString& sql, const Values& values);
+    QVariant bindable(const Value& value) const;
+
+    std::unique_ptr<Link> m_link;
+    std::function<void(const QString&)> m_watcher;
+    QSet<std::pair<qint64, int>> m_locks;
+    int m_depth = 0;
+    bool m_failed = false;
+};
+
+} // namespace kovanta

@@ -1,0 +1,67 @@
+#include "platform/sql/connection.h"
+
+namespace kovanta {
+namespace {
+
+/// The record layer enforces the widths; the types state them for a person with a SQL client.
+QString typeOf(const Field& field)
+{
+    switch (field.type) {
+    case FieldType::Text:
+        return QString("varchar(%1)").arg(field.width);
+    case FieldType::Memo:
+        return "text";
+    case FieldType::Logical:
+        return "boolean";
+    case FieldType::Date:
+        return "date";
+    default:
+        return field.decimals > 0 ? QString("numeric(%1,%2)").arg(field.width - 1).arg(field.decimals) : "bigint";
+    }
+}
+
+QString defaultOf(const Field& field)
+{
+    const Value value = field.initialValue();
+    if (field.isText())
+        return u'\'' + value.text().replace(u'\'', "''") + u'\'';
+    if (field.isNumeric())
+        return value.decimal().toString();
+    return value.flag() ? "true" : "false";
+}
+
+QString columnDefinition(const Field& field)
+{
+    const QString column = sqlName(field.name) + u' ' + typeOf(field);
+    return field.type == FieldType::Date ? column : column + " not null default " + defaultOf(field);
+}
+
+} // namespace
+
+void SqlConnection::createTable(const QString& name, const Field& key, Id firstKey, const std::vector<Field>& fields)
+{
+    QStringList columns;
+    const QString keyColumn = sqlName(key.name) + u' ' + keyDefinition();
+    for (const Field& field : fields)
+        columns << (field.name == key.name ? keyColumn : columnDefinition(field));
+    if (!columns.contains(keyColumn))
+        columns << keyColumn;
+    command("create table " + sqlName(name) + " (" + columns.join(", ") + ")");
+    setNextKey(name, key.name, firstKey);
+}
+
+void SqlConnection::createIndex(const QString& table, const QStringList& columns)
+{
+    QStringList names;
+    for (const QString& column : columns)
+        names << sqlName(column);
+    command("create index if not exists " + sqlName(table + "_by_" + columns.join(u'_')) + " on " + sqlName(table)
+            + " (" + names.join(", ") + ")");
+}
+
+void SqlConnection::dropTable(const QString& name)
+{
+    command("drop table if exists " + sqlName(name));
+}
+
+} // namespace kovanta

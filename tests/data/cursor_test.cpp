@@ -1,0 +1,161 @@
+#include "data/cursor.h"
+
+#include "data/views.h"
+#include "support/failing_statements.h"
+#include "support/office.h"
+
+namespace kovanta {
+namespace {
+
+QStringList texts(const Rows& rows, const QString& column)
+{
+    QStringList values;
+    for (const Row row : rows)
+        values << row.text(column);
+    return values;
+}
+
+class CursorTest : public OfficeTest
+{
+protected:
+    CursorTest()
+    {
+        for (const char* name : {"Chalupa", "Ibl", "Čech", "Hora", "Cibulka"})
+            db.insert(VozidlaRow::table(), {{"id_zakaz", 1}, {"popis", name}});
+    }
+
+    QStringList shown() const { return texts(cursor.shown(), "popis"); }
+    QStringList stored() { return texts(db.fetch(p_vozidla(1)), "popis"); }
+
+    Cursor cursor{db, p_vozidla(1)};
+};
+
+TEST_F(CursorTest, ReadsNothingUntilARowIsNeeded)
+{
+    int loads = 0;
+    Cursor lazy([&] { return ++loads, db.fetch(p_vozidla(1)); });
+    lazy.setOrder({{"popis", Qt::DescendingOrder}});
+    lazy.requery();
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(lazy[0].text("popis"), "Ibl");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(CursorTest, OrderFilterAndSearchKeepTheCurrentRowWhileItIsShown)
+{
+    EXPECT_EQ(shown(), QStringList({"Cibulka", "Čech", "Hora", "Chalupa", "Ibl"}));
+    ASSERT_TRUE(cursor.seek("popis", "Chalupa "));
+    int moves = 0;
+    QObject::connect(&cursor, &Cursor::currentChanged, [&] { ++moves; });
+
+    cursor.setOrder({{"popis", Qt::DescendingOrder}});
+    cursor.setSearch({"popis", "spz1"}, " ch ");
+    EXPECT_EQ(shown(), QStringList({"Chalupa", "Čech"}));
+    EXPECT_EQ(moves, 0);
+
+    cursor.setSearch({"popis"}, "cě");
+    EXPECT_EQ(cursor.current()->text("popis"), "Čech");
+    cursor.setFilter([](const Row& row) { return row.text("popis") != u"Čech"; });
+    EXPECT_EQ(cursor.position(), -1);
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(cursor.all().size(), 5);
+}
+
+TEST_F(CursorTest, RequeryFindsTheCurrentRowAgainOrKeepsItsPosition)
+{
+    cursor.seek("popis", "Hora");
+    db.insert(VozidlaRow::table(), {{"id_zakaz", 1}, {"popis", "Adam"}});
+    cursor.requery();
+    EXPECT_EQ(cursor.current()->text("popis"), "Hora");
+
+    db.remove<VozidlaRow>(cursor.current()->integer("id"));
+    cursor.requery();
+    EXPECT_EQ(cursor.current()->text("popis"), "Chalupa");
+}
+
+TEST_F(CursorTest, EditsThatCancelOutOrAreRevertedLeaveNothingPending)
+{
+    const QStringList before = shown();
+    cursor.set(0, "popis", "Jiný");
+    cursor.set(0, "popis", "Cibulka");
+    cursor.show(1, "typ", "značka");
+    cursor.append();
+    cursor.remove(cursor.position());
+    EXPECT_FALSE(cursor.hasPendingEdits());
+
+    cursor.set(0, "popis", "Jiný");
+    cursor.remove(0);
+    cursor.append({{"popis", "Nový"}});
+    cursor.revert();
+    EXPECT_FALSE(cursor.hasPendingEdits());
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(CursorTest, CommitWritesOnlyChangedColumnsAndSurvivesFailedAttempts)
+{
+    const Id edited = cursor[0].integer("id");
+    cursor.set(0, "spz1", "1A2 3456");
+    cursor.remove(1);
+    cursor.append({{"popis", "Zelený"}});
+    Workstation(office).context.db.update<VozidlaRow>(edited, {{"typ", "plachta"}});
+
+    expectNoTraceOfFailures(
+        db,
+        [&] {
+            Transaction save = db.begin({"zakaz"});
+            cursor.commit(db, {{"id_zakaz", 1}});
+            save.commit();
+        },
+        [&] { EXPECT_EQ(cursor.current()->integer("id"), 0); });
+
+    EXPECT_FALSE(cursor.hasPendingEdits());
+    EXPECT_EQ(stored(), QStringList({"Cibulka", "Hora", "Chalupa", "Ibl", "Zelený"}));
+    EXPECT_EQ(db.find<VozidlaRow>(edited)->spz1, "1A2 3456");
+    EXPECT_EQ(db.find<VozidlaRow>(edited)->typ, "plachta");
+    EXPECT_EQ(db.find<VozidlaRow>(cursor.current()->integer("id"))->popis, "Zelený");
+    EXPECT_EQ(cursor.current()->integer("id_zakaz"), 1);
+}
+
+using Views = OfficeTest;
+
+TEST_F(Views, WorkColumnsStayInTheCursor)
+{
+    Cursor markings(db, p_zakaz_ozn(5));
+    markings.append({{"id_ozn", 1}, {"vyber", true}});
+    markings.append({{"id_ozn", 2}, {"popis", "Neplatič"}});
+    markings.commit(db, {{"id_zakaz", 5}});
+    markings.remove(0);
+    markings.commit(db);
+
+    const Rows stored = db.fetch(p_zakaz_ozn(5));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].integer("id_ozn"), 2);
+    EXPECT_EQ(stored[0].text("popis"), "");
+    for (const Query& view : {p_pobocky(0), p_ucty_zak(0), p_mytne(-1), p_prij_fa(-1), p_faktury(0)})
+        EXPECT_TRUE(db.fetch(view).isEmpty());
+}
+
+TEST_F(Views, OrdersComeWithTheirNamesAndAreNeverWrittenBack)
+{
+    const Id partner = db.insert(ZakazRow::table(), {{"nazev1", "Doprava Říha"}});
+    db.insert(ObjednRow::table(),
+              {{"datum", QDate(2024, 12, 31)}, {"id_zakaz", partner}, {"id_dopr", partner}, {"palety", 2}});
+    db.insert(ObjednRow::table(), {{"datum", QDate(2025, 1, 1)}});
+    db.insert(ObjednRow::table(), {{"id_dopr", partner}});
+    EXPECT_EQ(db.fetch(p_objedn_zak(partner)).size(), 2);
+
+    Cursor orders(db, p_objedn(2024));
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.fields().size(), 42u);
+    EXPECT_EQ(orders[0].text("nazev_z"), "Doprava Říha");
+    EXPECT_EQ(orders[0].text("text_pal"), "ANO");
+    EXPECT_EQ(orders[0].value("faktura"), Value(0));
+
+    const QString before = dumpOf(db);
+    orders.remove(0);
+    orders.commit(db);
+    EXPECT_EQ(dumpOf(db), before);
+}
+
+} // namespace
+} // namespace kovanta
