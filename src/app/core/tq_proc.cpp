@@ -19,6 +19,13 @@ void TqProc::oznam(const QString& text)
     m_context.prompts.notice(text.section(u'#', 0, 0).trimmed(), text.section(u'#', 1).left(secondLineWidth).trimmed());
 }
 
+void TqProc::chyba(const std::exception& error)
+{
+    if (!errorHandler)
+        throw;
+    errorHandler(error);
+}
+
 Transaction TqProc::flock(const QStringList& tables)
 {
     try {

@@ -23,6 +23,9 @@ public:
     bool tiskw(const PrintJob& job);
     /// An entry in the program log, without a dialog: code 0 for a plain one. Errors that are thrown get there anyway.
     void chyba(int code, const QString& text);
+    /// Hands an error that is being caught to `errorHandler`. Without a handler, as in most tests, it is thrown on.
+    void chyba(const std::exception& error);
+    std::function<void(const std::exception&)> errorHandler;
 
     // The interactive search keeps its state and switches here, for all grids together.
     QString hlpole;

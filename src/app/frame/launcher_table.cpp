@@ -1,0 +1,50 @@
+#include "app/frame/launcher_table.h"
+
+#include "ui/base/child_window.h"
+
+namespace kovanta {
+namespace {
+
+using Arguments = const FormArguments&;
+
+template <class W>
+std::unique_ptr<ChildWindow> create(Workspace& workspace, Arguments arguments)
+{
+    if constexpr (std::constructible_from<W, Workspace&, Arguments>)
+        return std::make_unique<W>(workspace, arguments);
+    else
+        return std::make_unique<W>(workspace);
+}
+
+/// A window with a fixed caption.
+template <class W>
+FormEntry window(const QString& key, const QString& caption)
+{
+    return {key, [caption](Arguments) { return caption; }, create<W>};
+}
+
+/// The card of one record.
+template <class W>
+FormEntry card(const QString& key, std::function<QString(Arguments)> caption)
+{
+    return {key, std::move(caption), create<W>, true};
+}
+
+} // namespace
+
+std::vector<FormEntry> launcherTable()
+{
+    return {
+        // Settings and code lists
+
+        // Partners
+
+        // Orders
+
+        // Invoices
+
+        // Administration
+    };
+}
+
+} // namespace kovanta

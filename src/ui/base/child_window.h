@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/base/window.h"
+#include "ui/base/workspace.h"
+
+namespace kovanta {
+
+/// A non-modal window inside the main window (`fmchild`): the base of every list and card.
+class ChildWindow : public Window
+{
+public:
+    ChildWindow(Workspace& workspace, const QString& name);
+
+    Workspace& workspace() const { return m_workspace; }
+    /// Runs between construction and showing. False, after telling the user why, keeps the window from opening.
+    virtual bool Init() { return true; }
+    /// Closes as the user does: after the focused control's rules and `mayClose`. False when it stays open.
+    bool release_form();
+    /// Closes without a question. The object lives until control is back in the event loop.
+    void Release();
+    /// Restores the window when it is minimised.
+    void restore();
+
+protected:
+    /// The last word before the user closes it.
+    virtual bool mayClose() { return true; }
+    /// The user has come back to it from another window.
+    virtual void activated() {}
+    /// For the big lists and cards: it opens as large as the main window's inside.
+    void fillWorkspace() { setPreferredSize(QWIDGETSIZE_MAX / 2, QWIDGETSIZE_MAX / 2); }
+    void escape() override;
+    void closeEvent(QCloseEvent* event) override;
+
+    bool xx_povol_esc = true; ///< Esc closes the window
+
+private:
+    friend class Workspace;
+    void becameActive();
+
+    Workspace& m_workspace;
+    bool m_released = false;
+};
+
+/// A card that holds its edits until they are saved (`fmedit`), with the save, cancel and close questions.
+class CardWindow : public ChildWindow
+{
+public:
+    CardWindow(Workspace& workspace, const QString& name);
+
+protected:
+    /// Whether anything is pending, in the record or in any of its lists.
+    virtual bool hasChanges() = 0;
+    /// Stores everything in one transaction. False, after telling the user why, keeps the card open with its edits.
+    virtual bool store() = 0;
+    /// The strip with " Uložit změny" and " Ukončení bez uložení".
+    Item cardButtons();
+    bool mayClose() override;
+
+private:
+    enum class Ending { Save, Cancel, Close };
+    /// True when the card may close.
+    bool ulozeni_dat(Ending ending);
+};
+
+} // namespace kovanta

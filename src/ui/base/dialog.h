@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/base/window.h"
+
+class QEventLoop;
+
+namespace kovanta {
+
+/// A modal window (`fmmodal`). Build it on the stack, `exec` it, then read its results.
+class Dialog : public Window
+{
+public:
+    Dialog(Context& context, const QString& name, const QString& caption);
+
+    /// Shows it until it is accepted (true) or rejected.
+    bool exec();
+    void accept() { finish(true); }
+    void reject() { finish(false); }
+    /// It has no close box and ignores Esc: only its own buttons and keys end it.
+    void closesOnlyByButtons();
+
+protected:
+    void escape() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void finish(bool accepted);
+    void centreOver(const QWidget* owner);
+
+    QEventLoop* m_loop = nullptr;
+    bool m_closable = true;
+};
+
+} // namespace kovanta

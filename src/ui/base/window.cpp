@@ -1,0 +1,189 @@
+#include "ui/base/window.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+
+namespace kovanta {
+namespace {
+
+/// The key as windows declare it: the numeric keypad's Enter is Return.
+QKeySequence keyOf(const QKeyEvent& event)
+{
+    const Qt::Key key = event.key() == Qt::Key_Enter ? Qt::Key_Return : Qt::Key(event.key());
+    return QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, key);
+}
+
+/// An option group is one stop: its chosen option, or any while none is chosen.
+bool isPassedOption(const QWidget& widget, const QWidget& from)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(&widget);
+    if (!option)
+        return false;
+    const auto group = option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return option->parentWidget() == from.parentWidget()
+           || (!option->isChecked() && std::ranges::any_of(group, &QRadioButton::isChecked));
+}
+
+void scrollTo(QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent))
+            area->ensureWidgetVisible(widget);
+}
+
+} // namespace
+
+Window::Window(Context& context, const QString& name) : Builder(*this), m_context(context)
+{
+    setObjectName(name);
+}
+
+Window::~Window() = default;
+
+void Window::setContent(const Item& content, StatusBar statusBar)
+{
+    Items items{content};
+    if (statusBar == StatusBar::Shown) {
+        m_statusBar = new QLabel;
+        m_statusBar->setObjectName("StatusBar1");
+        m_statusBar->setTextFormat(Qt::PlainText);
+        m_statusBar->setFrameShape(QFrame::StyledPanel);
+        m_statusBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        items = {tall(content), wide(m_statusBar)};
+    }
+    setLayout(Column(items).layout);
+    layout()->setContentsMargins(8, 6, 8, 6);
+}
+
+QSize Window::preferredSize() const
+{
+    return (m_preferredSize.isValid() ? m_preferredSize : sizeHint()).expandedTo(minimumSizeHint());
+}
+
+void Window::zapis(const QString& text)
+{
+    if (m_statusBar)
+        m_statusBar->setText(text.trimmed());
+}
+
+void Window::forEachControl(void (Control::*event)())
+{
+    // By index: a compound control adds its members when its widget is first needed.
+    for (size_t index = 0; index < m_controls.size(); ++index)
+        (m_controls[index].get()->*event)();
+}
+
+void Window::refresh()
+{
+    forEachControl(&Control::refresh);
+}
+
+Control* Window::controlHolding(const QWidget* widget) const
+{
+    for (const auto& control : m_controls)
+        if (widget && control->holds(widget))
+            return control.get();
+    return nullptr;
+}
+
+bool Window::commitFocused()
+{
+    if (!m_focus.settle() || !m_focus.leave())
+        return false;
+    return m_focus.settle();
+}
+
+void Window::perform(const Action& command)
+{
+    if (commitFocused())
+        run(command);
+}
+
+void Window::run(const Action& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        m_context.tq.chyba(error);
+    }
+    try {
+        refresh();
+    } catch (const std::exception& error) {
+        m_context.tq.chyba(error);
+    }
+}
+
+void Window::onKey(const QString& key, Action command)
+{
+    addKey(key, [this, command] { perform(command); });
+}
+
+void Window::addKey(const QString& key, Action action)
+{
+    m_keys.emplace_back(QKeySequence(key), std::move(action));
+}
+
+void Window::showEvent(QShowEvent*)
+{
+    if (std::exchange(m_wasShown, true))
+        return;
+    refresh();
+    if (m_firstControl)
+        m_firstControl->focus();
+    else if (QWidget* first = focusWidget() ? nullptr : tabStopAfter(this, true))
+        first->setFocus(Qt::TabFocusReason);
+    m_focus.settle();
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    event->setAccepted(handleKey(keyOf(*event)));
+}
+
+bool Window::handleKey(const QKeySequence& key)
+{
+    if (!m_focus.settle() || (m_focus.current() && m_focus.current()->handleKey(key)))
+        return true;
+    if (const auto own = std::ranges::find(m_keys, key, [](const auto& entry) { return entry.first; });
+        own != m_keys.end())
+        own->second();
+    else if (key == QKeySequence(Qt::Key_Return))
+        focusNextPrevChild(true);
+    else if (key == QKeySequence(Qt::Key_Escape))
+        escape();
+    else
+        return false;
+    return true;
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    // Qt also calls this when the focused widget is hidden or disabled; rules must not start in the middle of that.
+    const bool byUser = from->isVisible() && from->isEnabled();
+    // The rules run first: they may refuse, move the focus themselves, or switch the next box on.
+    if (byUser && (!m_focus.settle() || !m_focus.leave()))
+        return true;
+    if (QWidget* stop = focusWidget() == from || from == this ? tabStopAfter(from, next) : nullptr) {
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        scrollTo(stop);
+    }
+    if (byUser)
+        m_focus.settle();
+    return true;
+}
+
+QWidget* Window::tabStopAfter(QWidget* from, bool next) const
+{
+    const auto step = next ? &QWidget::nextInFocusChain : &QWidget::previousInFocusChain;
+    for (QWidget* widget = (from->*step)(); widget != from; widget = (widget->*step)()) {
+        const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isEnabled();
+        if (takesTab && isAncestorOf(widget) && widget->isVisibleTo(this) && !isPassedOption(*widget, *from))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace kovanta

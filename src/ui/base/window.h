@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/base/focus_rules.h"
+#include "ui/form/builder.h"
+
+namespace kovanta {
+
+/// What lists, cards and dialogs share: their controls, the focus rules, keys and the status bar.
+/// Its object name is the class name in lower case; help topics and saved column layouts go by it.
+class Window : public QWidget, public Builder
+{
+public:
+    Window(Context& context, const QString& name);
+    ~Window() override;
+
+    /// Shows the present state of every control. It follows every rule and command by itself.
+    void refresh();
+    /// Runs the leave rules of the focused control, as before every save. False when they refuse.
+    bool commitFocused();
+    /// Runs a command of the user: commits the focused control, then `run`.
+    void perform(const Action& command);
+    /// Runs the action, hands an error to `chyba`, and refreshes.
+    void run(const Action& action);
+    /// `run` for every emission of a signal, such as those of `context().events`.
+    template <class Sender, class Signal>
+    void on(const Sender& sender, Signal signal, Action action)
+    {
+        connect(&sender, signal, this, [this, action] { run(action); });
+    }
+
+    /// A key of the whole window that has no button. It gets the keys that the focused control does not want.
+    void onKey(const QString& key, Action command);
+    /// The same for an action that sees to the focus rules itself.
+    void addKey(const QString& key, Action action);
+
+    /// Writes into the status bar, if the window has one.
+    void zapis(const QString& text);
+
+    Control* focusedControl() const { return m_focus.current(); }
+    Control* controlHolding(const QWidget* widget) const;
+    /// The size to open with, as far as the screen allows; by default what the content asks for.
+    QSize preferredSize() const;
+
+    enum class StatusBar { None, Shown };
+    void setContent(const Item& content, StatusBar statusBar = StatusBar::None);
+    void setPreferredSize(int width, int height) { m_preferredSize = {width, height}; }
+    /// The control that has the focus when the window opens; by default the first.
+    void startIn(Control& control) { m_firstControl = &control; }
+
+protected:
+    void forEachControl(void (Control::*event)());
+    /// Esc, when no control and no key of the window has taken it.
+    virtual void escape() {}
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class Builder;
+    bool handleKey(const QKeySequence& key);
+    QWidget* tabStopAfter(QWidget* from, bool next) const;
+
+    Context& m_context;
+    std::vector<RecordView> m_records;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    std::vector<std::pair<QKeySequence, Action>> m_keys;
+    FocusRules m_focus{*this};
+    QLabel* m_statusBar = nullptr;
+    Control* m_firstControl = nullptr;
+    QSize m_preferredSize;
+    bool m_wasShown = false;
+};
+
+} // namespace kovanta

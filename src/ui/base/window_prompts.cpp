@@ -1,0 +1,200 @@
+#include "ui/base/window_prompts.h"
+
+#include "app/core/version.h"
+#include "ui/base/dialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace kovanta {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::pair<Answer, QMessageBox::StandardButton> buttonOfAnswer[] = {{Answer::Ok, QMessageBox::Ok},
+                                                                             {Answer::Yes, QMessageBox::Yes},
+                                                                             {Answer::No, QMessageBox::No},
+                                                                             {Answer::Cancel, QMessageBox::Cancel}};
+
+QMessageBox::Icon iconOf(Message::Icon icon)
+{
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                           QMessageBox::Question};
+    return icons[static_cast<int>(icon)];
+}
+
+QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons)
+{
+    if (buttons == Message::Buttons::Ok)
+        return QMessageBox::Ok;
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    return buttons == Message::Buttons::YesNo ? yesNo : yesNo | QMessageBox::Cancel;
+}
+
+/// Lets a window that was just changed be painted, without taking the user's input in the middle of a job.
+void paintNow()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+class ProgressWindow : public Progress
+{
+public:
+    explicit ProgressWindow(const QString& title)
+    {
+        m_dialog.setObjectName("progress");
+        m_dialog.setWindowTitle(title);
+        m_dialog.setLabelText(title);
+        m_dialog.setCancelButton(nullptr);
+        m_dialog.setAutoReset(false);
+        m_dialog.setMinimumWidth(380);
+        m_dialog.setAttribute(Qt::WA_ShowWithoutActivating);
+        m_dialog.show();
+        paintNow();
+        m_sincePainted.start();
+    }
+
+    void show(int percent, const QString& text) override
+    {
+        // Callers report every row; painting that often would take longer than the job.
+        if (m_sincePainted.elapsed() < 50 && (text.isEmpty() || text == m_dialog.labelText()))
+            return;
+        if (!text.isEmpty())
+            m_dialog.setLabelText(text);
+        m_dialog.setValue(percent);
+        paintNow();
+        m_sincePainted.restart();
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QElapsedTimer m_sincePainted;
+};
+
+} // namespace
+
+WindowPrompts::WindowPrompts()
+{
+    m_note.setObjectName("note");
+    m_note.setWindowFlags(Qt::ToolTip | Qt::WindowTransparentForInput);
+    m_note.setTextFormat(Qt::PlainText);
+    m_note.setStyleSheet("background: #fff8d6; color: black; border: 1px solid #b8a860; padding: 8px 14px");
+    m_noteTimer.setSingleShot(true);
+    QObject::connect(&m_noteTimer, &QTimer::timeout, &m_note, &QWidget::hide);
+}
+
+Answer WindowPrompts::ask(const Message& message)
+{
+    QMessageBox box(iconOf(message.icon), message.title,
+                    QString(message.text).replace("\r\n", "\n").replace(u'\r', u'\n'), buttonsOf(message.buttons),
+                    QApplication::activeWindow());
+    box.setObjectName("message");
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttonOfAnswer[static_cast<int>(message.preset)].second);
+    const int pressed = box.exec();
+    for (const auto& [answer, button] : buttonOfAnswer)
+        if (button == pressed)
+            return answer;
+    return Answer::Cancel;
+}
+
+void WindowPrompts::notice(const QString& firstLine, const QString& secondLine)
+{
+    QMessageBox box(QMessageBox::Information, programName, (firstLine + u'\n' + secondLine).trimmed(), {},
+                    QApplication::activeWindow());
+    box.setObjectName("fm_oznam");
+    box.setTextFormat(Qt::PlainText);
+    box.addButton("O K", QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void WindowPrompts::note(const QString& text)
+{
+    if (text.isEmpty()) {
+        m_note.hide();
+        return;
+    }
+    m_note.setText(text);
+    m_note.adjustSize();
+    const QWidget* active = QApplication::activeWindow();
+    const QRect room = active && !active->isModal() ? active->geometry() : m_note.screen()->availableGeometry();
+    m_note.move(room.right() - m_note.width() - 24, room.top() + 72);
+    m_note.show();
+    m_note.repaint();
+    m_noteTimer.start(3s);
+}
+
+std::unique_ptr<Progress> WindowPrompts::progress(const QString& title)
+{
+    return std::make_unique<ProgressWindow>(title);
+}
+
+QString WindowPrompts::chooseFile(const FileRequest& request)
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (request.purpose == FileRequest::Purpose::Folder)
+        return QFileDialog::getExistingDirectory(owner, request.prompt, request.proposal);
+    if (request.purpose == FileRequest::Purpose::Open)
+        return QFileDialog::getOpenFileName(owner, request.prompt, request.proposal, request.kinds);
+
+    QFileDialog dialog(owner, request.prompt, request.proposal, request.kinds);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto takeSuffix = [&](const QString& kind) {
+        dialog.setDefaultSuffix(QRegularExpression(R"(\*\.(\w+))").match(kind).captured(1));
+    };
+    takeSuffix(request.kinds);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, takeSuffix);
+    return dialog.exec() ? dialog.selectedFiles().value(0) : QString();
+}
+
+void WindowPrompts::showText(const QString& caption, const QString& text)
+{
+    Dialog dialog(context(), "fmvypis", caption);
+    Button& close = dialog.button(" Konec", "window-close", [&] { dialog.accept(); });
+    dialog.setContent(Column{
+        dialog.display(Field::memo("txtVypis"), [&] { return text; }).lines(14),
+        Line{Stretch(), close},
+    });
+    dialog.setPreferredSize(520, 300);
+    dialog.exec();
+}
+
+QDate WindowPrompts::askDate(QDate proposal)
+{
+    QDate lddatum = proposal;
+    Dialog dialog(context(), "fmdatum", "Zadání datumu");
+    dialog.closesOnlyByButtons();
+    dialog.setContent(Line{
+        dialog.field(lddatum, Field::date("lddatum", "Zadejte datum")).calendar(),
+        dialog.button(" Potvrdit", "dialog-ok", [&] { dialog.accept(); }),
+    });
+    dialog.exec();
+    return lddatum;
+}
+
+int WindowPrompts::chooseLanguage(const QString& caption, bool slovakFirst)
+{
+    const Option slovak{"Slovenština", 4};
+    Options languages{{"Čeština", 1}, {"Angličtina", 2}, {"Němčina", 3}, slovak};
+    if (slovakFirst) {
+        languages.front() = slovak;
+        languages.pop_back();
+    }
+    int jazyk = languages.front().value.as<int>();
+
+    Dialog dialog(context(), "fmvyber_jazyk", caption.isEmpty() ? "Výběr jazyka" : caption);
+    dialog.closesOnlyByButtons();
+    dialog.setContent(Line{
+        dialog.choice(jazyk, languages).named("jazyk").label("Vyberte jazyk").chars(18),
+        dialog.button(" Vybrat jazyk", "dialog-ok", [&] { dialog.accept(); }).key("Return"),
+    });
+    dialog.exec();
+    return jazyk;
+}
+
+} // namespace kovanta

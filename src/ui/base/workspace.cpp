@@ -1,0 +1,168 @@
+#include "ui/base/workspace.h"
+
+#include "ui/base/child_window.h"
+
+#include <QMdiSubWindow>
+
+namespace kovanta {
+namespace {
+
+QMdiSubWindow* frameOf(const ChildWindow& window)
+{
+    return static_cast<QMdiSubWindow*>(window.parentWidget());
+}
+
+} // namespace
+
+Workspace::Workspace(Context& context, std::vector<FormEntry> forms) : m_context(context), m_forms(std::move(forms))
+{
+    setObjectName("workspace");
+    setOption(DontMaximizeSubWindowOnActivation);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(this, &QMdiArea::subWindowActivated, this, &Workspace::noteActivation);
+}
+
+Workspace::~Workspace()
+{
+    disconnect(this, &QMdiArea::subWindowActivated, this, &Workspace::noteActivation);
+}
+
+ChildWindow* Workspace::frm_reg(const QString& key, const FormArguments& arguments)
+{
+    const QString wanted = key.trimmed().toUpper();
+    const auto form = std::ranges::find(m_forms, wanted, &FormEntry::key);
+    if (form == m_forms.end()) {
+        m_context.prompts.stop("Neznámý název registrovaného formuláře: " + wanted, "Upozornění: FRM_REG");
+        return nullptr;
+    }
+
+    const QString caption = form->caption(arguments);
+    const bool stored = form->perRecord && arguments.id != 0 && !arguments.isNew;
+    const QString identity = wanted + u'/' + (stored ? QString::number(arguments.id) : caption);
+    if (const auto open = std::ranges::find(m_registered, identity, &Registered::identity);
+        open != m_registered.end()) {
+        ChildWindow* window = open->window;
+        activate(*window);
+        m_context.prompts.note("Formulář existuje.");
+        return window;
+    }
+
+    std::unique_ptr<ChildWindow> created = form->create(*this, arguments);
+    ChildWindow* window = created.get();
+    window->setWindowTitle(caption);
+    if (!window->Init())
+        return nullptr;
+    window->refresh();
+    login(std::move(created), identity);
+    return window;
+}
+
+void Workspace::login(std::unique_ptr<ChildWindow> owned, const QString& identity)
+{
+    ChildWindow* window = owned.release();
+    m_registered.push_back({window, identity});
+    m_history.push_back(window);
+    QMdiSubWindow* frame = addSubWindow(window);
+    frame->setWindowIcon(windowIcon());
+    place(*frame, *window);
+    frame->show();
+    setActiveSubWindow(frame);
+    emit windowsChanged();
+}
+
+void Workspace::place(QMdiSubWindow& frame, const ChildWindow& window)
+{
+    frame.ensurePolished();
+    const QSize room = maximumViewportSize();
+    const QSize size = window.preferredSize().grownBy(frame.contentsMargins()).boundedTo(room);
+    // Near the middle, each a step from the one before so that none hides another's title.
+    const int step = 24 * static_cast<int>((m_registered.size() - 1) % 5);
+    const QSize spare = room - size;
+    frame.setGeometry(
+        {QPoint(std::min(spare.width() / 3 + step, spare.width()), std::min(spare.height() / 4 + step, spare.height())),
+         size});
+}
+
+void Workspace::logout(ChildWindow& window)
+{
+    std::erase_if(m_registered, [&](const Registered& entry) { return entry.window == &window; });
+    std::erase(m_history, &window);
+    ChildWindow* next = active_form();
+    if (QMdiSubWindow* frame = frameOf(window)) {
+        // Qt would activate a window of its own choosing on the way.
+        {
+            const QSignalBlocker quiet(this);
+            frame->hide();
+            if (next && !frameOf(*next)->isMinimized())
+                setActiveSubWindow(frameOf(*next));
+        }
+        frame->deleteLater();
+    }
+    if (next)
+        next->becameActive();
+    emit windowsChanged();
+}
+
+void Workspace::noteActivation(QMdiSubWindow* frame)
+{
+    auto* window = frame ? static_cast<ChildWindow*>(frame->widget()) : nullptr;
+    if (window == active_form() || std::erase(m_history, window) == 0)
+        return;
+    m_history.push_back(window);
+    window->becameActive();
+    emit windowsChanged();
+}
+
+std::vector<ChildWindow*> Workspace::windows() const
+{
+    std::vector<ChildWindow*> windows;
+    for (const Registered& entry : m_registered)
+        windows.push_back(entry.window);
+    return windows;
+}
+
+ChildWindow* Workspace::logged(const QString& name) const
+{
+    for (const Registered& entry : m_registered)
+        if (entry.window->objectName() == name)
+            return entry.window;
+    return nullptr;
+}
+
+ChildWindow* Workspace::active_form() const
+{
+    return m_history.empty() ? nullptr : m_history.back();
+}
+
+ChildWindow* Workspace::pre_form() const
+{
+    return m_history.size() < 2 ? nullptr : m_history[m_history.size() - 2];
+}
+
+void Workspace::activate(ChildWindow& window)
+{
+    window.restore();
+    setActiveSubWindow(frameOf(window));
+    noteActivation(frameOf(window));
+}
+
+void Workspace::minimiseAll()
+{
+    const QSignalBlocker quiet(this);
+    for (const Registered& entry : m_registered)
+        frameOf(*entry.window)->showMinimized();
+}
+
+bool Workspace::closeAll()
+{
+    while (!m_registered.empty()) {
+        ChildWindow& newest = *m_registered.back().window;
+        activate(newest);
+        if (!newest.release_form())
+            return false;
+    }
+    return true;
+}
+
+} // namespace kovanta

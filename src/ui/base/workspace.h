@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/core/context.h"
+
+#include <QMdiArea>
+
+namespace kovanta {
+
+class ChildWindow;
+class Workspace;
+
+/// What a window is opened with. Each key of the launcher's table says which of these it reads.
+struct FormArguments
+{
+    Id id = 0;                      ///< the record to show; for a new one, the record to copy
+    bool isNew = false;             ///< a new record
+    QString label;                  ///< the record as the caption names it, such as its number
+    QList<Id> orders;               ///< the orders that an invoice is for
+    Id owner = 0;                   ///< the record that a new one will belong to
+    int type = 0;                   ///< the kind of invoice or attachment
+    std::function<void(Id)> onPick; ///< a list in pick mode hands the chosen record to this
+};
+
+/// One row of the launcher's table.
+struct FormEntry
+{
+    QString key;
+    std::function<QString(const FormArguments&)> caption;
+    std::function<std::unique_ptr<ChildWindow>(Workspace&, const FormArguments&)> create;
+    /// A card, open at most once per stored record. Every other window is open at most once per caption.
+    bool perRecord = false;
+};
+
+/// The inside of the main window: the launcher and the registry of the open windows.
+class Workspace : public QMdiArea
+{
+    Q_OBJECT
+
+public:
+    Workspace(Context& context, std::vector<FormEntry> forms);
+    ~Workspace() override;
+
+    Context& context() const { return m_context; }
+
+    /// Opens the window of that key, or brings it forward when it is open already. Null when it did not open.
+    ChildWindow* frm_reg(const QString& key, const FormArguments& arguments = {});
+
+    /// The open windows, oldest first.
+    std::vector<ChildWindow*> windows() const;
+    /// The first open window of that object name, or null.
+    ChildWindow* logged(const QString& name) const;
+    ChildWindow* active_form() const;
+    /// The one that was active before, or null.
+    ChildWindow* pre_form() const;
+    /// Brings it forward, restoring it when it is minimised.
+    void activate(ChildWindow& window);
+    void minimiseAll();
+    /// Closes the windows as the user would, newest first. False when one of them stays open.
+    bool closeAll();
+
+signals:
+    /// A window was opened, closed or activated.
+    void windowsChanged();
+
+private:
+    friend class ChildWindow;
+    struct Registered
+    {
+        ChildWindow* window;
+        QString identity;
+    };
+
+    void login(std::unique_ptr<ChildWindow> window, const QString& identity);
+    void logout(ChildWindow& window);
+    void place(QMdiSubWindow& frame, const ChildWindow& window);
+    void noteActivation(QMdiSubWindow* frame);
+
+    Context& m_context;
+    std::vector<FormEntry> m_forms;
+    std::vector<Registered> m_registered;
+    std::vector<ChildWindow*> m_history; ///< the active one last
+};
+
+} // namespace kovanta

@@ -1,0 +1,75 @@
+#include "ui/form/button.h"
+
+#include "ui/base/window.h"
+#include "ui/look.h"
+
+#include <QPushButton>
+
+namespace kovanta {
+
+Button::Button(Window& window, const QString& caption, QString iconName, Action action)
+    : Declared(window), m_iconName(std::move(iconName)), m_action(std::move(action))
+{
+    label(caption).named(caption.trimmed().isEmpty() ? m_iconName : caption.trimmed());
+}
+
+Button& Button::key(const QString& key)
+{
+    window().addKey(key, [this] { press(); });
+    return *this;
+}
+
+void Button::press()
+{
+    if (!isEnabled() || !isVisible() || !widget()->isEnabled())
+        return;
+    m_skipsRules ? window().run(m_action) : window().perform(m_action);
+}
+
+void Button::refresh()
+{
+    Control::refresh();
+    if (hasWidget())
+        static_cast<QPushButton*>(widget())->setText(m_label);
+}
+
+bool Button::handleKey(const QKeySequence& key)
+{
+    if (key != QKeySequence(Qt::Key_Return))
+        return Control::handleKey(key);
+    press();
+    return true;
+}
+
+QWidget* Button::createWidget()
+{
+    auto* button = new QPushButton(icon(m_iconName), m_label);
+    // A click leaves the focus where it is; pressing runs the leave rules itself, so that a refusal can stop it.
+    button->setFocusPolicy(m_inTabOrder ? Qt::TabFocus : Qt::NoFocus);
+    if (m_label.size() <= 3)
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(m_label) + (m_iconName.isEmpty() ? 18 : 30));
+    connect(button, &QPushButton::clicked, this, &Button::press);
+    return button;
+}
+
+void Label::refresh()
+{
+    Control::refresh();
+    if (hasWidget())
+        static_cast<QLabel*>(widget())->setText(m_text());
+}
+
+QWidget* Label::createWidget()
+{
+    auto* label = new QLabel(m_text());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(m_wrapped);
+    if (m_wrapped)
+        label->setSizePolicy({QSizePolicy::Expanding, QSizePolicy::Preferred});
+    QFont font = label->font();
+    font.setBold(m_bold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace kovanta

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/form/control.h"
+
+namespace kovanta {
+
+/// A command: its button and its keys, which are switched on and off together.
+class Button : public Declared<Button>
+{
+public:
+    Button(Window& window, const QString& caption, QString iconName, Action action);
+
+    /// A key that presses it from anywhere in the window: "Ctrl+N", "Del", "Esc". It may have several.
+    Button& key(const QString& key);
+    /// For leaving without saving: it runs even when the focused box would refuse to be left.
+    Button& skipsRules() { return set(m_skipsRules, true); }
+    Button& notInTabOrder() { return set(m_inTabOrder, false); }
+
+    /// Does nothing while it is disabled or hidden.
+    void press();
+    void refresh() override;
+    bool handleKey(const QKeySequence& key) override;
+
+private:
+    QWidget* createWidget() override;
+    QString labelText() const override { return {}; }
+
+    QString m_iconName;
+    Action m_action;
+    bool m_skipsRules = false;
+    bool m_inTabOrder = true;
+};
+
+/// A text on a form, fixed or computed anew at every refresh.
+class Label : public Declared<Label>
+{
+public:
+    Label(Window& window, std::function<QString()> text) : Declared(window), m_text(std::move(text)) {}
+
+    Label& bold() { return set(m_bold, true); }
+    Label& wrapped() { return set(m_wrapped, true); }
+    void refresh() override;
+
+private:
+    QWidget* createWidget() override;
+
+    std::function<QString()> m_text;
+    bool m_bold = false;
+    bool m_wrapped = false;
+};
+
+} // namespace kovanta

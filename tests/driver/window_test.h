@@ -1,0 +1,32 @@
+#pragma once
+
+#include "driver/driver.h"
+#include "support/office.h"
+#include "ui/base/child_window.h"
+
+namespace kovanta {
+
+/// The inside of a main window on the smallest screen, over a workstation's context.
+class TestWorkspace : public Workspace
+{
+public:
+    /// `more` are windows of the test's own, beside those of the launcher's table.
+    explicit TestWorkspace(Context& context, const std::vector<FormEntry>& more = {});
+
+    /// Opens a window through the launcher.
+    Driver open(const QString& key, const FormArguments& arguments = {}) { return Driver(frm_reg(key, arguments)); }
+    /// A window that another one has opened, by its object name.
+    Driver opened(const QString& name) const { return Driver(logged(name)); }
+};
+
+/// The fixture of tests that operate real windows. Message boxes stay scripted through `prompts`.
+class WindowTest : public OfficeTest
+{
+protected:
+    explicit WindowTest(const std::vector<FormEntry>& more = {}) : workspace(context, more) {}
+
+    Modals modals;
+    TestWorkspace workspace;
+};
+
+} // namespace kovanta

@@ -1,0 +1,189 @@
+#include "driver/window_test.h"
+#include "platform/error.h"
+#include "ui/base/dialog.h"
+#include "ui/base/window_prompts.h"
+
+namespace kovanta {
+namespace {
+
+/// A card with one box of every kind.
+class SampleCard : public CardWindow
+{
+public:
+    SampleCard(Workspace& workspace, Id id)
+        : CardWindow(workspace, "sample"), loaded(db().find<ObjednRow>(id).value()), order(loaded)
+    {
+        bind(order);
+        const auto knownCurrency = [this](Value& code) {
+            if (code != "XXX")
+                return true;
+            prompts().warn("Neznámá měna");
+            code = "";
+            return false;
+        };
+        setContent(
+            Column{Tabs{{"Hlavní",
+                         Line{Group{"Nakládka", Form{field(order.datum).calendar().hint("Datum objednávky."),
+                                                     Line{field(order.psc_nakl), field(order.popis_nakl).label("")},
+                                                     field(order.pozn_nakl), field(order.skonto)}},
+                              Group{"Cena",
+                                    Form{field(order.cena_zak).onChange([this] { ++changes; }),
+                                         field(order.mena_zak).mask("!!!!").check(knownCurrency),
+                                         field(order.kurz_zak).enabledIf([this] { return order.mena_zak == "EUR"; }),
+                                         choice(order.palety, {{"NE", 1}, {"ANO", 2}}),
+                                         optionGroup(order.dph, {{"12 %", 12}, {"21 %", 21}})}}}},
+                        {"Další", Form{field(order.km)}}},
+                   cardButtons()},
+            StatusBar::Shown);
+    }
+
+    bool hasChanges() override { return !RecordView(order).changesSince(loaded).empty(); }
+    bool store() override { return db().update(loaded, order); }
+
+    ObjednRow loaded, order;
+    int changes = 0;
+};
+
+class CardTest : public WindowTest
+{
+protected:
+    CardTest()
+        : WindowTest(
+            {{"SAMPLE", [](auto&) { return "Karta"; },
+              [](Workspace& in, auto& arguments) { return std::make_unique<SampleCard>(in, arguments.id); }, true}})
+    {
+    }
+
+    Driver openCard(Id order) { return workspace.open("sample ", {.id = order}); }
+    SampleCard& sample(const Driver& card) { return static_cast<SampleCard&>(card.window()); }
+    ObjednRow stored() { return db.find<ObjednRow>(id).value(); }
+
+    const Id id = db.insert(ObjednRow::table(),
+                            {{"cena_zak", 1234.5_d}, {"mena_zak", "czk"}, {"pozn_nakl", "a\r\nb"}, {"palety", 7}});
+};
+
+} // namespace
+
+TEST_F(CardTest, PassingThroughEveryBoxChangesNothing)
+{
+    const Driver card = openCard(id);
+    EXPECT_EQ(card.text("cena_zak"), "1.234,50");
+    EXPECT_EQ(card.text("palety"), "");
+    card.focus("datum");
+    EXPECT_EQ(card.text("StatusBar1"), "Datum objednávky.");
+    card.screenshot("sample-card");
+
+    QStringList stops;
+    for (int step = 0; step < 10; ++step) {
+        card.press("Tab");
+        stops.append(card.focused());
+    }
+    EXPECT_EQ(stops.join(u' '),
+              "psc_nakl popis_nakl pozn_nakl skonto cena_zak mena_zak palety dph Uložit změny Ukončení bez uložení");
+    EXPECT_EQ(sample(card).order, stored());
+    card.press("Return");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(prompts.takeSaid(), "");
+}
+
+TEST_F(CardTest, BoxesTakeWhatTheirMasksAllowAndTheSaveTakesWhatIsBeingTyped)
+{
+    const Driver card = openCard(id);
+    card.fill("datum", "7.4");
+    card.fill("psc_nakl", "123456789012");
+    card.fill("cena_zak", "12x34.567");
+    card.type("eur\n");
+    EXPECT_EQ(card.focused(), "kurz_zak") << "the rule has switched the next box on";
+    card.type("24,5");
+    prompts.answers = {Answer::Yes};
+    card.click("Uložit změny");
+
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(stored().datum, QDate(2024, 4, 7));
+    EXPECT_EQ(stored().psc_nakl, "1234567890");
+    EXPECT_EQ(stored().cena_zak, 1234.56_d);
+    EXPECT_EQ(stored().mena_zak, "EUR");
+    EXPECT_EQ(stored().kurz_zak, 24.5_d);
+}
+
+TEST_F(CardTest, ARefusalKeepsTheFocusHoweverTheBoxIsLeft)
+{
+    const Driver card = openCard(id);
+    const std::function<void()> waysOut[] = {[&] { card.press("Tab"); }, [&] { card.turnTo("Další"); },
+                                             [&] { card.click("Uložit změny"); }};
+    for (const auto& leave : waysOut) {
+        card.focus("mena_zak");
+        card.type("xxx");
+        leave();
+        EXPECT_EQ(prompts.takeSaid(), "Neznámá měna");
+        EXPECT_EQ(card.focused(), "mena_zak");
+        EXPECT_TRUE(card.find("mena_zak").isVisible());
+    }
+    card.fill("datum", "31.2.");
+    EXPECT_EQ(card.focused(), "datum");
+    prompts.answers = {Answer::Yes};
+    card.click("Ukončení bez uložení");
+    EXPECT_FALSE(card.isOpen());
+}
+
+TEST_F(CardTest, AnotherWindowDoesNotLeaveTheBox)
+{
+    const Driver card = openCard(id);
+    card.focus("cena_zak");
+    card.type("5");
+    const Driver other = openCard(db.insert(ObjednRow::table(), {}));
+    EXPECT_EQ(workspace.windows().size(), 2u) << "equal captions, but two records";
+    EXPECT_EQ(sample(card).changes, 0);
+
+    workspace.active_form()->release_form();
+    EXPECT_EQ(workspace.active_form(), &card.window());
+    EXPECT_EQ(&openCard(id).window(), &card.window());
+    card.type("0\t");
+    EXPECT_EQ(sample(card).order.cena_zak, 50);
+    EXPECT_EQ(sample(card).changes, 1);
+}
+
+TEST_F(CardTest, ClosingAsksOnceAndAFailedSaveKeepsTheEdits)
+{
+    const Driver card = openCard(id);
+    card.fill("km", "120");
+    prompts.answers = {Answer::Cancel};
+    card.window().parentWidget()->close();
+    EXPECT_TRUE(card.isOpen());
+
+    db.remove<ObjednRow>(id);
+    prompts.answers = {Answer::Yes};
+    EXPECT_FALSE(sample(card).release_form());
+    EXPECT_EQ(card.text("km"), "120");
+
+    prompts.answers = {Answer::No};
+    card.window().parentWidget()->close();
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_TRUE(workspace.windows().empty());
+}
+
+TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
+{
+    WindowPrompts real;
+    real.attach(context);
+    modals.onDialog("fmdatum", [](const Driver& dialog) {
+        dialog.screenshot("fmdatum");
+        dialog.press("Esc");
+        dialog.type("1.2.\n\n");
+    });
+    EXPECT_EQ(real.askDate(context.uz_datum), QDate(2024, 2, 1));
+
+    modals.onDialog("fmvyber_jazyk", [](const Driver& dialog) {
+        EXPECT_EQ(dialog.entries("jazyk").join(u' '), "Slovenština Angličtina Němčina");
+        dialog.press("Return");
+    });
+    EXPECT_EQ(real.chooseLanguage({}, true), 4);
+
+    modals.onDialog("message", [](const Driver& box) {
+        EXPECT_EQ(box.window().focusWidget()->property("text").toString().remove(u'&'), "Ne");
+        box.press("Return");
+    });
+    EXPECT_FALSE(real.confirm("Smazat?"));
+}
+
+} // namespace kovanta
