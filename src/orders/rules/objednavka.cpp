@@ -1,0 +1,251 @@
+#include "orders/rules/objednavka.h"
+
+#include "app/core/context.h"
+#include "data/numbering.h"
+#include "data/views.h"
+#include "orders/rules/commission.h"
+#include "orders/rules/order_number.h"
+#include "partners/rules/own_firm.h"
+
+#include <QRegularExpression>
+
+namespace kovanta {
+namespace {
+
+/// Owns no child row, whereas received invoices with owner 0 exist.
+constexpr Id noOrder = -1;
+
+void takeSkontoTerms(ObjednRow& order, const DodRow& firm)
+{
+    order.sk_spl1 = order.skonto ? firm.sk_spl1 : 0;
+    order.sk_proc1 = order.skonto ? firm.sk_proc1 : 0;
+    order.sk_spl2 = order.skonto ? firm.sk_spl2 : 0;
+    order.sk_proc2 = order.skonto ? firm.sk_proc2 : 0;
+}
+
+QString withTidyLines(const QString& text)
+{
+    static const QRegularExpression lineBreak("\r\n|\r|\n");
+    QStringList lines = text.split(lineBreak);
+    for (QString& line : lines)
+        line = line.trimmed();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join("\r\n");
+}
+
+template <class CodeRow>
+QString textOfIdList(Database& database, const QString& ids, int language)
+{
+    QStringList texts;
+    for (const QString& piece : ids.split(u',')) {
+        const Id id = piece.toLongLong();
+        if (const auto item = id > 0 ? database.find<CodeRow>(id) : std::nullopt) {
+            const QString& text = language == Preklad::English  ? item->popis_a
+                                  : language == Preklad::German ? item->popis_n
+                                                                : item->popis;
+            if (!text.trimmed().isEmpty())
+                texts.append(text.trimmed());
+        }
+    }
+    return texts.join(", ");
+}
+
+} // namespace
+
+Objednavka::Objednavka(Context& context, Id order)
+    : preklad(context.db), p_mytne(context.db, kovanta::p_mytne(noOrder)),
+      p_prij_fa(context.db, kovanta::p_prij_fa(noOrder)), m_context(context)
+{
+    if (order != 0)
+        Nacti(order);
+    else
+        id_dopr = std::max<Id>(firm().id_dopr, 0);
+}
+
+const DodRow& Objednavka::firm() const
+{
+    if (!m_firm || m_firm->first != id_firma)
+        m_firm = {id_firma, firmOf(m_context.db, id_firma)};
+    return m_firm->second;
+}
+
+bool Objednavka::Nacti(Id order)
+{
+    const auto stored = m_context.db.find<ObjednRow>(order);
+    if (!stored) {
+        m_context.prompts.stop(QString("Objednávka ID = %1 nebyla nalezena v seznamu objednávek.").arg(order));
+        return false;
+    }
+    ObjednRow::operator=(m_loaded = *stored);
+    loadLists();
+    dopravce = Zakaznik(m_context, id_dopr, id_dopr_p);
+    zakaznik = Zakaznik(m_context, id_zakaz, id_zakaz_p);
+    dispecer = Dispecer(m_context, id_disp);
+    DoplnInfoNV();
+    DoplnVybava();
+    return true;
+}
+
+void Objednavka::loadLists()
+{
+    p_mytne.requery(m_context.db, kovanta::p_mytne(id != 0 ? id : noOrder));
+    p_prij_fa.requery(m_context.db, kovanta::p_prij_fa(id != 0 ? id : noOrder));
+    rememberInvoices();
+}
+
+void Objednavka::rememberInvoices()
+{
+    m_unexportedInvoices.clear();
+    for (const Row invoice : p_prij_fa.all()) {
+        if (!invoice.flag("export"))
+            m_unexportedInvoices.append(invoice.integer("id"));
+    }
+}
+
+void Objednavka::detach()
+{
+    id = 0;
+    cislo = 0;
+    loadLists();
+}
+
+bool Objednavka::Zmena() const
+{
+    return cislo == 0 || !RecordView(*this).changesSince(m_loaded).empty() || p_mytne.hasPendingEdits()
+           || p_prij_fa.hasPendingEdits();
+}
+
+bool Objednavka::PovinnePolozky() const
+{
+    QString missing;
+    for (const ObjPovRow& item : m_context.db.select<ObjPovRow>(where("povinna"))) {
+        const QString name = item.polozka.trimmed();
+        if (table().hasField(name) && RecordView(*this).value(name).isEmpty())
+            missing += item.popis.trimmed() + u'\n';
+    }
+    if (!missing.isEmpty())
+        m_context.prompts.showText("Musíte zadat následující položky objednávky", missing);
+    return missing.isEmpty();
+}
+
+bool Objednavka::Ulozeni()
+{
+    ObjednRow saved = *this;
+    QString refusal;
+    {
+        auto transaction = m_context.tq.flock({"objedn", "crady", "mytne", "prij_fa", "prilohy"});
+        if (!transaction)
+            return false;
+        refusal = store(saved);
+        if (refusal.isEmpty())
+            transaction.commit();
+    }
+    if (!refusal.isEmpty()) {
+        m_context.prompts.warn(refusal);
+        return false;
+    }
+    ObjednRow::operator=(m_loaded = saved);
+    newAttachments.clear();
+    rememberInvoices();
+    emit m_context.events.orderSaved(id);
+    return true;
+}
+
+QString Objednavka::store(ObjednRow& saved)
+{
+    const DodRow settings = firmOf(m_context.db, id_firma);
+    takeSkontoTerms(saved, settings);
+    const QString refusal = id == 0 ? storeNew(saved, settings) : storeEdits(saved, settings);
+    if (refusal.isEmpty())
+        storeLists(saved);
+    return refusal;
+}
+
+QString Objednavka::storeNew(ObjednRow& saved, const DodRow& settings)
+{
+    Database& db = m_context.db;
+    if (datum.isNull())
+        return "Zadejte datum objednávky.";
+    const qint64 drawn = cisluj_doklad(db, settings.id_crady);
+    saved.prefix = vrat_prefix(db, settings.id_crady);
+    saved.cislo = composeOrderNumber(settings, drawn, datum);
+    if (drawn < 0 || !table().field("cislo").holds(saved.cislo))
+        return "Zkontrolujte nastavení číselné řady objednávek v menu Nastavení - Nastavení programu!";
+
+    saved.id = db.insert(saved);
+    db.update(PrilohyRow::table(), {{"id_dbf", saved.id}}, whereIn("id", newAttachments) && where("id_dbf = 0"));
+    return {};
+}
+
+QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
+{
+    const auto stored = m_context.db.find<ObjednRow>(id);
+    if (!stored)
+        return QString("Objednávku ID = %1 se nepodařilo nalézt v seznamu objednávek. Objednávka nebude uložena !!!")
+            .arg(id);
+    if (removesExportedInvoice())
+        return "Přijatá faktura již byla exportována do účetnictví. Není ji proto možné smazat.";
+
+    const bool repriced = provize != m_loaded.provize || obch_prov != m_loaded.obch_prov;
+    const NamedValues edits = RecordView(saved).changesSince(m_loaded);
+    saved = *stored;
+    RecordRef(saved).assign(edits);
+    // An invoice may have carried its rate into the order since the commission was computed here.
+    if (repriced && *stored != m_loaded)
+        kovanta::VypocetProvize(saved, settings);
+    m_context.db.update(*stored, saved);
+    return {};
+}
+
+bool Objednavka::removesExportedInvoice() const
+{
+    QList<Id> removed = m_unexportedInvoices;
+    for (const Row invoice : p_prij_fa.all())
+        removed.removeOne(invoice.integer("id"));
+    return !removed.isEmpty() && m_context.db.count<PrijFaRow>(whereIn("id", removed) && where("export")) > 0;
+}
+
+void Objednavka::storeLists(ObjednRow& saved)
+{
+    Database& db = m_context.db;
+    p_mytne.commit(db, {{"id_obj", saved.id}});
+    p_prij_fa.commit(db, {{"id_obj", saved.id}, {"id_firma", saved.id_firma}});
+
+    // Summed as stored, so that an invoice entered elsewhere meanwhile counts too.
+    const Decimal received = db.fetch(kovanta::p_prij_fa(saved.id)).sum("castka");
+    if (received != saved.prij_cas)
+        db.update<ObjednRow>(saved.id, {{"prij_cas", saved.prij_cas = received}});
+}
+
+QString Objednavka::VratCisloObjednavky() const
+{
+    return kovanta::VratCisloObjednavky(firm(), prefix, cislo);
+}
+
+void Objednavka::VypocetProvize()
+{
+    kovanta::VypocetProvize(*this, firm());
+}
+
+void Objednavka::Vymaz_Prazdne_Radky()
+{
+    const RecordRef order(*this);
+    for (const Field& field : table().fields) {
+        if (field.type == FieldType::Memo)
+            order.set(field.name, withTidyLines(order.value(field.name).text()));
+    }
+}
+
+void Objednavka::DoplnInfoNV()
+{
+    lcTextInfoNakladka = textOfIdList<InfoNvRow>(m_context.db, id_infon, preklad.Jazyk);
+    lcTextInfoVykladka = textOfIdList<InfoNvRow>(m_context.db, id_infov, preklad.Jazyk);
+}
+
+void Objednavka::DoplnVybava()
+{
+    lcTextVybava = textOfIdList<VybavaRow>(m_context.db, id_vybava, preklad.Jazyk);
+}
+
+} // namespace kovanta

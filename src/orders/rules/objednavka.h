@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/core/preklad.h"
+#include "data/cursor.h"
+#include "partners/rules/dispecer.h"
+#include "partners/rules/zakaznik.h"
+
+namespace kovanta {
+
+/// One transport order, with its surcharges and received invoices.
+class Objednavka : public ObjednRow
+{
+public:
+    /// An empty order with the first firm's usual carrier; with an id, that order as `Nacti` loads it.
+    explicit Objednavka(Context& context, Id order = 0);
+
+    Context& context() const { return m_context; }
+    /// The settings of the order's own firm; they follow `id_firma`.
+    const DodRow& firm() const;
+
+    /// False, after a message, when the order does not exist.
+    bool Nacti(Id order);
+    /// The order becomes a new one with the same values: no id, no number and empty child lists.
+    void detach();
+    /// Whether there is anything to save.
+    bool Zmena() const;
+    /// False, after listing them, when mandatory fields are empty.
+    bool PovinnePolozky() const;
+    /// Numbers a new order and stores it with its lists in one transaction. Of a stored order only what was edited is
+    /// written. False, after a message, when nothing was stored.
+    bool Ulozeni();
+
+    QString VratCisloObjednavky() const;
+    void VypocetProvize();
+
+    /// Takes the blanks off the lines of every memo, and the empty lines off its end.
+    void Vymaz_Prazdne_Radky();
+    /// These two turn the id lists into texts in the language of `preklad`.
+    void DoplnInfoNV();
+    void DoplnVybava();
+    /// Prints the order, or with `mail` sends it as a PDF to the address. It rewrites texts: do not save afterwards.
+    void Tisk(bool mail = false, const QString& address = {});
+
+    Zakaznik dopravce; ///< these three are as `Nacti` found them
+    Zakaznik zakaznik;
+    Dispecer dispecer;
+    Preklad preklad;
+    QString lcTextInfoNakladka;
+    QString lcTextInfoVykladka;
+    QString lcTextVybava;
+
+    Cursor p_mytne;
+    Cursor p_prij_fa;
+    /// The attachments added while the order had no id; its first save becomes their owner.
+    QList<Id> newAttachments;
+
+private:
+    void loadLists();
+    void rememberInvoices();
+    /// The steps of the save that run in its transaction. They return why it must be given up, or nothing.
+    QString store(ObjednRow& saved);
+    QString storeNew(ObjednRow& saved, const DodRow& settings);
+    QString storeEdits(ObjednRow& saved, const DodRow& settings);
+    void storeLists(ObjednRow& saved);
+    bool removesExportedInvoice() const;
+
+    Context& m_context;
+    ObjednRow m_loaded;
+    QList<Id> m_unexportedInvoices; ///< as loaded
+    mutable std::optional<std::pair<Id, DodRow>> m_firm;
+};
+
+} // namespace kovanta
