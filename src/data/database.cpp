@@ -120,9 +120,11 @@ Database::~Database() = default;
 
 bool Database::exists(const DatabaseLocation& location)
 {
-    if (location.server.isEmpty())
-        return QFileInfo(databaseFile(location)).size() > 0;
-    return holdsOurTables(*SqlConnection::toServer(location.server));
+    // A journal may be that of an interrupted creation, and only opening the file undoes that.
+    const QString file = databaseFile(location);
+    if (location.server.isEmpty() && !QFileInfo::exists(file + "-journal"))
+        return QFileInfo(file).size() > 0;
+    return holdsOurTables(*connectTo(location, SqlConnection::Opening::Create));
 }
 
 void Database::open(const DatabaseLocation& location)

@@ -17,6 +17,7 @@ constexpr int fieldDescriptionSize = 32;
 constexpr int fieldNameSize = 11;
 constexpr int memoHeaderSize = 512;
 
+constexpr char autoIncrementFlag = 0x08;
 constexpr char endOfHeader = 0x0D;
 constexpr char endMark = 0x1A;
 constexpr char deletedMark = '*';

@@ -108,6 +108,8 @@ void DbaseReader::readFieldDescriptions(QByteArrayView descriptions)
         const Slot slot{descriptions[11], offset, quint8(descriptions[16])};
         require(!name.isEmpty() && slot.width > 0);
         offset += slot.width;
+        if (slot.type == 'I' && (descriptions[18] & dbase::autoIncrementFlag) && m_nextId == 0)
+            m_nextId = qFromLittleEndian<qint32>(descriptions.data() + 19);
         if (auto field =
                 fieldOf(decode(name, m_page).trimmed().toLower(), slot.type, slot.width, quint8(descriptions[17]))) {
             m_fields.push_back(*field);

@@ -18,6 +18,8 @@ public:
     const std::vector<Field>& fields() const { return m_fields; }
     /// The deleted records count too.
     int recordCount() const { return m_recordCount; }
+    /// The value that the table's auto-increment field would give next; 0 when it has none.
+    qint64 nextId() const { return m_nextId; }
     /// The numbers, from 1, of the records that are not deleted: those of `rows()`, in its order.
     std::vector<int> recordNumbers();
     /// One record by its number, for tables too large to hold at once.
@@ -49,6 +51,7 @@ private:
     int m_headerLength = 0;
     int m_recordLength = 0;
     int m_recordCount = 0;
+    qint64 m_nextId = 0;
     int m_memoBlockSize = 512;
     std::vector<Field> m_fields;
     std::vector<Slot> m_slots;

@@ -61,6 +61,11 @@ void SqlConnection::connect()
     }
 }
 
+void SqlConnection::disconnect()
+{
+    m_link.reset();
+}
+
 void SqlConnection::attempt(const QString& sql, const std::function<void()>& statement)
 {
     if (m_failed)
@@ -169,6 +174,13 @@ void SqlConnection::command(const QString& sql)
 bool SqlConnection::tryCommand(const QString& sql) noexcept
 {
     return m_link && QSqlQuery(m_link->database).exec(sql);
+}
+
+void SqlConnection::dropTable(const QString& name)
+{
+    command("drop table if exists " + sqlName(name));
+    // A server refuses a prepared statement once the types of its result have changed.
+    m_link->prepared.clear();
 }
 
 void SqlConnection::beginWriting(const QStringList& tables)

@@ -67,10 +67,15 @@ public:
     virtual std::vector<Field> columnsOf(const QString& table) = 0;
     virtual Id nextKey(const QString& table, const QString& key) = 0;
     virtual void setNextKey(const QString& table, const QString& key, Id next) = 0;
-    /// Throws when the engine finds its storage damaged.
-    virtual void checkIntegrity() = 0;
-    /// Rebuilds the indexes and gives free space back. Not inside a transaction.
-    virtual void compact() = 0;
+    virtual void reindex(const QString& table) = 0;
+
+    // The upkeep of a file, never inside a transaction; a server looks after its own storage.
+    /// Reads the whole file to tell.
+    virtual bool isDamaged() { return false; }
+    /// Renames the file to *.BAD and goes on with a new, empty one.
+    virtual void setAside() {}
+    /// Gives the free space back, and with it what was deleted.
+    virtual void compact() {}
 
 protected:
     SqlConnection();
@@ -96,6 +101,7 @@ protected:
     /// A command for clearing up: it reports failure by its result.
     bool tryCommand(const QString& sql) noexcept;
     QStringList fetchTexts(const QString& sql, const Values& values = {});
+    void disconnect();
     bool holds(qint64 key, Lock lock) const { return m_locks.contains({key, static_cast<int>(lock)}); }
 
 private:

@@ -55,13 +55,7 @@ public:
         command("alter table " + sqlName(table) + " alter " + sqlName(key) + " restart " + QString::number(next));
     }
 
-    void checkIntegrity() override {}
-
-    void compact() override
-    {
-        for (const QString& table : tableNames())
-            command("vacuum (full, analyze) " + sqlName(table));
-    }
+    void reindex(const QString& table) override { command("reindex table " + sqlName(table)); }
 
 private:
     Login login() override

@@ -70,9 +70,9 @@ Field fieldOfSqlType(const QString& name, const QString& sqlType)
     if (type.startsWith(u"bool"))
         return Field::logical(name);
     if (type.contains(u"int"))
-        return Field::number(name, 19);
+        return Field::number(name, 0);
     if (type.startsWith(u"numeric") || type.startsWith(u"double") || type == u"real")
-        return Field::number(name, 19, 4);
+        return Field::number(name, 0, 4);
     return Field::memo(name);
 }
 

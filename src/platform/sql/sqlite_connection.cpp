@@ -22,8 +22,7 @@ class SqliteConnection : public SqlConnection
 public:
     SqliteConnection(const QString& path, Opening opening) : m_path(path), m_opening(opening)
     {
-        const QFileInfo file(path);
-        m_lockFile.setFileName(file.dir().filePath(file.completeBaseName() + ".LCK"));
+        m_lockFile.setFileName(sibling("LCK"));
     }
 
     QStringList tableNames() override
@@ -51,19 +50,33 @@ public:
         execute("insert into sqlite_sequence (name, seq) values (?, ?)", {table, next - 1});
     }
 
-    void checkIntegrity() override
+    void reindex(const QString& table) override { command("reindex " + sqlName(table)); }
+
+    bool isDamaged() override
     {
-        if (fetchTexts("pragma integrity_check(1)") != QStringList{"ok"})
-            throw damaged();
+        try {
+            return fetchTexts("pragma integrity_check(1)") != QStringList{"ok"};
+        } catch (const Error& error) {
+            if (error.message() != damaged().message())
+                throw;
+            return true;
+        }
     }
 
-    void compact() override
+    void setAside() override
     {
-        command("reindex");
-        command("vacuum");
+        disconnect();
+        QFile::remove(sibling("BAD"));
+        if (!QFile::rename(m_path, sibling("BAD")))
+            throw readOnly();
+        m_opening = Opening::Create;
     }
+
+    void compact() override { command("vacuum"); }
 
 private:
+    QString sibling(const QString& suffix) const { return m_path.chopped(QFileInfo(m_path).suffix().size()) + suffix; }
+
     Login login() override
     {
         const QFileInfo file(m_path);

@@ -59,9 +59,4 @@ void SqlConnection::createIndex(const QString& table, const QStringList& columns
             + " (" + names.join(", ") + ")");
 }
 
-void SqlConnection::dropTable(const QString& name)
-{
-    command("drop table if exists " + sqlName(name));
-}
-
 } // namespace kovanta

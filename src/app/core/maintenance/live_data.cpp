@@ -1,0 +1,63 @@
+#include "app/core/maintenance/live_data.h"
+
+#include "app/core/context.h"
+#include "platform/files/files.h"
+#include "platform/sql/connection.h"
+
+namespace kovanta {
+namespace {
+
+constexpr auto waitingFiles = "waiting_files";
+
+std::vector<Field> waitingFileFields()
+{
+    return {Field::memo("name"), Field::memo("base64")};
+}
+
+void storeWaitingFiles(SqlConnection& connection, const QMap<QString, QByteArray>& files)
+{
+    connection.dropTable(waitingFiles);
+    connection.createTable(waitingFiles, Field::integer("seq"), 1, waitingFileFields());
+    for (const auto& [name, content] : files.asKeyValueRange())
+        connection.execute("insert into waiting_files (name, base64) values (?, ?)",
+                           {name, QString::fromLatin1(content.toBase64())});
+}
+
+} // namespace
+
+ExclusiveData::ExclusiveData(Context& context) : m_database(context.db)
+{
+    if (!m_database.isOpen())
+        m_database.openUnchecked(context.databaseLocation());
+    m_lock = m_database.lockOutOthers();
+}
+
+void ExclusiveData::replaceWith(Database& replacement, const QMap<QString, QByteArray>& files,
+                                const CopyOptions& options)
+{
+    if (m_database.connection().isDamaged())
+        m_database.connection().setAside();
+    Transaction transaction = m_database.begin({});
+    copyDatabase(databaseSource(replacement), m_database, options);
+    if (!files.isEmpty())
+        storeWaitingFiles(m_database.connection(), files);
+    transaction.commit();
+}
+
+void deliverWaitingFiles(Context& context)
+{
+    SqlConnection& connection = context.db.connection();
+    const auto anyWaiting = [&] { return connection.tableNames().contains(waitingFiles); };
+    if (!anyWaiting())
+        return;
+    Transaction transaction = context.db.begin({});
+    if (!anyWaiting()) // another workstation was quicker
+        return;
+    for (const Row file : connection.fetch("select name, base64 from waiting_files", {}, waitingFileFields()))
+        writeFile(context.paths.data(safeFileName(file.text("name"))),
+                  QByteArray::fromBase64(file.text("base64").toLatin1()));
+    connection.dropTable(waitingFiles);
+    transaction.commit();
+}
+
+} // namespace kovanta

@@ -1,0 +1,69 @@
+#include "app/core/maintenance/maintenance.h"
+
+#include "app/core/context.h"
+#include "app/core/maintenance/live_data.h"
+#include "data/schema.h"
+#include "platform/sql/connection.h"
+
+namespace kovanta {
+namespace {
+
+Answer offerTakeOver(Context& context)
+{
+    return context.prompts.ask({"Ve složce '" + context.paths.data() + "' jsou data v tabulkách dBase.\n"
+                                    + "Přejete si je převzít do nové databáze? Původní soubory zůstanou beze změny.\n\n"
+                                    + "Odpovíte-li Ne, program začne s prázdnou databází.",
+                                "Dotaz ...", Message::Icon::Question, Message::Buttons::YesNoCancel, Answer::Yes});
+}
+
+bool createDatabase(Context& context, const DatabaseLocation& location)
+{
+    const Answer takeOver = holdsDbaseTables(location.folder) ? offerTakeOver(context) : Answer::No;
+    if (takeOver != Answer::No)
+        return takeOver == Answer::Yes && oprstru(context);
+    try {
+        soubory(location);
+    } catch (const Error&) {
+        if (!Database::exists(location)) // else another workstation was quicker
+            throw;
+    }
+    return true;
+}
+
+} // namespace
+
+bool openDatabase(Context& context)
+{
+    const DatabaseLocation location = context.databaseLocation();
+    if (!Database::exists(location) && !createDatabase(context, location)) {
+        context.db.close();
+        return false;
+    }
+    context.db.open(location);
+    deliverWaitingFiles(context);
+    return true;
+}
+
+bool reindexace(Context& context)
+{
+    if (!context.prompts.confirm("Opravdu chcete provést reindexaci datových souborů ?", Answer::No, "Dotaz ... "))
+        return false;
+    const ExclusiveData live(context);
+    if (!live) {
+        context.prompts.stop(ExclusiveData::refusal, "Upozornění ... ");
+        return false;
+    }
+    SqlConnection& connection = context.db.connection();
+    const auto progress = context.prompts.progress("Reindexace datových souborů");
+    int position = 0;
+    for (const Table& table : dictionary()) {
+        progress->show(++position * 100 / static_cast<int>(dictionary().size()),
+                       "Reindexuji tabulku " + table.name.toUpper());
+        createIndexes(connection, table);
+        connection.reindex(table.name);
+    }
+    connection.compact();
+    return true;
+}
+
+} // namespace kovanta

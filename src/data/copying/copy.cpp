@@ -1,0 +1,179 @@
+#include "data/copying/copy.h"
+
+#include "data/schema.h"
+#include "platform/sql/connection.h"
+#include "platform/values/dates.h"
+
+namespace kovanta {
+namespace {
+
+QString textOf(const Value& value, const Field& from, const Field& to)
+{
+    if (from.isNumeric()) {
+        // Right-aligned as in the old field, but never so that a narrower field would cut digits off.
+        const int width = to.type == FieldType::Text ? std::min(from.width, to.width) : from.width;
+        return value.decimal().toString().rightJustified(width);
+    }
+    if (from.type == FieldType::Logical)
+        return value.flag() ? "T" : "F";
+    return value.isDate() ? dateText(value.date()) : value.text();
+}
+
+std::optional<Value> ofOtherType(const Value& value, const Field& from, const Field& to)
+{
+    if (to.isText())
+        return textOf(value, from, to);
+    if (value.isEmpty())
+        return Value();
+    if (to.isNumeric())
+        return value.isFlag() ? Decimal(1) : Decimal::parse(value.text().remove(u' '));
+    if (to.type == FieldType::Logical)
+        return !value.isText() || QStringView(u"TYA1").contains(value.text().remove(u'.').trimmed().left(1).toUpper());
+    if (const QDate date = QDate::fromString(value.text(), Qt::ISODate); date.isValid())
+        return date;
+    return value.isText() ? parseDate(value.text(), {}) : std::nullopt;
+}
+
+/// Fills one new table.
+class TableFiller
+{
+public:
+    TableFiller(SqlConnection& target, const Table& table, const std::vector<Field>& stored)
+        : m_target(target), m_table(table), m_stored(stored)
+    {
+        QStringList names{sqlName(table.key.name)};
+        for (int column = 0; column < std::ssize(stored); ++column) {
+            const auto field = std::ranges::find(table.fields, stored[column].name, &Field::name);
+            if (stored[column].name == table.key.name) {
+                m_keyColumn = column;
+            } else if (field != table.fields.end()) {
+                m_columns.emplace_back(column, &*field);
+                names << sqlName(field->name);
+            }
+        }
+        m_insert = "insert into " + sqlName(table.name) + " (" + names.join(", ") + ") values (?"
+                   + QString(", ?").repeated(names.size() - 1) + ")";
+    }
+
+    void add(const Row& row)
+    {
+        std::vector<Value> values = valuesOf(row);
+        const Id key = values.front().integer();
+        if (key < 1 || m_keys.contains(key))
+            return m_withoutKey.push_back(std::move(values));
+        m_keys.insert(key);
+        m_highestKey = std::max(m_highestKey, key);
+        m_target.execute(m_insert, values);
+    }
+
+    Id highestKey() const { return m_highestKey; }
+
+    /// Rows that had no key, or that of an earlier row, get new ones. Returns the counter's next value.
+    Id finish(Id storedCounter)
+    {
+        Id next = std::max(storedCounter, m_highestKey + 1);
+        for (std::vector<Value>& values : m_withoutKey) {
+            values.front() = next++;
+            m_target.execute(m_insert, values);
+        }
+        return next;
+    }
+
+private:
+    std::vector<Value> valuesOf(const Row& row)
+    {
+        ++m_rowNumber;
+        std::vector<Value> values;
+        values.reserve(m_columns.size() + 1);
+        try {
+            values.push_back(m_keyColumn < 0 ? Value()
+                                             : converted(row.value(m_keyColumn), m_stored[m_keyColumn], m_table.key));
+            for (const auto& [column, field] : m_columns)
+                values.push_back(converted(row.value(column), m_stored[column], *field));
+        } catch (const Error& error) {
+            throw Error(error.code(), QString("Tabulka %1, řádek %2: ").arg(m_table.name.toUpper()).arg(m_rowNumber)
+                                          + error.message());
+        }
+        return values;
+    }
+
+    SqlConnection& m_target;
+    const Table& m_table;
+    const std::vector<Field>& m_stored;
+    int m_keyColumn = -1;
+    std::vector<std::pair<int, const Field*>> m_columns; ///< a column of the source, and the field it goes to
+    QString m_insert;
+
+    int m_rowNumber = 0;
+    QSet<Id> m_keys;
+    Id m_highestKey = 0;
+    std::vector<std::vector<Value>> m_withoutKey;
+};
+
+Table withUnknownFields(Table table, const std::vector<Field>& stored)
+{
+    constexpr int widestNumber = 19;
+    for (Field field : stored) {
+        field.width = widestNumber;
+        if (!table.hasField(field.name))
+            table.fields.push_back(field);
+    }
+    return table;
+}
+
+/// Returns the counter's next value.
+Id fill(SqlConnection& target, const Table& table, const SourceTable& stored, const CopyOptions& options)
+{
+    TableFiller filler(target, table, stored.fields);
+    for (Rows rows; !(rows = stored.readMore()).isEmpty();)
+        for (const Row row : rows)
+            filler.add(row);
+    if (options.onCounterMismatch && table.hasId() && stored.nextKey != filler.highestKey() + 1)
+        options.onCounterMismatch(table, stored.nextKey, filler.highestKey() + 1);
+    return filler.finish(stored.nextKey);
+}
+
+void copyTable(const Source& source, SqlConnection& target, const Table& declared, const CopyOptions& options)
+{
+    const std::optional<SourceTable> stored = source(declared);
+    const Table table = stored && options.keepUnknownFields ? withUnknownFields(declared, stored->fields) : declared;
+    target.dropTable(table.name);
+    createTable(target, table);
+    target.setNextKey(table.name, table.key.name, stored ? fill(target, table, *stored, options) : 1);
+    createIndexes(target, table);
+}
+
+} // namespace
+
+Value converted(const Value& value, const Field& from, const Field& to)
+{
+    if (from.type == to.type || (from.isNumeric() && to.isNumeric()))
+        return to.fitted(value);
+    if (const auto other = ofOtherType(value, from, to))
+        return to.fitted(*other);
+    throw Error(ErrorCode::Format,
+                "Hodnotu " + textOf(value, from, to).trimmed() + " nelze převést do položky " + to.heading() + ".");
+}
+
+void copyDatabase(const Source& source, Database& target, const CopyOptions& options)
+{
+    Transaction transaction = target.begin({});
+    int done = 0;
+    for (const Table& table : dictionary()) {
+        if (options.onTable)
+            options.onTable(table, done++ * 100 / static_cast<int>(dictionary().size()));
+        copyTable(source, target.connection(), table, options);
+    }
+    transaction.commit();
+}
+
+void saveSnapshot(Database& database, const QString& folder, CopyOptions options)
+{
+    Database copy;
+    copy.openUnchecked({folder});
+    options.keepUnknownFields = true;
+    const Transaction moment = database.snapshot();
+    copyDatabase(databaseSource(database), copy, options);
+}
+
+} // namespace kovanta
