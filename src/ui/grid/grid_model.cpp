@@ -1,0 +1,102 @@
+#include "ui/grid/grid_model.h"
+
+#include "platform/values/mask.h"
+
+#include <QFont>
+
+namespace kovanta {
+
+GridModel::GridModel(Cursor& cursor, Columns columns) : m_cursor(&cursor), m_columns(std::move(columns))
+{
+    for (const GridColumn& column : m_columns) {
+        Field field = cursor.field(column.field);
+        field.caption = column.caption.value_or(field.heading());
+        field.tagged = column.sortable.value_or(field.tagged);
+        if (!column.mask.isEmpty())
+            field.mask = column.mask;
+        if (field.isNumeric())
+            field.mask = maskOf(field);
+        m_fields.push_back(field);
+    }
+    connect(&cursor, &Cursor::aboutToReset, this, &GridModel::beginResetModel);
+    connect(&cursor, &Cursor::reset, this, &GridModel::endResetModel);
+    // The whole row, since its colour may depend on any value.
+    connect(&cursor, &Cursor::valueChanged, this,
+            [this](int position) { emit dataChanged(index(position, 0), index(position, columnCount() - 1)); });
+}
+
+int GridModel::columnOf(const QString& field) const
+{
+    const auto found = std::ranges::find(m_columns, field, &GridColumn::field);
+    return found == m_columns.end() ? -1 : static_cast<int>(found - m_columns.begin());
+}
+
+Value GridModel::value(const QModelIndex& cell) const
+{
+    return (*m_cursor)[cell.row()].value(field(cell.column()).name);
+}
+
+void GridModel::markSorted(int column)
+{
+    m_sorted = column;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QVariant GridModel::data(const QModelIndex& cell, int role) const
+{
+    if (!cell.isValid() || cell.row() >= rowCount())
+        return {};
+    const Field& shown = field(cell.column());
+    const bool tick = shown.type == FieldType::Logical;
+    switch (role) {
+    case Qt::DisplayRole:
+        return tick ? QVariant() : formatValue(value(cell), shown.mask).remove(u'\r').replace(u'\n', u' ');
+    case Qt::CheckStateRole:
+        return tick ? QVariant(value(cell).flag() ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignVCenter | (shown.isNumeric() ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::BackgroundRole: {
+        const QColor colour = rowColour ? rowColour((*m_cursor)[cell.row()]) : QColor();
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    const bool sorted = section == m_sorted;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return field(section).caption;
+    case Qt::UserRole:
+        return column(section).field;
+    case Qt::ForegroundRole:
+        return QColor(sorted ? Qt::white : field(section).tagged ? Qt::blue : Qt::black);
+    case Qt::BackgroundRole:
+        return m_sorted < 0 ? QVariant() : sorted ? QColor(128, 128, 128) : QColor(192, 192, 192);
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(sorted);
+        return font;
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const
+{
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!cell.isValid() || cell.row() >= rowCount() || column(cell.column()).cell == Cell::ReadOnly)
+        return flags;
+    if (mayEdit && !mayEdit((*m_cursor)[cell.row()], column(cell.column()).field))
+        return flags;
+    return flags | (field(cell.column()).type == FieldType::Logical ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+} // namespace kovanta

@@ -1,0 +1,271 @@
+#include "ui/grid/grid_view.h"
+
+#include "platform/values/mask.h"
+#include "ui/form/typing.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace kovanta {
+namespace {
+
+constexpr int lineHeight = 20;
+constexpr int cellMargins = 10;
+
+/// Wide enough for the declared width in our font, for a whole date, and for any one word of the heading.
+int fittingWidth(const QFontMetrics& metrics, const Field& field, int declared)
+{
+    int width = declared * 9 / 8;
+    if (field.type == FieldType::Date)
+        width = std::max(width, metrics.horizontalAdvance("00.00.0000") + cellMargins);
+    for (const QString& word : field.caption.split(u' '))
+        width = std::max(width, metrics.horizontalAdvance(word) + cellMargins + (field.tagged ? 6 : 0));
+    // Headings have two lines; only a very long one is left to its tooltip.
+    const auto lines = [&] {
+        return metrics.boundingRect(0, 0, width - cellMargins, 0, Qt::TextWordWrap, field.caption).height()
+               / metrics.height();
+    };
+    while (lines() > 2 && width < 220)
+        width += 6;
+    return width;
+}
+
+/// Paints its sections itself: the style neither wraps a heading nor keeps its colours.
+class Headings : public QHeaderView
+{
+public:
+    explicit Headings(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+private:
+    QVariant heading(int section, int role) const { return model()->headerData(section, Qt::Horizontal, role); }
+
+    QSize sectionSizeFromContents(int section) const override
+    {
+        const bool oneLine = fontMetrics().horizontalAdvance(heading(section, Qt::DisplayRole).toString()) + cellMargins
+                             <= sectionSize(section);
+        return {sectionSize(section), (oneLine ? 1 : 2) * fontMetrics().height() + 8};
+    }
+
+    void paintSection(QPainter* painter, const QRect& area, int section) const override
+    {
+        const QVariant background = heading(section, Qt::BackgroundRole);
+        painter->fillRect(area, background.isValid() ? background.value<QColor>() : QColor(0xe4, 0xe7, 0xeb));
+        painter->setPen(QColor(0xb4, 0xb8, 0xbe));
+        painter->drawLines(
+            QList{QLine(area.topRight(), area.bottomRight()), QLine(area.bottomLeft(), area.bottomRight())});
+        painter->setPen(heading(section, Qt::ForegroundRole).value<QColor>());
+        painter->setFont(heading(section, Qt::FontRole).value<QFont>());
+        painter->drawText(area.adjusted(4, 2, -2, -2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                          heading(section, Qt::DisplayRole).toString());
+    }
+};
+
+} // namespace
+
+class GridView::Delegate : public QStyledItemDelegate
+{
+public:
+    explicit Delegate(GridView& view) : QStyledItemDelegate(&view), m_view(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& cell) const override
+    {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, cell);
+        const bool tick = option.features.testFlag(QStyleOptionViewItem::HasCheckIndicator);
+        option.features.setFlag(QStyleOptionViewItem::HasCheckIndicator, false);
+        option.state.setFlag(QStyle::State_HasFocus, false);
+        m_view.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &m_view);
+        if (tick)
+            paintTick(*painter, option);
+        if (given.state & QStyle::State_HasFocus) {
+            painter->setPen(Qt::white);
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const override
+    {
+        const Value value = m_view.m_model.value(cell);
+        if (const auto& choices = m_view.m_model.column(cell.column()).choices) {
+            auto* list = new QComboBox(parent);
+            list->addItems(choices());
+            list->setCurrentIndex(list->findText(value.text()));
+            return list;
+        }
+        auto* line = new QLineEdit(textToEdit(m_view.m_model.field(cell.column()), value), parent);
+        restrictTyping(*line, m_view.m_model.field(cell.column()));
+        line->setFrame(false);
+        return line;
+    }
+
+    /// The view does the ticking, wherever in the cell the click lands.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
+    {
+        return false;
+    }
+
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& cell) const override
+    {
+        if (const auto value = m_view.read(editor, cell))
+            m_view.m_edit = Edit{cell.row(), cell.column(), *value};
+    }
+
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            return QStyledItemDelegate::eventFilter(editor, event);
+        if (m_view.finishEdit())
+            m_view.moveToEditable(key == Qt::Key_Backtab ? -1 : 1);
+        return true;
+    }
+
+private:
+    void paintTick(QPainter& painter, const QStyleOptionViewItem& cell) const
+    {
+        QStyleOptionButton box;
+        box.palette = m_view.palette();
+        box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {14, 14}, cell.rect);
+        box.state = QStyle::State_Enabled | (cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        m_view.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, &m_view);
+    }
+
+    GridView& m_view;
+};
+
+GridView::GridView(GridModel& model, Context& context) : m_model(model), m_context(context)
+{
+    setHorizontalHeader(new Headings(this));
+    setModel(&model);
+    setItemDelegate(new Delegate(*this));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(EditKeyPressed | AnyKeyPressed | DoubleClicked);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setMinimumHeight(4 * lineHeight);
+
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(lineHeight);
+    verticalHeader()->setDefaultSectionSize(lineHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setMinimumSectionSize(12);
+    // Selecting a column means nothing here, and would move the current row.
+    disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
+    fitColumns();
+}
+
+void GridView::fitColumns()
+{
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        setColumnWidth(column, fittingWidth(fontMetrics(), m_model.field(column), m_model.column(column).width));
+}
+
+QSize GridView::sizeHint() const
+{
+    return {horizontalHeader()->length() + 20, 12 * lineHeight};
+}
+
+std::vector<int> GridView::shownColumns() const
+{
+    std::vector<int> columns;
+    for (int place = 0; place < m_model.columnCount(); ++place)
+        if (const int column = horizontalHeader()->logicalIndex(place); !isColumnHidden(column))
+            columns.push_back(column);
+    return columns;
+}
+
+std::optional<Value> GridView::read(QWidget* editor, const QModelIndex& cell) const
+{
+    if (const auto* list = qobject_cast<QComboBox*>(editor))
+        return list->currentIndex() < 0 ? m_model.value(cell) : Value(list->currentText());
+    const auto* line = static_cast<QLineEdit*>(editor);
+    if (!line->isModified() && !line->isUndoAvailable())
+        return m_model.value(cell);
+    const Typed typed = readTyped(m_model.field(cell.column()), line->text(), m_context.uz_datum);
+    if (typed.refusal.isEmpty())
+        return typed.value;
+    m_context.prompts.note(typed.refusal);
+    return std::nullopt;
+}
+
+bool GridView::finishEdit()
+{
+    QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (!editor)
+        return true;
+    commitData(editor);
+    if (!m_edit)
+        return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
+{
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (const auto edit = std::exchange(m_edit, std::nullopt))
+        edited(edit->row, edit->column, edit->value);
+}
+
+bool GridView::moveToEditable(int direction)
+{
+    const QModelIndex from = currentIndex();
+    const QHeaderView& header = *horizontalHeader();
+    for (int place = header.visualIndex(from.column()) + direction; place >= 0 && place < header.count();
+         place += direction) {
+        const QModelIndex cell = from.siblingAtColumn(header.logicalIndex(place));
+        if (!isColumnHidden(cell.column()) && cell.flags().testAnyFlags(Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) {
+            setCurrentIndex(cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GridView::toggle(const QModelIndex& cell)
+{
+    if (!cell.flags().testFlag(Qt::ItemIsUserCheckable))
+        return false;
+    edited(cell.row(), cell.column(), !m_model.value(cell).flag());
+    return true;
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    // Commands belong to the window. Qt would start an edit with some of them, or select all.
+    const bool command = event->modifiers().testFlag(Qt::ControlModifier)
+                         && !event->modifiers().testFlag(Qt::AltModifier) && event->key() <= Qt::Key_Z
+                         && !event->matches(QKeySequence::Copy);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (command || enter)
+        event->ignore();
+    else if (event->key() != Qt::Key_Space || !toggle(currentIndex()))
+        QTableView::keyPressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (const QModelIndex cell = indexAt(event->pos()); event->button() == Qt::LeftButton && cell == currentIndex())
+        toggle(cell);
+}
+
+void GridView::currentChanged(const QModelIndex& now, const QModelIndex& before)
+{
+    QTableView::currentChanged(now, before);
+    if (moved)
+        moved(now, before);
+}
+
+} // namespace kovanta

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/core/context.h"
+#include "ui/grid/grid_model.h"
+
+#include <QTableView>
+
+namespace kovanta {
+
+/// The table widget of a grid: how cells are painted, typed into and ticked.
+class GridView : public QTableView
+{
+public:
+    GridView(GridModel& model, Context& context);
+
+    /// Takes over the cell that is being edited. False when its text is refused.
+    bool finishEdit();
+    /// Moves to the row's next cell that can be edited. False when there is none.
+    bool moveToEditable(int direction);
+    /// The columns that are not hidden, in the order in which they stand.
+    std::vector<int> shownColumns() const;
+    QSize sizeHint() const override;
+
+    /// Called when the cell's editor is gone, so that the rule may open dialogs and read the rows again.
+    std::function<void(int row, int column, const Value&)> edited;
+    std::function<void(const QModelIndex& now, const QModelIndex& before)> moved;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& now, const QModelIndex& before) override;
+    /// Letters start an edit; they never jump through the rows.
+    void keyboardSearch(const QString&) override {}
+
+private:
+    class Delegate;
+    struct Edit
+    {
+        int row;
+        int column;
+        Value value;
+    };
+
+    void fitColumns();
+    bool toggle(const QModelIndex& cell);
+    /// What the editor holds, or nothing, after a note, when it is refused.
+    std::optional<Value> read(QWidget* editor, const QModelIndex& cell) const;
+
+    GridModel& m_model;
+    Context& m_context;
+    std::optional<Edit> m_edit;
+};
+
+} // namespace kovanta

@@ -1,0 +1,191 @@
+#include "driver/window_test.h"
+#include "platform/files/files.h"
+#include "ui/grid/search.h"
+
+#include <QHeaderView>
+
+namespace kovanta {
+namespace {
+
+constexpr char grid[] = "Tq_grid1";
+
+/// A live list of received invoices with a cell of every kind.
+class SampleList : public ChildWindow
+{
+public:
+    explicit SampleList(Workspace& workspace) : ChildWindow(workspace, "sample"), rows(db(), Query("prij_fa"))
+    {
+        Grid& list = add<Grid>(grid, rows,
+                               Columns{{.field = "popis", .width = 150, .cell = Cell::Editable, .sortable = true},
+                                       {"castka", 90, Cell::Editable, "Kč/km", "9,999.99"},
+                                       {"dat_prij", 60, Cell::Editable},
+                                       {"uhrazeno", 40, Cell::Editable},
+                                       {"mena", 30, Cell::ReadOnly, "1. měna (%)"}})
+                         .storesAtOnce();
+        setContent(Column{list, add<ColumnSearch>(list)});
+    }
+
+    Cursor rows;
+};
+
+class GridTest : public WindowTest
+{
+protected:
+    GridTest()
+        : WindowTest({{"SAMPLE", [](auto&) { return "Seznam"; },
+                       [](Workspace& in, auto&) { return std::make_unique<SampleList>(in); }}})
+    {
+        for (const char* name : {"Chalupa", "Hora \"100%\"", "Čech", "=1+1"})
+            ids.push_back(db.insert(PrijFaRow::table(), {{"popis", name}, {"castka", 9000.5_d}, {"mena", "Kč"}}));
+    }
+
+    void chooseFromColumnMenu(const Driver& list, const QString& field, const QString& entry)
+    {
+        list.clickCell(grid, std::max(list.currentRow(grid), 0), field);
+        modals.onMenu(entry);
+        emit list.find(grid).customContextMenuRequested({});
+    }
+
+    std::vector<Id> ids;
+};
+
+} // namespace
+
+TEST_F(GridTest, AnEditIsStoredWhenItsCellIsLeftAndOnlyThen)
+{
+    const Driver list = workspace.open("SAMPLE");
+    db.update<PrijFaRow>(ids[0], {{"mena", "EUR"}});
+    list.type("Nový\n12,5\n31.2.\n");
+    EXPECT_EQ(prompts.notes.last(), "Neplatné datum.");
+    list.press("Ctrl+A");
+    list.type("1.2.\n");
+    list.press("Space");
+    list.screenshot("sample-list");
+
+    const PrijFaRow stored = *db.find<PrijFaRow>(ids[0]);
+    EXPECT_EQ(stored.popis, "Nový");
+    EXPECT_EQ(stored.castka, 12.5_d);
+    EXPECT_EQ(stored.dat_prij, QDate(2024, 2, 1));
+    EXPECT_TRUE(stored.uhrazeno);
+    EXPECT_EQ(stored.mena, "EUR") << "another workstation's change of another column stays";
+
+    list.clickCell(grid, 1, "popis");
+    list.type("zahodit");
+    list.press("Esc");
+    EXPECT_TRUE(list.isOpen());
+    list.type("Šipka");
+    list.press("Down");
+    list.type("Zavřít");
+    workspace.closeAll();
+    EXPECT_EQ(db.find<PrijFaRow>(ids[1])->popis, "Šipka");
+    EXPECT_EQ(db.find<PrijFaRow>(ids[2])->popis, "Zavřít");
+}
+
+TEST_F(GridTest, AnEditThatCannotBeStoredIsNotShown)
+{
+    const Driver list = workspace.open("SAMPLE");
+    Workstation other(office);
+    const auto held = other.context.db.begin({"prij_fa"});
+    list.fillCell(grid, 0, "popis", "Jiný");
+    EXPECT_THAT(prompts.takeSaid(), HasText("se nepodařilo uzamknout"));
+    EXPECT_EQ(list.column(grid, "popis").first(), "Chalupa");
+}
+
+TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)
+{
+    const Driver list = workspace.open("SAMPLE");
+    chooseFromColumnMenu(list, "popis", "Setřídit vzestupně");
+    EXPECT_EQ(list.column(grid, "popis").join(u'|'), "=1+1|Čech|Hora \"100%\"|Chalupa");
+    EXPECT_EQ(list.currentRow(grid), 3);
+    EXPECT_FALSE(modals.lastMenu.contains("Vysčítat"));
+    list.screenshot("sample-list-sorted");
+
+    list.press("Ctrl+F");
+    list.type("%\"");
+    EXPECT_EQ(list.column(grid, "popis").size(), 1);
+    list.press("Ctrl+A");
+    list.type("c\n");
+    EXPECT_EQ(list.focused(), grid);
+    chooseFromColumnMenu(list, "castka", "Vysčítat");
+    EXPECT_EQ(prompts.takeSaid(), "Součet sloupce s názvem Kč/km je 18.001,00");
+}
+
+TEST_F(GridTest, TheInteractiveSearchWalksThroughTheMatches)
+{
+    db.update<PrijFaRow>(ids[1], {{"castka", 7}});
+    db.update<PrijFaRow>(ids[3], {{"castka", 7}});
+    const Driver list = workspace.open("SAMPLE");
+    list.clickCell(grid, 2, "castka");
+    modals.onDialog("fm_hledej", [](const Driver& dialog) {
+        dialog.screenshot("fm_hledej");
+        dialog.type("7\n\n");
+    });
+    list.press("Ctrl+F");
+    EXPECT_EQ(list.currentRow(grid), 1);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        modals.onDialog("fm_hledej", [](const Driver& dialog) { dialog.click("další"); });
+        list.press("Ctrl+F");
+        EXPECT_EQ(list.currentRow(grid), 3);
+    }
+    EXPECT_EQ(prompts.notes, QStringList{"Nenašel jsem"});
+}
+
+TEST_F(GridTest, TheLayoutComesBackPerUserAndADamagedOneIsIgnored)
+{
+    const auto layout = [&] {
+        const QHeaderView& headings = *workspace.open("SAMPLE").find<QTableView>(grid).horizontalHeader();
+        const QList<int> seen{headings.logicalIndex(0), headings.sectionSize(1), headings.hiddenSectionCount()};
+        workspace.closeAll();
+        return seen;
+    };
+    const QList<int> standard = layout();
+
+    const Driver list = workspace.open("SAMPLE");
+    list.find<QTableView>(grid).horizontalHeader()->moveSection(2, 0);
+    list.find<QTableView>(grid).setColumnWidth(1, 222);
+    modals.onMenu("Zobrazení sloupců");
+    modals.onDialog("tq_grid_sloupce", [](const Driver& chooser) {
+        chooser.clickCell("TQ_GRID", 4, "zapnuto");
+        chooser.screenshot("column-chooser");
+        chooser.press("Esc");
+    });
+    emit list.find(grid).customContextMenuRequested({});
+    workspace.closeAll();
+    EXPECT_EQ(layout(), QList({2, 222, 1}));
+
+    context.uz_cislo = 7;
+    writeFile(context.paths.data("7.INI"), "[sample]\nTq_grid1=this.Column2.Width;x#this.Column99.Visible;.F.#\xff;#");
+    EXPECT_EQ(layout(), standard);
+}
+
+TEST_F(GridTest, ExportsAreReadByIndependentToolsAndAFailureIsReported)
+{
+    const Driver list = workspace.open("SAMPLE");
+    const auto exportTo = [&](const QString& name) {
+        prompts.files = {context.paths.resolve(name)};
+        chooseFromColumnMenu(list, "popis", "Exportovat");
+        return prompts.takeSaid();
+    };
+    for (const char* name : {"e.xls", "e.XML", "e.csv", "e.txt"})
+        EXPECT_THAT(exportTo(name), HasText("Export byl uložen"));
+    EXPECT_THAT(exportTo("missing/e.csv"), HasText("Export se nezdařil"));
+    EXPECT_THAT(exportTo("e.doc"), HasText("Export se nezdařil"));
+
+    QProcess judge;
+    judge.setWorkingDirectory(office.folder());
+    judge.start("/usr/bin/python3", {"-c", R"(
+import csv, xlrd, xml.etree.ElementTree as tree
+sheet = xlrd.open_workbook('e.xls').sheet_by_index(0)
+print(sheet.cell_value(0, 1), sum(sheet.col_values(1, 1)), sheet.cell_value(4, 0))
+rows = list(csv.reader(open('e.csv', encoding='utf-8-sig', newline='')))
+print(rows[0][1], sum(float(row[1]) for row in rows[1:]), rows[2][0])
+data = tree.parse('e.XML').getroot()
+print(data[0][4].tag, sum(float(row[1].text) for row in data), data[2][0].text)
+print(len(open('e.txt', encoding='utf-8-sig').readlines())))"});
+    judge.waitForFinished();
+    EXPECT_EQ(QString(judge.readAllStandardOutput() + judge.readAllStandardError()),
+              "Kc_km 36002.0 =1+1\nKc_km 36002.0 Hora \"100%\"\n_1_mena____ 36002.0 Čech\n4\n");
+}
+
+} // namespace kovanta
