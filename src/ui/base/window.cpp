@@ -80,14 +80,6 @@ void Window::refresh()
     forEachControl(&Control::refresh);
 }
 
-Control* Window::controlHolding(const QWidget* widget) const
-{
-    for (const auto& control : m_controls)
-        if (widget && control->holds(widget))
-            return control.get();
-    return nullptr;
-}
-
 bool Window::commitFocused()
 {
     if (!m_focus.settle() || !m_focus.leave())

@@ -33,11 +33,14 @@ public:
     /// The same for an action that sees to the focus rules itself.
     void addKey(const QString& key, Action action);
 
+    /// As Tab does.
+    void focusNext() { focusNextPrevChild(true); }
+
     /// Writes into the status bar, if the window has one.
     void zapis(const QString& text);
 
     Control* focusedControl() const { return m_focus.current(); }
-    Control* controlHolding(const QWidget* widget) const;
+    using Builder::controlHolding;
     /// The size to open with, as far as the screen allows; by default what the content asks for.
     QSize preferredSize() const;
 

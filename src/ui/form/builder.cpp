@@ -49,6 +49,14 @@ Field Builder::describe(const void* member, const std::optional<Value>& sample) 
     return fieldFor(*sample);
 }
 
+Control* Builder::controlHolding(const QWidget* widget) const
+{
+    for (const auto& control : m_host.m_controls)
+        if (widget && control->holds(widget))
+            return control.get();
+    return nullptr;
+}
+
 Control& Builder::adopt(std::unique_ptr<Control> control)
 {
     return *m_host.m_controls.emplace_back(std::move(control));

@@ -84,6 +84,9 @@ public:
         return static_cast<C&>(adopt(std::make_unique<C>(m_host, std::forward<Arguments>(arguments)...)));
     }
 
+protected:
+    Control* controlHolding(const QWidget* widget) const;
+
 private:
     /// The dictionary's field of the member. For another variable, one that suits `sample`, or an error without it.
     Field describe(const void* member, const std::optional<Value>& sample = {}) const;
@@ -99,6 +102,13 @@ class Compound : public Declared<Self>, protected Builder
 public:
     explicit Compound(Window& window) : Declared<Self>(window), Builder(window) {}
     bool holds(const QWidget*) const override { return false; }
+    /// Its first box takes the focus.
+    void focus() override
+    {
+        for (const QWidget* member : this->widget()->template findChildren<QWidget*>())
+            if (Control* control = member->focusPolicy() & Qt::TabFocus ? controlHolding(member) : nullptr)
+                return control->focus();
+    }
 
 protected:
     virtual Item content() = 0;

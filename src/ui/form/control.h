@@ -29,7 +29,7 @@ public:
     bool isEnabled() const { return !m_enabledIf || m_enabledIf(); }
     bool isVisible() const { return !m_visibleIf || m_visibleIf(); }
     /// Gives it the focus, turning to its page if need be.
-    void focus();
+    virtual void focus();
 
     /// Shows the present state of whatever it is bound to. It never changes a value.
     virtual void refresh();

@@ -246,10 +246,15 @@ bool Editor::take(const Value& typed)
     after = m_field.normalized(after);
     if (after != before) {
         m_binding.set(after);
-        for (const Action& rule : m_onChange)
-            rule();
+        runChangeRules();
     }
     return accepted;
+}
+
+void Editor::runChangeRules()
+{
+    for (const Action& rule : m_onChange)
+        rule();
 }
 
 void Editor::chosen(const Value& value)

@@ -79,6 +79,7 @@ protected:
     bool isReadOnly() const { return !m_binding.set || (m_readOnlyIf && m_readOnlyIf()); }
     /// For widgets whose every change counts at once.
     void chosen(const Value& value);
+    void runChangeRules();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     int m_chars = 0;

@@ -1,0 +1,57 @@
+#include "partners/rules/look_ups.h"
+
+#include "platform/text/czech.h"
+
+namespace kovanta {
+
+std::optional<ZakazRow> partnerByNumber(Database& db, qint64 number)
+{
+    return db.first<ZakazRow>(where("cislo = ?", number));
+}
+
+std::optional<ZakazRow> partnerByName(Database& db, const QString& name)
+{
+    for (const Row partner : db.fetch(Query("zakaz").columns({"id", "nazev1"})))
+        if (sameText(partner.text("nazev1"), name))
+            return db.find<ZakazRow>(partner.integer("id"));
+    return std::nullopt;
+}
+
+QString markingWarning(Database& db, Id partner)
+{
+    QString markings;
+    const Condition carried = where("upozorneni and id in (select id_ozn from zakaz_ozn where id_zakaz = ?)", partner);
+    for (const OznZakRow& marking : db.select<OznZakRow>(carried))
+        markings += marking.popis.trimmed() + "\r\n";
+    return markings.isEmpty() ? QString() : "UPOZORNĚNÍ: partner je označen jako:\r\n" + markings;
+}
+
+Rows offeredSeries(Database& db, bool forInvoices, const DodRow& firm)
+{
+    Query series = Query("crady").columns({"id", "popis"}).orderBy({{"popis"}});
+    if (forInvoices)
+        series.filter(where("fakt_rada"));
+    if (forInvoices && firm.id != 0)
+        series.filter(
+            where("id = ? or id not in (select id_crady_f from dod where dod.id <> ?)", firm.id_crady_f, firm.id));
+    return db.fetch(series);
+}
+
+Rows earlierTexts(Database& db, const Table& table, const QString& field, const Condition& condition)
+{
+    constexpr int lineWidth = 200;
+    Rows texts({Field::text("popis", lineWidth), Field::memo("poznamka")});
+    QSet<QString> taken{QString()};
+    for (const Row row : db.fetch(Query(table.name).columns({field}).filter(condition))) {
+        const QString text = row.value(0).text();
+        const QString comparable = text.trimmed().toUpper();
+        if (taken.contains(comparable))
+            continue;
+        taken.insert(comparable);
+        const QString line = QString(text).replace("\r\n", ";").replace(u'\r', u';').replace(u'\n', u';');
+        texts.append({{"popis", cutTo(line, lineWidth)}, {"poznamka", text}});
+    }
+    return texts;
+}
+
+} // namespace kovanta
