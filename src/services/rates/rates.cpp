@@ -1,0 +1,88 @@
+#include "services/rates/rates.h"
+
+#include "app/core/context.h"
+#include "platform/text/czech.h"
+#include "services/rates/kursy_cnb.h"
+
+namespace kovanta {
+namespace {
+
+std::vector<KurzyRow> ratesOf(Database& db, QDate date)
+{
+    return db.select<KurzyRow>(whereEqual(KurzyRow::table(), "datum", date));
+}
+
+const KurzyRow* rowOf(const std::vector<KurzyRow>& rows, const QString& currency)
+{
+    const auto found = std::ranges::find_if(rows, [&](const KurzyRow& row) { return sameText(row.mena, currency); });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+void addRate(Database& db, QDate date, const QString& currency, const Decimal& rate)
+{
+    db.insert(KurzyRow::table(), {{"datum", date}, {"mena", currency.trimmed()}, {"kurz", rate}});
+}
+
+/// The rates that the table can take, by currency.
+QMap<QString, Decimal> usableRates(const std::vector<ListedRate>& list)
+{
+    QMap<QString, Decimal> rates;
+    for (const ListedRate& listed : list)
+        if (const Decimal rate = listed.perUnit(); rate > 0 && KurzyRow::table().field("kurz").holds(rate))
+            rates[listed.mena.toUpper()] = rate;
+    return rates;
+}
+
+bool storeRates(Context& context, QDate date, const QMap<QString, Decimal>& rates)
+{
+    auto transaction = context.tq.flock({"kurzy"});
+    if (!transaction)
+        return false;
+    const auto stored = ratesOf(context.db, date);
+    for (const auto& [currency, rate] : rates.asKeyValueRange()) {
+        if (const KurzyRow* row = rowOf(stored, currency); !row)
+            addRate(context.db, date, currency, rate);
+        else if (row->kurz != rate)
+            context.db.update<KurzyRow>(row->seq, {{"kurz", rate}});
+    }
+    transaction.commit();
+    return true;
+}
+
+} // namespace
+
+std::optional<Decimal> storedRate(Database& db, QDate date, const QString& currency)
+{
+    const auto rows = ratesOf(db, date);
+    const KurzyRow* row = rowOf(rows, currency);
+    return row ? std::optional(row->kurz) : std::nullopt;
+}
+
+std::optional<Decimal> storedOrFetchedRate(Context& context, QDate date, const QString& currency)
+{
+    if (date.isValid() && !storedRate(context.db, date, currency))
+        NacteniCnb(context, date);
+    return storedRate(context.db, date, currency);
+}
+
+void rememberRate(Context& context, QDate date, const QString& currency, const Decimal& rate)
+{
+    if (rate.isZero() || storedRate(context.db, date, currency))
+        return;
+    auto transaction = context.tq.flock({"kurzy"});
+    if (!transaction || storedRate(context.db, date, currency))
+        return;
+    addRate(context.db, date, currency, rate);
+    transaction.commit();
+}
+
+bool NacteniCnb(Context& context, QDate date)
+{
+    KursyCnb bank(context);
+    if (!bank.nacti(date))
+        return false;
+    const auto rates = usableRates(bank.xMENY);
+    return rates.isEmpty() || storeRates(context, date, rates);
+}
+
+} // namespace kovanta

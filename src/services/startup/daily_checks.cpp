@@ -1,0 +1,111 @@
+#include "services/startup/daily_checks.h"
+
+#include "app/core/context.h"
+#include "platform/values/dates.h"
+#include "services/outside_text.h"
+#include "services/rates/rates.h"
+
+namespace kovanta {
+namespace {
+
+constexpr int colour(int red, int green, int blue)
+{
+    return red + 256 * (green + 256 * blue);
+}
+
+constexpr std::pair<const char*, int> defaultColours[] = {
+    {"b_obj_st", colour(192, 192, 0)},    {"b_obj_vy", colour(220, 255, 220)}, {"b_fa_st", colour(220, 220, 0)},
+    {"b_fa_dbr", colour(0, 220, 220)},    {"b_fa_uhr", colour(220, 255, 220)}, {"b_pfa_neu", colour(255, 220, 220)},
+    {"b_pfa_uhr", colour(255, 255, 255)},
+};
+
+bool accountsAwaitConversion(Database& db)
+{
+    const auto firm = db.first<DodRow>();
+    return firm && !firm->ucet.isEmpty() && db.count<UctyRow>() == 0;
+}
+
+/// A cut IBAN would be another account, so one that is too long even without its blanks is left out.
+QString fittingIban(const QString& iban)
+{
+    const int width = UctyRow::table().field("iban").width;
+    for (const QString& form : {iban, withoutBlanks(iban)})
+        if (form.size() <= width)
+            return form;
+    return {};
+}
+
+void addAccount(Database& db, Id firm, const QString& account, const QString& iban)
+{
+    if (!account.isEmpty())
+        db.insert(UctyRow::table(), {{"id_firma", firm}, {"ucet", account}, {"iban", fittingIban(iban)}});
+}
+
+} // namespace
+
+void runDailyChecks(Context& context)
+{
+    Konverze_Uctu(context);
+    fillDefaultColours(context);
+    UpozorneniKonciciStk(context);
+    fetchRecentRates(context);
+}
+
+bool Konverze_Uctu(Context& context)
+{
+    if (!accountsAwaitConversion(context.db))
+        return true;
+    auto transaction = context.tq.flock({"ucty"});
+    if (!transaction)
+        return false;
+    if (!accountsAwaitConversion(context.db)) // another workstation was quicker
+        return true;
+    for (const DodRow& firm : context.db.select<DodRow>()) {
+        addAccount(context.db, firm.id, firm.ucet, firm.iban);
+        addAccount(context.db, firm.id, firm.ucet1, {});
+    }
+    transaction.commit();
+    return true;
+}
+
+void fillDefaultColours(Context& context)
+{
+    const auto firm = context.db.first<DodRow>();
+    if (!firm)
+        return;
+    NamedValues missing;
+    for (const auto& [field, number] : defaultColours)
+        if (RecordView(*firm).value(field).isEmpty())
+            missing.push_back({field, number});
+    if (missing.empty())
+        return;
+    if (auto transaction = context.tq.flock({"dod"})) {
+        context.db.update<DodRow>(firm->id, missing);
+        transaction.commit();
+    }
+}
+
+void UpozorneniKonciciStk(Context& context)
+{
+    const auto firm = context.db.first<DodRow>();
+    if (!context.osecurity.allows(Right::InspectionWarning) || !firm || firm->dny_upoz <= 0)
+        return;
+    const QDate today = context.desktop.now().date();
+    QStringList lines;
+    for (const TypyVozRow& vehicle : context.db.select<TypyVozRow>())
+        if (vehicle.stk_do.isValid() && today.daysTo(vehicle.stk_do) <= firm->dny_upoz)
+            lines.append(vehicle.popis.trimmed() + ", SPZ: " + vehicle.spz.trimmed()
+                         + ", konec platnosti STK: " + dateText(vehicle.stk_do));
+    if (!lines.isEmpty())
+        context.prompts.inform("U následujících vozidel bude končit STK.\n\n" + lines.join(u'\n'));
+}
+
+void fetchRecentRates(Context& context)
+{
+    const QDate today = context.desktop.now().date();
+    for (const int daysAgo : {0, 1, 2})
+        if (!NacteniCnb(context, today.addDays(-daysAgo)))
+            return;
+}
+
+} // namespace kovanta
