@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/net/ftp_client.h"
+#include "services/ftp/ftp_settings.h"
+#include "services/ftp/transfer_view.h"
+
+namespace kovanta {
+
+/// FTP access that tells the user what it does and what went wrong. Set the properties, open, transfer, close.
+/// Local folders may be relative to the working folder.
+class Ftp
+{
+public:
+    /// Folder transfers show themselves in what `openView` gives; windows pass `transferWindow(...)`.
+    explicit Ftp(Context& context, OpenTransferView openView = std::make_unique<TransferView>);
+
+    /// Takes host, user, password and the dial-up flag.
+    void useAccess(const FtpSettings& settings);
+
+    bool otevri_ftp();
+    bool zavri_ftp();
+    bool zmena_ftp_adresare(const QString& folder);
+    /// From the current remote folder into the target folder. A failed download leaves no part of a file.
+    bool soubor_z_ftp(const QString& name, bool quiet = false);
+    bool soubor_na_ftp(const QString& name);
+    /// These two answer true when no file failed. The fetch closes the connection after its files.
+    bool adresar_na_ftp(bool autoClose = false, bool upperCase = false);
+    bool adresar_z_ftp(bool quiet = false, bool autoClose = false);
+
+    QString xx_NAZEV_FTP;
+    QString xx_JMENO_FTP;
+    QString xx_HESLO_FTP;
+    QString xx_PORT_FTP; ///< empty: 21
+    bool xx_NE_MODEM = false;
+    QString xx_MASKA = "*.*";
+    QString xx_ZDROJOVY_ADRESAR; ///< local for sending, remote for a folder fetch
+    QString xx_CILOVY_ADRESAR;   ///< the start of the remote path for sending, local for fetching
+    bool xx_SMAZ_PO_KOPIROVANI = false;
+    bool llBezChybovychVypisu = false; ///< no message boxes
+
+    int lnCelkovyPocetSouboru = 0;
+    int lnPocetStazenychSouboru = 0;
+    QString lcVysledekPrenosu;
+    QString lcLastErrorText;
+
+private:
+    struct Direction;
+    bool send(const QString& name, const QString& remoteName);
+    /// Returns how many files failed.
+    int transferFiles(TransferView& view, const Direction& direction, const QStringList& names,
+                      const std::function<bool(const QString&)>& transfer);
+    QStringList matchingMask(QStringList names) const;
+    bool refuse(const QString& text, const QString& title, bool quiet = false);
+    FtpClient& connection();
+
+    Context& m_context;
+    OpenTransferView m_openView;
+    std::unique_ptr<FtpClient> xx_FTP;
+};
+
+/// Fetches the update archive KOVANTA.ZIP from the installation's FTP account into the scratch folder.
+bool stahni_aktualizaci(Context& context, OpenTransferView openView);
+
+} // namespace kovanta
