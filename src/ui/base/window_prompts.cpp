@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace kovanta {
 namespace {
@@ -127,6 +129,14 @@ void WindowPrompts::note(const QString& text)
     m_note.show();
     m_note.repaint();
     m_noteTimer.start(3s);
+}
+
+void WindowPrompts::status(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* mainWindow = qobject_cast<QMainWindow*>(window))
+            mainWindow->statusBar()->showMessage(text);
+    paintNow();
 }
 
 std::unique_ptr<Progress> WindowPrompts::progress(const QString& title)
