@@ -81,6 +81,7 @@ DatabaseLocation Office::location() const
 Workstation::Workstation(const Office& office) : context(office.folder(), prompts, desktop)
 {
     context.db.open(context.databaseLocation());
+    context.printing = &printing;
     context.uz_cislo = 1;
     context.uz_jmeno = "Jana";
     context.uz_admin = true;

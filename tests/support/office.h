@@ -3,6 +3,7 @@
 #include "app/core/context.h"
 #include "support/printers.h"
 #include "support/scripted.h"
+#include "support/scripted_printing.h"
 
 #include <QTemporaryDir>
 
@@ -35,6 +36,7 @@ struct Workstation
 
     ScriptedPrompts prompts;
     ScriptedDesktop desktop;
+    ScriptedPrinting printing;
     Context context;
 };
 
@@ -46,6 +48,7 @@ protected:
     Workstation station{office};
     ScriptedPrompts& prompts = station.prompts;
     ScriptedDesktop& desktop = station.desktop;
+    ScriptedPrinting& printing = station.printing;
     Context& context = station.context;
     Database& db = context.db;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/values/rows.h"
+
+// Which layouts there are, and where.
+namespace kovanta {
+
+struct Context;
+struct Paths;
+
+/// The catalogue `REPORTY` in the order of `kod`: kod, report, popis, info. Each standard layout carries its own entry.
+/// Layouts in the working folder's REPORTS count as standard, and take the place of the program's own.
+Rows reportCatalogue(const Paths& paths);
+
+/// "RFAKTURA" for "reports\rfaktura".
+QString bareReportName(const QString& report);
+
+/// The path, without extension, of the layout that a caller means by "REPORTS\RFAKTURA" or "RFAKTURA".
+QString layoutPath(const Paths& paths, const QString& report);
+
+/// The path, without extension, of a user's copy.
+QString userLayoutPath(const Paths& paths, const QString& ureport);
+
+/// A layout that the print dialog offers.
+struct ReportVariant
+{
+    QString description;
+    QString report;
+    bool isMain = false;
+};
+
+/// The standard layout, then the users' variants of it whose files exist.
+std::vector<ReportVariant> variantsOf(Context& context, const QString& report);
+
+/// The first variant that is marked main when its files exist, else the standard layout.
+QString mainVariantOf(Context& context, const QString& report);
+
+} // namespace kovanta

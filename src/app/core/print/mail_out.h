@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kovanta {
+
+struct Context;
+
+/// A mail with files on its way to the user's mail program: the rules behind `fm_mail`.
+/// Fill it and call `offer`.
+class MailOut
+{
+public:
+    /// Reads the workstation's MAIL.CFG.
+    explicit MailOut(Context& context);
+
+    /// The path may be relative to the working folder.
+    void att_add(const QString& path) { att_files.append(path); }
+    /// Shows the mail dialog, or hands the mail over directly when the user does not want to see it.
+    /// False when a hand-over failed; dropping the mail is no failure.
+    bool offer();
+    /// Hands the mail over, to be sent `atOnce` or as a draft. Tells the user of missing files and of a failure.
+    bool send(bool atOnce = false);
+    /// Writes MAIL.CFG and tells the user how that went.
+    void saveSettings() const;
+
+    QString addr_to;
+    QString subject;
+    QString text;
+    QStringList att_files;
+    /// Kept in MAIL.CFG; both choices lead to the same mail program.
+    bool outlook = false;
+    bool nezobrazovat = false;
+
+private:
+    QStringList existingAttachments() const;
+
+    Context& m_context;
+    bool m_failed = false;
+};
+
+} // namespace kovanta

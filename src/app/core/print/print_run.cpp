@@ -1,0 +1,224 @@
+#include "app/core/print/print_run.h"
+
+#include "app/core/context.h"
+#include "app/core/print/mail_out.h"
+#include "app/core/print/printing.h"
+#include "platform/error.h"
+#include "platform/files/files.h"
+#include "platform/files/saved_variables.h"
+
+namespace kovanta {
+namespace {
+
+constexpr char savedPrinterFile[] = "tiskw.cfg";
+
+QString exportFailure(const Error& error, ExportFormat format)
+{
+    if (error.code() != ErrorCode::File)
+        return error.message() + "\nExport nebyl proveden.";
+    return format == ExportFormat::Tiff ? "Během vygerování tiskové sestavy do TIFF formátu se vyskytla chyba."
+                                        : "Cílový soubor není přístupný. Export nebyl proveden.";
+}
+
+} // namespace
+
+bool TqProc::tiskw(const PrintJob& job)
+{
+    return PrintRun(m_context, job).run();
+}
+
+PrintRun::PrintRun(Context& context, const PrintJob& job)
+    : m_context(context), m_job(job), m_atOnce(job.prikaz.startsWith(u'!') || job.prikaz.startsWith(u'\\'))
+{
+}
+
+bool PrintRun::run()
+{
+    if (m_atOnce)
+        runAtOnce();
+    else
+        runDialog();
+    return !m_failed;
+}
+
+void PrintRun::runAtOnce()
+{
+    polerep = {{{}, mainVariantOf(m_context, m_job.prikaz.mid(1))}};
+    m_exporting = !m_job.xx_SOUBOR.trimmed().isEmpty();
+    if (!m_exporting)
+        return printOnPaper(preferredPrinter());
+    const QString path = m_context.paths.resolve(m_job.xx_SOUBOR.trimmed() + ".PDF");
+    if (writeExport(path, m_job.llPripojitNaKonec) && !m_job.xx_MAIL.trimmed().isEmpty())
+        mail(path, m_job.lcSubject.trimmed(), m_job.llOdeslat_Mail_Bez_Zobrazeni);
+}
+
+void PrintRun::runDialog()
+{
+    polerep = variantsOf(m_context, m_job.prikaz);
+    const auto main = std::ranges::find_if(polerep, &ReportVariant::isMain);
+    vyberrep = main == polerep.end() ? 0 : main - polerep.begin();
+    kopie = std::max(m_job.lnKopie, 1);
+    m_context.printing->showPrintDialog(*this);
+}
+
+QString PrintRun::preferredPrinter() const
+{
+    if (!m_job.lcTiskarna.trimmed().isEmpty())
+        return m_job.lcTiskarna.trimmed();
+    const QString saved = readVariables(m_context.paths.resolve(savedPrinterFile)).value("cftwt").toString();
+    return saved.isEmpty() ? m_context.printing->defaultPrinter() : saved;
+}
+
+int PrintRun::preselectedPrinter(const QStringList& printers) const
+{
+    const auto found = std::ranges::find_if(printers, [preferred = preferredPrinter()](const QString& name) {
+        return name.startsWith(preferred, Qt::CaseInsensitive);
+    });
+    return found == printers.end() ? 0 : found - printers.begin();
+}
+
+ReportData PrintRun::reportData() const
+{
+    ReportData data = m_job.data;
+    data.folder = m_context.paths.working;
+    const DodRow firm = m_context.db.first<DodRow>().value_or(DodRow());
+    const QDateTime now = m_context.desktop.now();
+    const NamedValues common{{"hned", m_atOnce},
+                             {"llodeslani_mailem", m_atOnce && m_exporting},
+                             {"export_do_souboru", !m_atOnce && m_exporting},
+                             {"qq_sod", qq_sod},
+                             {"qq_sdo", qq_sdo},
+                             {"xx_text_sestavy", m_context.frm_app.xx_text_sestavy},
+                             {"firma", (firm.nazev1 + u' ' + firm.nazev2).trimmed()},
+                             {"uz_jmeno", m_context.uz_jmeno},
+                             {"dnes", now.date()},
+                             {"cas", now.toString("H:mm")}};
+    for (const auto& [name, value] : common)
+        if (!data.variables.contains(name))
+            data.set(name, value);
+    return data;
+}
+
+std::optional<Report> PrintRun::render()
+{
+    m_failed = false;
+    try {
+        return Report(LayoutSource::read(layoutPath(m_context.paths, polerep[vyberrep].report)), reportData());
+    } catch (const Error& error) {
+        m_context.tq.chyba(static_cast<int>(error.code()), error.message());
+        fail(error.message());
+        return std::nullopt;
+    }
+}
+
+PageRange PrintRun::chosenPages() const
+{
+    if (m_job.if_label)
+        return {};
+    return qq_sdo == lastPageOffered && qq_sod <= qq_sdo ? PageRange{qq_sod} : PageRange{qq_sod, qq_sdo};
+}
+
+void PrintRun::printOn(const QString& printer)
+{
+    m_exporting = false;
+    if (m_job.lcTiskarna.trimmed().isEmpty()) {
+        try {
+            writeVariables(m_context.paths.resolve(savedPrinterFile), {{"cftwt", printer}});
+        } catch (const Error& error) {
+            m_context.prompts.note(error.message());
+        }
+    }
+    qq_sdo = std::max(qq_sod, qq_sdo);
+    printOnPaper(printer);
+}
+
+void PrintRun::printOnPaper(const QString& printer)
+{
+    const QStringList printers = m_context.printing->printers();
+    if (printers.isEmpty()) {
+        m_context.prompts.note("Není nainstalována žádná tiskárna");
+        m_failed = true;
+        return;
+    }
+    const std::optional<Report> report = render();
+    const QString name = printer.isEmpty() ? printers.first() : printer;
+    try {
+        if (report && !m_context.printing->print(*report, name, kopie, chosenPages()))
+            fail("Na tiskárně " + name + " se nepodařilo tisknout.");
+    } catch (const Error& error) {
+        fail(error.message());
+    }
+}
+
+void PrintRun::exportToFile()
+{
+    m_exporting = true;
+    confirmPageRange();
+    const QString offered = m_job.xx_SOUBOR.trimmed().isEmpty() ? "EXPORT" : m_job.xx_SOUBOR.trimmed();
+    const QString path = m_context.prompts.chooseFile(
+        {FileRequest::Purpose::Save, "Vyberte soubor", m_context.paths.resolve(offered),
+         "PDF (*.pdf *.PDF);;HTM (*.htm *.HTM *.html);;DOC (*.doc *.DOC);;TIFF (*.tiff *.TIFF);;XLS (*.xls *.XLS)"});
+    if (!path.isEmpty() && writeExport(path, false))
+        mail(path, {}, false);
+}
+
+void PrintRun::confirmPageRange()
+{
+    if (qq_sod <= 1 && qq_sdo >= lastPageOffered)
+        return;
+    qq_sdo = std::max(qq_sod, qq_sdo);
+    const QString question = "Máte nastaveno rozmezí stránek pro export %1 - %2.\n\n"
+                             "Chcete exportovat sestavu do souboru podle nastaveného rozmezí stránek "
+                             "(pokud odpovíte Ne, budou se exportovat všechny stránky sestavy)?";
+    if (!m_context.prompts.confirm(question.arg(qq_sod).arg(qq_sdo))) {
+        qq_sod = 1;
+        qq_sdo = lastPageOffered;
+    }
+}
+
+bool PrintRun::writeExport(const QString& path, bool append)
+{
+    const std::optional<ExportFormat> format = exportFormatOf(path);
+    if (!format) {
+        fail("Neznámé chyba během exportu tiskové sestavy do souboru. Export nebyl proveden.\n\n"
+             "Soubor musí mít příponu PDF, HTM, DOC, TIFF nebo XLS.");
+        return false;
+    }
+    const std::optional<Report> report = render();
+    if (!report)
+        return false;
+    try {
+        const auto progress = m_context.prompts.progress("Export tiskové sestavy do souboru");
+        const QByteArray content = exportReport(*report, *format, chosenPages(), [&](int page, int percent) {
+            progress->show(percent, "Strana č. " + QString::number(page));
+        });
+        makeFolder(QFileInfo(path).absolutePath());
+        writeFile(path, append && QFile::exists(path) ? appendedPdf(path, content) : content);
+    } catch (const Error& error) {
+        fail(exportFailure(error, *format));
+    }
+    return !m_failed;
+}
+
+void PrintRun::mail(const QString& path, const QString& subject, bool atOnce)
+{
+    constexpr int longestName = 40;
+    const QString name = QFileInfo(path).fileName().left(longestName);
+    MailOut mail(m_context);
+    mail.addr_to = m_job.xx_MAIL.trimmed();
+    mail.subject = subject.isEmpty() ? name : subject;
+    mail.text = "V příloze je připojený soubor: " + name;
+    mail.att_add(path);
+    for (const QString& extra : m_job.laPrilohy)
+        if (const QString file = m_context.paths.resolve(extra.trimmed()); QFileInfo(file).isFile())
+            mail.att_add(file);
+    m_failed = !(atOnce ? mail.send(true) : mail.offer());
+}
+
+void PrintRun::fail(const QString& message)
+{
+    m_failed = true;
+    m_context.prompts.warn(message, "Upozornění ... ");
+}
+
+} // namespace kovanta
