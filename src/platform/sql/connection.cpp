@@ -166,7 +166,12 @@ QStringList SqlConnection::fetchTexts(const QString& sql, const Values& values)
 void SqlConnection::command(const QString& sql)
 {
     attempt(sql, [&] {
-        if (QSqlQuery query(m_link->database); !query.exec(sql))
+        // Of several statements in one text, each reports its failure only with its own result.
+        QSqlQuery query(m_link->database);
+        bool more = query.exec(sql);
+        while (more)
+            more = query.nextResult();
+        if (query.lastError().isValid())
             throw describe(query.lastError());
     });
 }

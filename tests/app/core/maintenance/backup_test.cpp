@@ -1,0 +1,168 @@
+#include "maintenance_fixture.h"
+
+#include "platform/zip/zip.h"
+#include "support/python.h"
+
+#include <QThread>
+
+namespace kovanta {
+namespace {
+
+using enum Answer;
+using testing::HasSubstr;
+
+/// Backed up, and changed since.
+class Backup : public MaintenanceTest
+{
+protected:
+    Backup()
+    {
+        writeFile(settings, "saved");
+        writeFile(context.paths.data("1.INI"), "layout");
+        saved = stateOf(db);
+        EXPECT_TRUE(answering(station, backUpData, {Yes}));
+        EXPECT_THAT(said(), HasSubstr("Záloha dat byla dokončena."));
+
+        db.remove<ZakazRow>(Condition());
+        db.insert(ObjednRow());
+        writeFile(settings, "changed");
+        changed = stateOf(db);
+    }
+
+    void expectRestored()
+    {
+        EXPECT_EQ(stateOf(db), saved);
+        EXPECT_EQ(readFile(settings), "saved");
+    }
+
+    void expectUntouched()
+    {
+        EXPECT_EQ(stateOf(db), changed);
+        EXPECT_EQ(readFile(settings), "changed");
+    }
+
+    void expectRefusal(const char* reason)
+    {
+        EXPECT_FALSE(answering(station, restoreData, {Yes}));
+        EXPECT_THAT(said(), HasSubstr(reason));
+        expectUntouched();
+    }
+
+    const QString archive = context.paths.resolve("ZAL/KOVANTA.ZIP");
+    const QString settings = context.paths.data("ftp.cfg");
+    QString saved;
+    QString changed;
+};
+
+TEST_F(Backup, RestoresEveryTableAndCounterOnYes)
+{
+    EXPECT_FALSE(answering(station, restoreData, {No}));
+    expectUntouched();
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    EXPECT_THAT(said(), HasSubstr("Rozbalení dat bylo dokončeno."));
+    expectRestored();
+
+    writeFile(settings, "later");
+    openDatabase(context);
+    EXPECT_EQ(readFile(settings), "later");
+}
+
+TEST_F(Backup, IsAPlainZipWithAPlainSqliteFile)
+{
+    const auto program = R"(
+import sqlite3, zipfile
+archive = zipfile.ZipFile("ZAL/KOVANTA.ZIP")
+saved = sqlite3.connect(archive.extract("DATA/KOVANTA.DB", "out"))
+print(*archive.namelist(), *saved.execute("select typeof(kurz), typeof(mena) from kurzy").fetchone())
+)";
+    EXPECT_EQ(runPython(program, office.folder()).trimmed(), "DATA/KOVANTA.DB DATA/ftp.cfg real text");
+}
+
+TEST_F(Backup, MovesAnOfficeToTheOtherEngineAndBack)
+{
+    if (!onPostgreSql())
+        GTEST_SKIP();
+    const QString ini = context.paths.resolve("kovanta.ini");
+    for (const auto& [from, to] : {std::pair(ini, ini + ".off"), {ini + ".off", ini}}) {
+        ASSERT_TRUE(QFile::rename(from, to));
+        ASSERT_TRUE(openDatabase(context));
+        EXPECT_NE(stateOf(db), saved);
+        EXPECT_TRUE(answering(station, restoreData, {Yes}));
+        expectRestored();
+        EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    }
+}
+
+TEST_F(Backup, ABadArchiveChangesNothing)
+{
+    const QByteArray whole = readFile(archive);
+    const QString database = context.paths.resolve("unpacked");
+    ZipReader(archive).extract("DATA/KOVANTA.DB", database);
+
+    writeFile(archive, whole.first(whole.size() - 100));
+    expectRefusal("je poškozený");
+    writeFile(archive, QByteArray(whole).replace(5000, 4, "xxxx"));
+    expectRefusal("je poškozený");
+    for (const char* name : {"../x", "DATA\\..\\..\\x.cfg", "/tmp/x.cfg"}) {
+        writeZip(archive, {{"DATA/KOVANTA.DB", database}, {name, settings}});
+        expectRefusal("nepřípustný soubor");
+    }
+    for (const char* name : {"DATA/KOVANTA.DB", "DATA/JINY.CFG"}) {
+        writeZip(archive, {{name, settings}});
+        expectRefusal("neobsahuje nepoškozenou databázi");
+    }
+    QFile::remove(archive);
+    expectRefusal("nebyl nalezen");
+}
+
+TEST_F(Backup, RestoreAndReindexingNeedTheDatabaseToThemselves)
+{
+    {
+        const Workstation other(office);
+        expectRefusal("V programu patrně někdo pracuje.");
+        EXPECT_FALSE(answering(station, reindexace, {Yes}));
+        EXPECT_THAT(said(), HasSubstr("P O Z O R !!!"));
+    }
+    // A server takes a moment to notice that the other one is gone.
+    for (int tries = 0; tries < 1000 && !db.lockOutOthers(); ++tries)
+        QThread::msleep(5);
+    EXPECT_TRUE(answering(station, reindexace, {Yes}));
+    expectUntouched();
+}
+
+TEST_F(Backup, AFullDiskKeepsTheDataAndTheLastArchive)
+{
+    const QByteArray last = readFile(archive);
+    withFullDisk([](Workstation& other) {
+        EXPECT_FALSE(answering(other, backUpData, {Yes}));
+        EXPECT_THAT(other.prompts.takeSaid().toStdString(), HasSubstr("Záloha dat nebude provedena."));
+        EXPECT_FALSE(answering(other, restoreData, {Yes}));
+        EXPECT_FALSE(answering(other, oprstru, {Yes, Yes}));
+    });
+    EXPECT_EQ(readFile(archive), last);
+    expectUntouched();
+}
+
+TEST_F(Backup, AKilledRestoreHappensWhollyOrNotAtAll)
+{
+    crashAt("insert into \"faktury\"", restoreData, {Yes});
+    expectUntouched();
+    crashAt("select name, base64", restoreData, {Yes});
+    expectRestored();
+}
+
+TEST_F(Backup, RestoresOverADamagedFile)
+{
+    if (onPostgreSql())
+        GTEST_SKIP();
+    db.close();
+    const QString file = context.paths.data("KOVANTA.DB");
+    const QByteArray damaged = readFile(file).replace(100'000, 50'000, QByteArray(50'000, 'x'));
+    writeFile(file, damaged);
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    expectRestored();
+    EXPECT_TRUE(readFile(context.paths.data("KOVANTA.BAD")) == damaged);
+}
+
+} // namespace
+} // namespace kovanta

@@ -1,0 +1,302 @@
+#include "data/database.h"
+
+#include "data/numbering.h"
+#include "data/schema.h"
+#include "platform/files/files.h"
+#include "platform/sql/connection.h"
+#include "support/child_process.h"
+#include "support/failing_statements.h"
+#include "support/office.h"
+
+#include <numeric>
+#include <unistd.h>
+
+namespace kovanta {
+namespace {
+
+using testing::HasSubstr;
+
+Error errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error;
+    }
+    return {ErrorCode::Internal, "nothing was thrown"};
+}
+
+class DatabaseTest : public OfficeTest
+{
+protected:
+    Id addCountry(const char* code) { return db.insert(StatyRow::table(), {{"ozn", code}}); }
+    Id addSeries(qint64 next) { return db.insert(CradyRow::table(), {{"prefix", "OB"}, {"ncislo", next}}); }
+};
+
+TEST_F(DatabaseTest, HasEveryDeclaredTableWithItsFirstIdAndDefaults)
+{
+    size_t fields = 0;
+    for (const Table& table : dictionary()) {
+        fields += table.fields.size();
+        EXPECT_EQ(db.insert(table, {}), table.firstId) << table.name.toStdString();
+        const Rows stored = db.fetch(Query(table.name));
+        for (const Field& field : table.fields)
+            if (field.name != u"id") {
+                EXPECT_EQ(stored[0].value(field.name), field.initialValue()) << field.name.toStdString();
+            }
+    }
+    EXPECT_EQ(dictionary().size(), 27u);
+    EXPECT_EQ(fields, 498u + 1);
+    EXPECT_EQ(db.find<DodRow>(7)->mena, "Kč");
+    EXPECT_THAT(errorOf([&] { soubory(office.location()); }).what(), HasSubstr("již existuje"));
+}
+
+TEST_F(DatabaseTest, RecordsComeBackExactly)
+{
+    ObjednRow order;
+    order.cislo = 9'999'999'999;
+    order.datum = QDate(2024, 2, 29);
+    order.cena_zak = 9999999999.99_d;
+    order.provize = -0.07_d;
+    order.kurz_zak = 1.005_d;
+    order.storno = true;
+    order.pozn = " Žluťoučký 'kůň' \\ \"?\" :x $1; --\r\n😀";
+    order.id_vybava = QString("1234,").repeated(30) + "5";
+    order.id = db.insert(order);
+    EXPECT_TRUE(db.find<ObjednRow>(order.id) == order);
+    EXPECT_EQ(db.count<ObjednRow>(where("kurz_zak = ? and pozn = ? and storno = ?", 1.005_d, order.pozn, true)), 1);
+    EXPECT_EQ(db.count<ObjednRow>(whereEqual(ObjednRow::table(), "dat_nakl", QDate()) && whereIn("id", {1, order.id})),
+              1);
+    EXPECT_EQ(db.max(ObjednRow::table(), "datum"), Value(order.datum));
+    EXPECT_EQ(db.max(ObjednRow::table(), "cislo", whereIn("id", {})), Value(0));
+}
+
+TEST_F(DatabaseTest, CutsTextAndRefusesANumberWithoutRoom)
+{
+    EXPECT_EQ(db.find<StatyRow>(addCountry("ČŠŘŽ"))->ozn, "ČŠŘ");
+    const Id series = addSeries(5);
+    const Error error = errorOf([&] { db.update<CradyRow>(series, {{"popis", "x"}, {"ncislo", 10'000'000'000LL}}); });
+    EXPECT_EQ(error.message(), "Číslo 10000000000 se nevejde do položky Následující číslo.");
+    EXPECT_EQ(db.find<CradyRow>(series)->popis, "");
+}
+
+TEST_F(DatabaseTest, AnUpdateKeepsOthersChangesAndNoticesADeletedRowWhoseIdIsNotReused)
+{
+    const StatyRow loaded = *db.find<StatyRow>(addCountry("CZ"));
+    db.update<StatyRow>(loaded.id, {{"popis", "Česko"}});
+    StatyRow edited = loaded;
+    EXPECT_TRUE(db.update(loaded, edited));
+    edited.ozn = "CZE";
+    EXPECT_TRUE(db.update(loaded, edited));
+    EXPECT_EQ(db.find<StatyRow>(loaded.id)->popis, "Česko");
+
+    db.remove<StatyRow>(loaded.id);
+    EXPECT_FALSE(db.update(loaded, loaded));
+    EXPECT_GT(addCountry("SK"), loaded.id);
+}
+
+TEST_F(DatabaseTest, AnInnerTransactionCountsOnlyWithTheOuterOne)
+{
+    QString done;
+    const auto inner = [&](const char* code, bool commit) {
+        Transaction part = db.begin({"staty"});
+        addCountry(code);
+        db.afterCommit([&done, code] { done += code; });
+        if (commit)
+            part.commit();
+    };
+    {
+        const Transaction abandoned = db.begin({"staty"});
+        inner("A", true);
+    }
+    Transaction outer = db.begin({"staty"});
+    inner("B", false);
+    inner("C", true);
+    EXPECT_EQ(done, "");
+    outer.commit();
+    EXPECT_EQ(done, "C");
+    EXPECT_EQ(db.count<StatyRow>(), 1);
+}
+
+TEST_F(DatabaseTest, ASaveThatSwallowedAFailedStatementCannotCommit)
+{
+    Transaction save = db.begin({"staty"});
+    addCountry("CZ");
+    EXPECT_THROW(db.count<StatyRow>(where("no_such_column = 1")), Error);
+    EXPECT_THROW(save.commit(), Error);
+    EXPECT_EQ(db.count<StatyRow>(), 0);
+}
+
+TEST_F(DatabaseTest, ASecondWriterTimesOutButReadersGoOn)
+{
+    Workstation other(office);
+    Transaction save = db.begin({"staty"});
+    addCountry("CZ");
+    EXPECT_EQ(errorOf([&] { other.context.db.insert(StatyRow()); }).code(), ErrorCode::LockTimeout);
+    EXPECT_EQ(other.context.db.count<StatyRow>(), 0);
+    save.commit();
+    other.context.db.insert(StatyRow());
+    EXPECT_EQ(db.count<StatyRow>(), 2);
+}
+
+TEST_F(DatabaseTest, ARecordLockKeepsOthersOffThatRowOnly)
+{
+    Workstation other(office);
+    AdvisoryLock lock = db.rlock(ZakazRow::table(), 1);
+    EXPECT_TRUE(db.rlock(ZakazRow::table(), 1));
+    EXPECT_FALSE(other.context.db.rlock(ZakazRow::table(), 1));
+    EXPECT_TRUE(other.context.db.rlock(ZakazRow::table(), 2));
+    EXPECT_TRUE(other.context.db.rlock(ObjednRow::table(), 1));
+    lock.reset();
+    EXPECT_TRUE(other.context.db.rlock(ZakazRow::table(), 1));
+}
+
+TEST_F(DatabaseTest, MaintenanceAndOtherWorkstationsExcludeEachOther)
+{
+    Database other;
+    {
+        const AdvisoryLock alone = db.lockOutOthers();
+        EXPECT_EQ(errorOf([&] { other.open(office.location()); }).code(), ErrorCode::LockTimeout);
+    }
+    other.open(office.location());
+    EXPECT_FALSE(db.lockOutOthers());
+    EXPECT_FALSE(other.lockOutOthers());
+}
+
+TEST_F(DatabaseTest, NumberingLeavesNoGapAndRefusesUnusableSeries)
+{
+    const Id series = addSeries(41);
+    expectNoTraceOfFailures(db, [&] {
+        Transaction save = db.begin({"objedn"});
+        db.insert(ObjednRow::table(), {{"cislo", cisluj_doklad(db, series)}});
+        save.commit();
+    });
+    EXPECT_EQ(db.first<ObjednRow>()->cislo, 41);
+    EXPECT_EQ(cisluj_doklad(db, series), 42);
+    EXPECT_EQ(vrat_prefix(db, series), "OB");
+    EXPECT_LT(cisluj_doklad(db, 999), 0);
+    EXPECT_LT(cisluj_doklad(db, addSeries(0)), 0);
+}
+
+TEST_F(DatabaseTest, EightProcessesDrawEveryNumberExactlyOnce)
+{
+    const Id series = addSeries(1);
+    const auto draw200 = [&] {
+        Database own;
+        own.open(office.location());
+        for (int drawn = 0; drawn < 200;) {
+            try {
+                Transaction save = own.begin({"faktury"});
+                own.insert(FakturyRow::table(), {{"cislo", cisluj_doklad(own, series)}});
+                save.commit();
+                ++drawn;
+            } catch (const Error& error) {
+                if (error.code() != ErrorCode::LockTimeout)
+                    throw;
+            }
+        }
+    };
+    std::vector<ChildProcess> children;
+    for (int child = 0; child < 8; ++child)
+        children.emplace_back(draw200);
+    for (const ChildProcess& child : children)
+        EXPECT_EQ(child.wait(), ChildProcess::End::Done);
+
+    std::vector<qint64> numbers, expected(1600);
+    for (const FakturyRow& invoice : db.select<FakturyRow>())
+        numbers.push_back(invoice.cislo);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(numbers, expected);
+}
+
+TEST_F(DatabaseTest, AKilledProcessLeavesTheDataWholeAndNoLockBehind)
+{
+    const Id series = addSeries(1);
+    const QString before = dumpOf(db);
+    const ChildProcess child([&] {
+        Database own;
+        own.open(office.location());
+        const AdvisoryLock lock = own.rlock(CradyRow::table(), series);
+        const Transaction save = own.begin({"objedn"});
+        cisluj_doklad(own, series);
+        // More than the cache holds, so that SQLite has begun to overwrite its file.
+        for (int row = 0; row < 40; ++row)
+            own.insert(ObjednRow::table(), {{"pozn", QString(1'000'000, u'x')}});
+        ChildProcess::crash();
+    });
+    ASSERT_EQ(child.wait(), ChildProcess::End::Killed);
+    EXPECT_EQ(dumpOf(db), before);
+    EXPECT_TRUE(db.rlock(CradyRow::table(), series));
+    EXPECT_EQ(cisluj_doklad(db, series), 1);
+    EXPECT_TRUE(db.lockOutOthers());
+}
+
+TEST_F(DatabaseTest, OnAServerASnapshotStandsStillAndALostConnectionComesBack)
+{
+    if (!onPostgreSql())
+        GTEST_SKIP();
+    Database other;
+    other.open(office.location());
+    {
+        const Transaction moment = db.snapshot();
+        EXPECT_EQ(db.count<StatyRow>(), 0);
+        other.insert(StatyRow());
+        EXPECT_EQ(db.count<StatyRow>(), 0);
+    }
+    const auto cutOff = [&] {
+        other.connection().command("select pg_terminate_backend(pid, 5000) from pg_stat_activity "
+                                   "where datname = current_database() and pid <> pg_backend_pid()");
+    };
+    cutOff();
+    EXPECT_EQ(db.count<StatyRow>(), 1);
+    EXPECT_FALSE(other.lockOutOthers());
+
+    Transaction save = db.begin({"staty"});
+    addCountry("CZ");
+    cutOff();
+    EXPECT_EQ(errorOf([&] { addCountry("SK"); }).code(), ErrorCode::Connection);
+    EXPECT_THROW(addCountry("PL"), Error);
+    EXPECT_THROW(save.commit(), Error);
+    EXPECT_EQ(db.count<StatyRow>(), 1);
+}
+
+TEST(Opening, AnUnreachableServerIsReportedWithoutThePassword)
+{
+    for (const char* address : {"postgresql://jana:tajne@127.0.0.1:1/data", "postgresql://127.0.0.1:1/d?password=tajne",
+                                "postgresql://jana:tajne/x@127.0.0.1/data", "jana:tajne@server"}) {
+        const Error error = errorOf([&] { Database().open({{}, address}); });
+        EXPECT_EQ(error.code(), ErrorCode::Connection) << error.what();
+        EXPECT_THAT(error.what(), testing::Not(HasSubstr("tajne")));
+    }
+}
+
+TEST(Opening, ADamagedFileIsReportedAndLeftAsItIs)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(databaseFileName);
+    EXPECT_THAT(errorOf([&] { Database().open({folder.path()}); }).what(), HasSubstr("nebyla nalezena"));
+    soubory({folder.path()});
+    const QByteArray whole = readFile(path);
+    for (const QByteArray& damaged : {QByteArray(5000, 'x'), whole.first(whole.size() / 2)}) {
+        writeFile(path, damaged);
+        EXPECT_THAT(errorOf([&] { Database().open({folder.path()}); }).what(), HasSubstr("je poškozená"));
+        EXPECT_EQ(readFile(path), damaged);
+    }
+}
+
+TEST(Opening, AReadOnlyFolderIsReported)
+{
+    const QTemporaryDir folder;
+    soubory({folder.path()});
+    QFile::setPermissions(folder.path(), QFile::Permissions(0x5555));
+    const ChildProcess child([&] {
+        constexpr uid_t nobody = 65534;
+        ASSERT_TRUE(geteuid() != 0 || setuid(nobody) == 0);
+        EXPECT_THAT(errorOf([&] { Database().open({folder.path()}); }).what(), HasSubstr("nelze zapisovat"));
+    });
+    EXPECT_EQ(child.wait(), ChildProcess::End::Done);
+    QFile::setPermissions(folder.path(), QFile::Permissions(0x7700));
+}
+
+} // namespace
+} // namespace kovanta
