@@ -36,12 +36,14 @@ TEST_F(DailyChecksTest, AWorkstationThatIsOvertakenAddsNoAccounts)
 {
     addFirm({{"nazev1", "A"}, {"ucet", "1/0800"}});
     Workstation other(office);
+    bool overtaken = false;
     db.watchStatements([&](const QString& sql) {
         if (sql.startsWith("begin", Qt::CaseInsensitive))
-            Konverze_Uctu(other.context);
+            overtaken = Konverze_Uctu(other.context);
     });
     Konverze_Uctu(context);
     db.watchStatements({});
+    EXPECT_TRUE(overtaken);
     EXPECT_EQ(accounts(), QStringList{"A|1/0800|"});
 }
 
