@@ -144,16 +144,24 @@ private:
         }
     }
 
+    /// What is taller than a whole page runs over its edge, since no later page would have more room.
+    std::optional<std::pair<double, double>> firstLeftOver(Slice& slice) const
+    {
+        for (;;) {
+            const auto next = firstReachingBelow(*slice.block, slice.bottom);
+            if (!next || !m_pageIsFresh || next->first > slice.top)
+                return next;
+            slice.bottom = next->second;
+        }
+    }
+
     void place(const Piece& piece)
     {
         Slice slice{piece.block, piece.band->kind};
         while (piece.height() - slice.top > room()) {
             slice.y = m_y;
             slice.bottom = slice.top + room();
-            auto next = firstReachingBelow(*piece.block, slice.bottom);
-            // What is taller than a whole page runs over its edge, since no later page would have more room.
-            while (m_pageIsFresh && next && next->first <= slice.top)
-                next = firstReachingBelow(*piece.block, slice.bottom = next->second);
+            const auto next = firstLeftOver(slice);
             page().push_back(slice);
             slice.top = next ? std::min(next->first, slice.bottom) : piece.height();
             slice.after = slice.bottom;
