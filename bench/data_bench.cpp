@@ -83,6 +83,7 @@ int main(int argc, char** argv)
     const Id series = db.insert(CradyRow::table(), {{"ncislo", 1}});
     const QSqlDatabase bare = bareConnection(location);
     Cursor orders(db, p_objedn(year));
+    orders.setPosition(0); // reads the rows
     const QStringList searched{"cislo", "nazev1", "nazev_z", "popis_nakl"};
 
     measure("read a year, bare Qt SQL", [&] { readBare(bare, p_objedn(year)); });

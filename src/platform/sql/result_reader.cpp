@@ -9,11 +9,19 @@
 namespace kovanta {
 namespace {
 
+/// What the cell holds, if that is a T. Qt's conversions cost as much as the reading itself, so they are the last
+/// resort.
+template <class T>
+const T* held(const QVariant& cell)
+{
+    return cell.metaType() == QMetaType::fromType<T>() ? static_cast<const T*>(cell.constData()) : nullptr;
+}
+
 qint64 dayOf(const QVariant& cell)
 {
     QDate date;
-    if (cell.typeId() == QMetaType::QDate) {
-        date = cell.toDate();
+    if (const QDate* stored = held<QDate>(cell)) {
+        date = *stored;
     } else if (const QString text = cell.toString(); text.size() >= 10) {
         // Several times quicker than QDate::fromString.
         const auto digits = [&](int at) { return (text[at].unicode() - '0') * 10 + text[at + 1].unicode() - '0'; };
@@ -25,20 +33,26 @@ qint64 dayOf(const QVariant& cell)
 /// No field has more than 15 digits, and so many come through a double unharmed.
 qint64 unitsOf(const QVariant& cell, int decimals)
 {
-    if (decimals == 0)
-        return cell.toLongLong();
-    double scale = 1;
+    qint64 scale = 1;
     for (int place = 0; place < decimals; ++place)
         scale *= 10;
-    return std::llround(cell.toDouble() * scale);
+    if (const qint64* whole = held<qint64>(cell))
+        return *whole * scale;
+    if (const bool* flag = held<bool>(cell))
+        return *flag;
+    if (const double* number = held<double>(cell))
+        return std::llround(*number * scale);
+    return cell.isNull() ? 0 : std::llround(cell.toDouble() * scale);
 }
 
 /// Neighbouring rows often hold the same text, and most often none: they then share one copy.
-void appendText(std::vector<QString>& texts, QString text)
+void appendText(std::vector<QString>& texts, const QVariant& cell)
 {
-    if (!texts.empty() && texts.back() == text)
-        text = texts.back();
-    texts.push_back(trimmedRight(std::move(text)));
+    const QString* text = held<QString>(cell);
+    if (text && !texts.empty() && texts.back() == *text)
+        texts.push_back(texts.back());
+    else
+        texts.push_back(trimmedRight(text ? *text : cell.toString()));
 }
 
 } // namespace
@@ -52,7 +66,7 @@ Rows readResult(QSqlQuery& query, const std::vector<Field>& fields)
             const Field& field = fields[column];
             const QVariant cell = query.value(column);
             if (field.isText())
-                appendText(columns[column].texts, cell.toString());
+                appendText(columns[column].texts, cell);
             else if (field.type == FieldType::Date)
                 columns[column].numbers.push_back(dayOf(cell));
             else
