@@ -15,6 +15,8 @@ namespace {
 
 constexpr int lineHeight = 20;
 constexpr int cellMargins = 10;
+/// An editor cannot tell whether it was edited: it forgets that when a mask turns a letter into a capital.
+constexpr char textAtStart[] = "textAtStart";
 
 /// Wide enough for the declared width in our font, for a whole date, and for any one word of the heading.
 int fittingWidth(const QFontMetrics& metrics, const Field& field, int declared)
@@ -99,6 +101,7 @@ public:
         auto* line = new QLineEdit(textToEdit(m_view.m_model.field(cell.column()), value), parent);
         restrictTyping(*line, m_view.m_model.field(cell.column()));
         line->setFrame(false);
+        line->setProperty(textAtStart, line->text());
         return line;
     }
 
@@ -190,7 +193,7 @@ std::optional<Value> GridView::read(QWidget* editor, const QModelIndex& cell) co
     if (const auto* list = qobject_cast<QComboBox*>(editor))
         return list->currentIndex() < 0 ? m_model.value(cell) : Value(list->currentText());
     const auto* line = static_cast<QLineEdit*>(editor);
-    if (!line->isModified() && !line->isUndoAvailable())
+    if (line->text() == line->property(textAtStart))
         return m_model.value(cell);
     const Typed typed = readTyped(m_model.field(cell.column()), line->text(), m_context.uz_datum);
     if (typed.refusal.isEmpty())
