@@ -1,0 +1,60 @@
+#include "comparison.h"
+
+#include <QElapsedTimer>
+
+namespace kovanta {
+namespace {
+
+double millisecondsOf(const Timed& timed)
+{
+    if (timed.before)
+        timed.before();
+    QElapsedTimer timer;
+    timer.start();
+    timed.run();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void printRow(const QStringList& cells)
+{
+    constexpr int widths[] = {-48, 10, -44, 10, 7, 6, 0};
+    QString row;
+    for (int column = 0; column < cells.size(); ++column)
+        row += QString("%1  ").arg(cells[column], widths[column]);
+    std::puts(qUtf8Printable(row.trimmed()));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void Bench::run(benchmark::State& state, void (*body)(Bench&))
+{
+    Bench bench;
+    while (state.KeepRunning())
+        body(bench);
+    if (bench.m_exceeded)
+        state.SkipWithError("a bound is exceeded");
+}
+
+void Bench::printHeading()
+{
+    printRow({"operation", "ms", "floor", "ms", "ratio", "bound"});
+}
+
+void Bench::compare(const Timed& operation, const Timed& floor, double bound)
+{
+    constexpr int leastRounds = 5, mostRounds = 50, enoughMilliseconds = 2000;
+    double best = qInf(), bestFloor = qInf();
+    QElapsedTimer spent;
+    spent.start();
+    for (int round = 0; round < leastRounds || (round < mostRounds && !spent.hasExpired(enoughMilliseconds)); ++round) {
+        bestFloor = std::min(bestFloor, millisecondsOf(floor));
+        best = std::min(best, millisecondsOf(operation));
+    }
+    const double ratio = best / bestFloor;
+    m_exceeded |= ratio > bound;
+    printRow({operation.name, QString::number(best, 'f', 2), floor.name, QString::number(bestFloor, 'f', 2),
+              QString::number(ratio, 'f', 2), QString::number(bound), ratio > bound ? "EXCEEDED" : ""});
+}
+
+} // namespace kovanta

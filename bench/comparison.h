@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace kovanta {
+
+/// Something to time. `before` runs ahead of each timed call and does not count.
+struct Timed
+{
+    QString name;
+    std::function<void()> run;
+    std::function<void()> before;
+};
+
+/// Speed is stated as a ratio to a floor that is measured in the same run, so that it holds on any computer.
+class Bench
+{
+public:
+    /// Runs `body` once. It builds its data, with the fixtures of the tests if it likes, and calls `compare`.
+    static void run(benchmark::State& state, void (*body)(Bench&));
+    static void printHeading();
+
+    /// Times the two in turns, takes the best time of each and prints a row of the table.
+    /// The operation may take `bound` times as long as the floor.
+    void compare(const Timed& operation, const Timed& floor, double bound);
+
+private:
+    bool m_exceeded = false;
+};
+
+} // namespace kovanta
+
+/// COMPARISON(orderList) { ...; bench.compare({"what", [&] {...}}, {"its floor", [&] {...}}, 3); }
+#define COMPARISON(name)                                                                                               \
+    void name(Bench& bench);                                                                                           \
+    [[maybe_unused]] const auto* const name##Entry =                                                                   \
+        benchmark::RegisterBenchmark(#name, Bench::run, name)->Iterations(1);                                          \
+    void name(Bench& bench)

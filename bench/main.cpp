@@ -1,0 +1,35 @@
+#include "comparison.h"
+#include "ui/look.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The comparisons print the table themselves; this only notes how they ended.
+struct Verdict : benchmark::BenchmarkReporter
+{
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        failed |= std::ranges::any_of(runs, &Run::error_occurred);
+    }
+
+    bool failed = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    kovanta::applyLook();
+
+    kovanta::Bench::printHeading();
+    Verdict verdict;
+    benchmark::RunSpecifiedBenchmarks(&verdict);
+    // The tests' fixtures report through GoogleTest, also outside a test.
+    return verdict.failed || testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
+}
