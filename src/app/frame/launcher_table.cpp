@@ -1,6 +1,7 @@
 #include "app/frame/launcher_table.h"
 
 #include "ui/base/child_window.h"
+#include "ui/print/fm_uziv_sestavy.h"
 
 namespace kovanta {
 namespace {
@@ -44,6 +45,7 @@ std::vector<FormEntry> launcherTable()
         // Invoices
 
         // Administration
+        window<FmUzivSestavy>("FMUZIV_SESTAVY", "Uživatelské sestavy"),
     };
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/cursor.h"
+
+namespace kovanta {
+
+struct Context;
+
+/// The users' variants of the standard reports while they are being edited: the rules behind `fmuziv_sestavy`.
+/// The commands work on the current row and tell the user why they refuse.
+class UserVariants
+{
+public:
+    explicit UserVariants(Context& context);
+
+    /// Takes the accents and the forbidden characters out of a file name, and says so when there were any.
+    QString cleanedName(const QString& typed) const;
+    /// Leaves the row the only main one of its report.
+    void keepOnlyMain(int position);
+    void addVariant();
+    void toggleDeletion();
+    /// The path of the current row's layout, when it is there to be edited.
+    std::optional<QString> layoutToEdit() const;
+    void copyStandardLayout() const;
+    void stripPrinterSettings() const;
+    /// Stores the rows that are not marked for deletion, numbered anew within each report.
+    bool save();
+
+    /// The catalogue's columns, and ureport, upopis, uinfo, poradi, smazat, uhlavni.
+    Cursor urep;
+
+private:
+    QString currentName() const;
+    void stripPrinterSettings(const QString& path) const;
+
+    Context& m_context;
+};
+
+} // namespace kovanta
