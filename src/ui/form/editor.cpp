@@ -226,6 +226,8 @@ bool Editor::leave()
         if (!take(typed.value))
             return false;
     }
+    if (m_leavesIf && !m_leavesIf())
+        return false;
     for (const Action& rule : m_onLeave)
         rule();
     m_inside = false;

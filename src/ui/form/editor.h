@@ -54,6 +54,8 @@ public:
     /// Sees a changed value before it is written and may alter it. False writes the value as altered all the same
     /// (so put back `entryValue()` or an empty value), runs `onChange` if that is a change, and keeps the focus.
     Editor& check(std::function<bool(Value&)> rule) { return set(m_check, std::move(rule)); }
+    /// Runs whenever the box is left, changed or not, before `onLeave`. False keeps the focus.
+    Editor& leavesIf(Test rule) { return set(m_leavesIf, std::move(rule)); }
     /// Runs at every keystroke with the text so far.
     Editor& onTyping(std::function<void(const QString&)> rule) { return set(m_onTyping, std::move(rule)); }
     /// Also on F2, for those who work without the mouse.
@@ -109,6 +111,7 @@ private:
     bool m_calendar = false;
     bool m_enterPassesOn = false;
     Test m_readOnlyIf;
+    Test m_leavesIf;
     std::vector<Action> m_onChange;
     std::vector<Action> m_onLeave;
     std::function<bool(Value&)> m_check;

@@ -161,6 +161,11 @@ bool Grid::leave()
     return true;
 }
 
+QString Grid::currentField() const
+{
+    return m_column < 0 ? QString() : m_model->column(m_column).field;
+}
+
 void Grid::focusCell(const QString& field)
 {
     focus();

@@ -46,6 +46,8 @@ public:
     Cursor& cursor() const { return m_cursor; }
     /// Sorts by a column as its menu does, the current row keeping its place on the screen.
     void reorder(const QString& field, Qt::SortOrder order = Qt::AscendingOrder);
+    /// The field of the column that the user is in.
+    QString currentField() const;
     /// Gives the focus to the current row's cell in that column.
     void focusCell(const QString& field);
 
