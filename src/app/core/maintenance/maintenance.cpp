@@ -16,11 +16,25 @@ Answer offerTakeOver(Context& context)
                                 "Dotaz ...", Message::Icon::Question, Message::Buttons::YesNoCancel, Answer::Yes});
 }
 
+/// Never silently: a wrong path would look like lost data.
+bool offerNewDatabase(Context& context, const DatabaseLocation& location)
+{
+    const QString place =
+        location.server.isEmpty() ? "Ve složce '" + location.folder + "'" : "Na serveru, který určuje kovanta.ini,";
+    return context.prompts.confirm(
+        place + " není databáze programu.\n\n"
+        + "Pokud už data máte, odpovězte Ne a opravte cestu k nim (spusťte program s parametrem /I).\n\n"
+        + "Má se vytvořit nová, prázdná databáze?");
+}
+
 bool createDatabase(Context& context, const DatabaseLocation& location)
 {
-    const Answer takeOver = holdsDbaseTables(location.folder) ? offerTakeOver(context) : Answer::No;
-    if (takeOver != Answer::No)
-        return takeOver == Answer::Yes && oprstru(context);
+    if (holdsDbaseTables(location.folder)) {
+        if (const Answer takeOver = offerTakeOver(context); takeOver != Answer::No)
+            return takeOver == Answer::Yes && oprstru(context);
+    } else if (!offerNewDatabase(context, location)) {
+        return false;
+    }
     try {
         soubory(location);
     } catch (const Error&) {

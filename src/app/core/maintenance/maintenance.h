@@ -6,7 +6,7 @@ namespace kovanta {
 
 struct Context;
 
-/// Opens `context.db` at start-up. Where there is no database it creates one, or offers to take over the dBase tables
+/// Opens `context.db` at start-up. Where there is no database it offers to create one, or to take over the dBase tables
 /// that it finds. False when the user gave up; throws when the database cannot be opened.
 bool openDatabase(Context& context);
 

@@ -85,6 +85,7 @@ TEST_F(Backup, MovesAnOfficeToTheOtherEngineAndBack)
     const QString ini = context.paths.resolve("kovanta.ini");
     for (const auto& [from, to] : {std::pair(ini, ini + ".off"), {ini + ".off", ini}}) {
         ASSERT_TRUE(QFile::rename(from, to));
+        prompts.answers = {Yes}; // to a new database, where there is none yet
         ASSERT_TRUE(openDatabase(context));
         EXPECT_NE(stateOf(db), saved);
         EXPECT_TRUE(answering(station, restoreData, {Yes}));
