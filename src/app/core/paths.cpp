@@ -32,14 +32,10 @@ QString Paths::find(const QString& name) const
     return {};
 }
 
-QString Paths::shortened(const QString& path) const
+void Paths::trim()
 {
-    const QString absolute = resolve(path);
-    const QString relative = QDir(working).relativeFilePath(absolute);
-    QString kept = relative.startsWith("..") ? absolute : relative;
-    if (QFileInfo(absolute).isDir() && !kept.endsWith(u'/'))
-        kept += u'/';
-    return kept.replace(u'/', u'\\');
+    for (const auto& [name, member] : variables)
+        this->*member = (this->*member).trimmed();
 }
 
 void Paths::restore()

@@ -24,9 +24,8 @@ struct Paths
     QString scratch(const QString& name = {}) const { return in("PRAC", name); }
     /// A file of a bare name, sought in the working, the scratch and the data folder. Empty when there is none.
     QString find(const QString& name) const;
-    /// The form in which a path is kept: with backslashes, and relative when it lies in the working folder.
-    QString shortened(const QString& path) const;
 
+    void trim();
     /// Takes the variables that icesty.cfg holds; the others stay.
     void restore();
     void save() const;

@@ -6,6 +6,11 @@
 #include "platform/error.h"
 
 namespace kovanta {
+namespace {
+
+constexpr char tryLater[] = "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.";
+
+} // namespace
 
 bool TqProc::jistota(const QString& question, bool yesByDefault)
 {
@@ -34,9 +39,16 @@ Transaction TqProc::flock(const QStringList& tables)
         if (error.code() != ErrorCode::LockTimeout)
             throw;
     }
-    oznam("TQ.FLOCK: Soubor " + tables.value(0).toUpper() + " se nepodařilo uzamknout.#"
-          + "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.");
+    oznam("TQ.FLOCK: Soubor " + tables.value(0).toUpper() + " se nepodařilo uzamknout.#" + tryLater);
     return {};
+}
+
+AdvisoryLock TqProc::rlock(const Table& table, Id key)
+{
+    AdvisoryLock lock = m_context.db.rlock(table, key);
+    if (!lock)
+        oznam("Nemohl jsem uzamknout záznam v souboru " + table.name.toUpper() + ".#" + tryLater);
+    return lock;
 }
 
 void TqProc::chyba(int code, const QString& text)

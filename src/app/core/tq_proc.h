@@ -19,6 +19,8 @@ public:
     void oznam(const QString& text);
     /// Starts the transaction of a save over these tables. False, after a notice, when another user holds them.
     Transaction flock(const QStringList& tables);
+    /// Locks one row until the result is dropped. Null, after a notice, when another user holds it.
+    [[nodiscard]] AdvisoryLock rlock(const Table& table, Id key);
     /// Prints, previews, exports or mails a report. False, after telling the user, when that failed.
     bool tiskw(const PrintJob& job);
     /// An entry in the program log, without a dialog: code 0 for a plain one. Errors that are thrown get there anyway.

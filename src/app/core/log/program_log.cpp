@@ -1,6 +1,8 @@
 #include "app/core/log/program_log.h"
 
 #include "app/core/context.h"
+#include "app/core/version.h"
+#include "platform/dbase/dbase_append.h"
 #include "platform/error.h"
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
@@ -26,6 +28,27 @@ void ProgramLog::write(const LogEntry& entry, const QStringList& details)
     // The viewer cuts lines by position, so a code must keep to its five characters.
     const QString code = QString::number(std::clamp(entry.code, -9999, 99999)).rightJustified(5);
     appendLines(QStringList(timeStamp() + "Chyba:" + code + " - " + entry.text + " PROGRAM: " + entry.place) + details);
+    appendToTable(entry);
+}
+
+/// An office that wants its errors in a table puts one of this name beside the program.
+void ProgramLog::appendToTable(const LogEntry& entry)
+{
+    const QString table = m_context.paths.find("chyby.dbf");
+    if (table.isEmpty())
+        return;
+    try {
+        appendToDbase(table,
+                      {{"datum", m_context.desktop.now()},
+                       {"cislo", entry.code},
+                       {"text", entry.text},
+                       {"program", entry.place},
+                       {"uzivatel", m_context.uz_cislo},
+                       {"verze", programVersion}},
+                      CodePage::Windows1250);
+    } catch (const Error& error) {
+        qWarning("%s", error.what());
+    }
 }
 
 void ProgramLog::writeAnswer(bool goesOn)
@@ -57,19 +80,12 @@ void ProgramLog::appendLines(const QStringList& lines)
         qWarning("%s", qUtf8Printable(text.trimmed()));
 }
 
-LogEntry currentErrorEntry()
+LogEntry errorEntry(const std::exception& error)
 {
-    constexpr int internal = static_cast<int>(ErrorCode::Internal);
-    try {
-        throw;
-    } catch (const Error& error) {
-        return {static_cast<int>(error.code()), error.message(),
-                QString("%1/%2/").arg(error.place()).arg(error.line())};
-    } catch (const std::exception& error) {
-        return {internal, QString::fromUtf8(error.what())};
-    } catch (...) {
-        return {internal, "Neznámá chyba."};
-    }
+    if (const auto* ours = dynamic_cast<const Error*>(&error))
+        return {static_cast<int>(ours->code()), ours->message(),
+                QString("%1/%2/").arg(ours->place()).arg(ours->line())};
+    return {static_cast<int>(ErrorCode::Internal), QString::fromUtf8(error.what())};
 }
 
 } // namespace kovanta

@@ -29,12 +29,12 @@ public:
 
 private:
     QString timeStamp() const;
+    void appendToTable(const LogEntry& entry);
     void appendLines(const QStringList& lines);
 
     Context& m_context;
 };
 
-/// The entry for the exception that is being handled. Only for a catch block.
-LogEntry currentErrorEntry();
+LogEntry errorEntry(const std::exception& error);
 
 } // namespace kovanta

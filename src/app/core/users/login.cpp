@@ -97,9 +97,9 @@ void Login::rememberUser()
 {
     try {
         writeVariables(m_context.paths.resolve(savedFile), {{"uz_jmeno", m_name}, {"uz_cislo", m_number}});
-    } catch (const Error&) {
+    } catch (const Error& error) {
         // Only the next proposal is lost, which is no reason to turn the user away.
-        ProgramLog(m_context).write(currentErrorEntry());
+        ProgramLog(m_context).write(errorEntry(error));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/log/log_reader.h"
 #include "platform/files/files.h"
+#include "support/judges.h"
 #include "support/office.h"
 
 namespace kovanta {
@@ -24,6 +25,22 @@ TEST_F(ProgramLogTest, WritesFixedPositionsInWindows1250)
                          "en\xED nep\xF8"
                          "ed\xE1no\r\n05.03.2024-09:30:00 PROGRAM UKON\xC8"
                          "EN");
+}
+
+TEST_F(ProgramLogTest, AlsoFillsATableThatTheOfficeHasPutThere)
+{
+    const QString table = context.paths.data("CHYBY.dbf");
+    pythonOutput("import dbf, sys\n"
+                 "dbf.Table(sys.argv[1], 'datum T; cislo N(5,0); text M; program C(5); uzivatel I; jine L',\n"
+                 "          dbf_type='vfp', codepage='cp1250')",
+                 {table});
+    log.write({30, "Selhání", "query.cpp"});
+    log.write({-1, "Další", "x"});
+    EXPECT_EQ(pythonOutput("import dbfread, sys\n"
+                           "for row in dbfread.DBF(sys.argv[1]): print(*row.values())",
+                           {table})
+                  .trimmed(),
+              "2024-03-05 09:30:00 30 Selhání query 1 None\n2024-03-05 09:30:00 -1 Další x 1 None");
 }
 
 TEST_F(ProgramLogTest, IsReadBackEntryByEntry)

@@ -1,0 +1,58 @@
+#include "app/core/news.h"
+
+#include "platform/dbase/dbase_reader.h"
+#include "platform/files/files.h"
+
+#include <QStringDecoder>
+
+namespace kovanta {
+namespace {
+
+constexpr int titleWidth = 100;
+
+QString textOf(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? decode(bytes, CodePage::Windows1250) : text;
+}
+
+/// What stands between the tags, taken literally; `rest` then begins after them.
+std::optional<QString> takeElement(QStringView& rest, const QString& tag)
+{
+    const QString opening = u'<' + tag + u'>';
+    const qsizetype start = rest.indexOf(opening);
+    const qsizetype end = start < 0 ? -1 : rest.indexOf("</" + tag + u'>', start);
+    if (end < 0)
+        return std::nullopt;
+    const QString content = rest.first(end).sliced(start + opening.size()).toString();
+    rest = rest.sliced(end);
+    return content;
+}
+
+void appendFromXml(Rows& news, const QString& xml)
+{
+    QStringView rest = xml;
+    while (const auto entryText = takeElement(rest, "novinky")) {
+        QStringView entry = *entryText;
+        if (const auto date = takeElement(entry, "datum"))
+            news.append({{"datum", QDate::fromString(date->trimmed(), "d.M.yyyy")},
+                         {"popis", takeElement(entry, "nadpis").value_or("").left(titleWidth)},
+                         {"detail", takeElement(entry, "popis").value_or("")}});
+    }
+}
+
+} // namespace
+
+Rows readNews(const Paths& paths)
+{
+    if (const QString table = paths.find("NOVINKY.DBF"); !table.isEmpty())
+        return DbaseReader(table, CodePage::Windows1250).rows().sorted({{"datum", Qt::DescendingOrder}});
+
+    Rows news({Field::date("datum"), Field::text("popis", titleWidth), Field::memo("detail")});
+    if (const auto xml = tryReadFile(paths.find("NOVINKY.XML")))
+        appendFromXml(news, textOf(*xml));
+    return news;
+}
+
+} // namespace kovanta
