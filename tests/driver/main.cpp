@@ -1,6 +1,6 @@
+#include "app/frame/errors/guarded_application.h"
 #include "ui/look.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KOVANTA_TEST_SCREEN);
     qInstallMessageHandler(reportUnlessHarmless);
     testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
+    kovanta::GuardedApplication application(argc, argv);
     kovanta::applyLook();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,64 @@
+#include "app/frame/admin/fmchyby.h"
+
+#include "app/core/log/log_reader.h"
+#include "platform/files/files.h"
+
+namespace kovanta {
+namespace {
+
+constexpr char caption[] = "Výpisy programu";
+
+enum Kind { All, Errors, Plain, UsersOwn };
+
+Kind kindOf(const Row& entry)
+{
+    const qint64 code = entry.integer("chyba");
+    return code > 0 ? Errors : code == 0 ? Plain : UsersOwn;
+}
+
+QColor colourOf(const Row& entry)
+{
+    const auto answer = LogAnswer(entry.integer("stav"));
+    return answer == LogAnswer::WentOn ? QColor(192, 192, 192) : answer == LogAnswer::Ended ? Qt::red : QColor();
+}
+
+} // namespace
+
+FmChyby::FmChyby(Context& context)
+    : Dialog(context, "fmchyby", caption), m_entries(logEntries({})),
+      m_grid(add<Grid>("Tq_grid1", m_entries,
+                       Columns{{"datum", 70}, {"cas", 60}, {"chyba", 60}, {"hlaseni", 440}, {"program", 180}}))
+{
+    const Options kinds{
+        {"Zobrazit vše", All}, {"Pouze chyby", Errors}, {"Pouze výpisy", Plain}, {"Uživ. výpisy", UsersOwn}};
+    const auto details = [this] { return m_entries.isEmpty() ? Value() : m_entries.current()->value("info"); };
+    setContent(Column{
+        Line{button("", "document-open", [this] { napln_cursor(); }).hint("Zobrazení logovacího souboru chyb."),
+             choice(m_kind, kinds).named("druh").chars(18).hint("Druh výpisů").onChange([this] { applyFilter(); })},
+        tall(m_grid.rowColour(colourOf), 5),
+        display(Field::memo("info"), details).label("").lines(4),
+    });
+    setPreferredSize(980, 560);
+    startIn(m_grid);
+    napln_cursor();
+}
+
+void FmChyby::napln_cursor()
+{
+    const QString file = prompts().chooseFile(
+        {FileRequest::Purpose::Open, caption, context().paths.resolve("chyby.!!!"), "Výpisy programu (*.!!!)"});
+    if (file.isEmpty())
+        prompts().warn("Musíte vybrat soubor pro zpracování !!!", "Upozornění ... ");
+    const Rows entries =
+        file.isEmpty() ? logEntries({}) : logEntries(readFile(file), prompts().progress(caption).get());
+    m_entries.requery([entries] { return entries; });
+    setWindowTitle(file.isEmpty() ? caption : caption + (" - " + file));
+    m_grid.focus();
+}
+
+void FmChyby::applyFilter()
+{
+    m_entries.setFilter([kind = m_kind](const Row& entry) { return kind == All || kind == kindOf(entry); });
+}
+
+} // namespace kovanta

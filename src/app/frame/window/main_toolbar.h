@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/users/security.h"
+
+#include <QToolBar>
+
+class QComboBox;
+
+namespace kovanta {
+
+class Workspace;
+
+/// The main toolbar: the commands over the open windows, and the four main lists.
+class TlbHlavni : public QToolBar
+{
+public:
+    TlbHlavni(Workspace& workspace, std::function<void()> help);
+
+    /// Switches off the lists that the user may not open.
+    void set_security();
+    void addDevelopmentButtons();
+
+private:
+    QAction* addButton(const QString& name, const QString& iconName, const QString& hint, std::function<void()> run);
+    void addWindowCommands();
+    void addLists();
+    void showOpenWindows();
+
+    Workspace& m_workspace;
+    QComboBox* m_windows;
+    QList<QAction*> m_windowCommands;
+    std::vector<std::pair<QAction*, Right>> m_lists;
+};
+
+} // namespace kovanta

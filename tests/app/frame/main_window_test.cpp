@@ -1,0 +1,142 @@
+#include "app/frame/program_fixture.h"
+
+#include "platform/error.h"
+#include "platform/files/files.h"
+
+#include <QMenuBar>
+#include <QTextBrowser>
+
+namespace kovanta {
+namespace {
+
+class MainWindowTest : public ProgramTest
+{
+protected:
+    MainWindowTest() { install(); }
+
+    Workspace& workspace() { return program->window().workspace(); }
+    QString activeWindow() { return workspace().active_form() ? workspace().active_form()->objectName() : ""; }
+
+    /// Throws from an event handler of its own, in the middle of a save.
+    void failInEvent()
+    {
+        QObject receiver;
+        QTimer::singleShot(0, &receiver, [this] {
+            auto transaction = context->tq.flock({"staty"});
+            context->db.insert(StatyRow());
+            throw Error(ErrorCode::File, "Dva\nřádky");
+        });
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(MainWindowTest, TheToolbarWorksOnTheWindowThatIsMeant)
+{
+    const Driver main = startWork();
+    EXPECT_FALSE(main.isEnabled("cmdCloseActive"));
+    main.click("cmdCommand1");
+    main.click("cmdCommand2");
+    main.press("F7");
+    main.choose("combo1", "Okno FMZAK");
+    EXPECT_EQ(activeWindow(), "fmzak");
+    main.click("cmdPreForm");
+    EXPECT_EQ(main.text("combo1"), "Okno FMFAKTURY");
+    main.click("CmdMinAll");
+    main.choose("combo1", "Okno FMOBJ");
+    EXPECT_FALSE(workspace().active_form()->parentWidget()->isMinimized());
+    main.click("cmdCloseActive");
+    EXPECT_EQ(main.entries("combo1"), (QStringList{"Okno FMZAK", "Okno FMFAKTURY"}));
+    EXPECT_FALSE(program->window().close());
+}
+
+TEST_F(MainWindowTest, EachForbiddenRightSwitchesOffItsOwnCommand)
+{
+    const Driver main = startWork();
+    QMenu* settings = program->window().menuBar()->actions()[1]->menu();
+    const auto switchedOff = [&] {
+        program->window().enableCommands();
+        emit settings->aboutToShow();
+        QStringList off;
+        for (const QAction* command : settings->actions() + program->window().tool().actions())
+            if (!command->isEnabled() && !command->text().isEmpty())
+                off.append(command->text().remove(u'&').trimmed());
+        return off.join(u'|');
+    };
+    const std::pair<int, QString> guarded[] = {{1, "Nastavení programu"},
+                                               {2, "Číselné řady"},
+                                               {3, "Dispečeři"},
+                                               {4, "Státy"},
+                                               {5, "PSČ a města"},
+                                               {6, "Označení zákazníků"},
+                                               {7, "Typy vozidel"},
+                                               {8, "Informace k nakládce a vykládce"},
+                                               {9, "Výbava"},
+                                               {10, "Řidiči"},
+                                               {20, "Zákazníci"},
+                                               {40, "Archiv vydaných faktur"},
+                                               {50, "Archiv přijatých faktur"},
+                                               {30, "Objednávky"}};
+    for (const auto& [slot, command] : guarded) {
+        context->osecurity = Security::unrestricted();
+        context->osecurity.set(Right(slot), false);
+        EXPECT_EQ(switchedOff(), command);
+    }
+    main.press("F6");
+    EXPECT_EQ(activeWindow(), "");
+}
+
+TEST_F(MainWindowTest, AnErrorInAnEventIsLoggedShownAndRolledBack)
+{
+    const Driver main = startWork();
+    main.click("cmdCommand2");
+    modals.onDialog("fm_chyba", [](const Driver& dialog) {
+        EXPECT_EQ(dialog.text("cislo"), "Číslo chyby: 10");
+        EXPECT_EQ(dialog.focused(), "POKRAČOVAT");
+        dialog.screenshot("fm_chyba");
+        dialog.press("Esc");
+    });
+    failInEvent();
+    EXPECT_EQ(context->db.count<StatyRow>(), 0);
+    EXPECT_THAT(programLog().toStdString(),
+                testing::ContainsRegex("Chyba:   10 - Dva řádky PROGRAM: main_window_test.cpp/[0-9]+/\r\n"
+                                       "Datasession = 1: Formuláře: fmobj - aktivní, \r\n"
+                                       "05.03.2024-09:30:00 POKRAČOVÁNÍ V PROGRAMU$"));
+
+    QString logAtTheEnd;
+    program->errors().endProgram = [&] { logAtTheEnd = programLog(); };
+    modals.onDialog("fm_chyba", [](const Driver& dialog) { dialog.click("PŘERUŠIT"); });
+    failInEvent();
+    EXPECT_TRUE(logAtTheEnd.endsWith("PROGRAM UKONČEN"));
+}
+
+TEST_F(MainWindowTest, InDevelopmentErrorsAreOnlyShownAndTheLogIsNotCopied)
+{
+    writeFile(folder.filePath("KOVANTA.PJX"), "");
+    EXPECT_TRUE(startWork().isShown("Cmdrunbutton4"));
+    failInEvent();
+    program->shutDown();
+    EXPECT_EQ(prompts.takeSaid(), "Dva\nřádky");
+    EXPECT_FALSE(programLog().contains("Dva"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("HELP")));
+}
+
+TEST_F(MainWindowTest, HelpOpensAtTheActiveDialogElseAtItsStart)
+{
+    const auto helpPage = [](const Driver& window) {
+        window.press("F1");
+        QWidget& help = *window.window().findChild<QWidget*>("help");
+        Driver(&help).screenshot("help");
+        const QString page = help.findChild<QTextBrowser*>()->source().fileName();
+        help.close();
+        return page;
+    };
+    EXPECT_EQ(helpPage(startWork()), "index.md");
+    modals.onDialog("fm_login", [&](const Driver& login) {
+        EXPECT_EQ(helpPage(login), "fm_login.md");
+        login.click("konec");
+    });
+    EXPECT_FALSE(startUp());
+}
+
+} // namespace
+} // namespace kovanta

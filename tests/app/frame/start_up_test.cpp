@@ -1,0 +1,135 @@
+#include "app/frame/program_fixture.h"
+
+#include "app/core/users/users.h"
+#include "platform/files/files.h"
+
+namespace kovanta {
+namespace {
+
+using StartUp = ProgramTest;
+
+TEST_F(StartUp, LeadsFromAnEmptyFolderToWorkAndDoesSoAgain)
+{
+    prompts.answers = {Answer::Yes};
+    modals.onDialog("first_user", [](const Driver& dialog) {
+        dialog.screenshot("first_user");
+        dialog.type("Šárka\ntajne\ntajne\n\n");
+    });
+    expectLogin("šárka\ntajne\n\n");
+    expectStartDialog();
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(program->window().windowTitle(), "Kovanta - přihlášený uživatel: Šárka");
+    EXPECT_TRUE(context->uz_admin && context->osecurity.allows(Right::EditClosedDocuments));
+    EXPECT_EQ(context->osecurity.dispatcher, 0);
+    program->shutDown();
+
+    modals.onDialog("fm_login", [](const Driver& login) {
+        EXPECT_EQ(login.text("ucislo"), "1");
+        EXPECT_FALSE(login.isEnabled("START"));
+        login.screenshot("fm_login");
+        login.fill("uz_datum", "1.3.2024");
+        login.type("1\ntajne\n\n");
+    });
+    expectStartDialog();
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(context->uz_datum, QDate(2024, 3, 1));
+    program->shutDown();
+
+    const QString entry = "\r\n05.03.2024-09:30:00 Chyba:    0 - %1 uživatele 1 %2 PROGRAM: Hlášení nepředáno";
+    EXPECT_EQ(programLog(), entry.arg("Přihlášení", "šárka") + entry.arg("Odhlášení", "šárka")
+                                + entry.arg("Přihlášení", "Šárka") + entry.arg("Odhlášení", "Šárka"));
+    const QFileInfoList copies = QDir(folder.filePath("HELP")).entryInfoList({"*.!!!"});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(readFile(copies[0].filePath()), readFile(folder.filePath("chyby.!!!")));
+    EXPECT_THAT(QDir(folder.path()).entryList(), testing::IsSupersetOf({"PRAC", "EXPORTY", "REPORTY"}));
+}
+
+TEST_F(StartUp, CreatesNothingWithoutConsent)
+{
+    prompts.answers = {Answer::No};
+    EXPECT_FALSE(startUp());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(StartUp, EndsAfterFourFailedAttempts)
+{
+    install();
+    modals.onDialog("fm_login", [](const Driver& login) {
+        login.type("Nikdo\n");
+        EXPECT_EQ(login.text("refusal"), "Neznámý uživatel");
+        EXPECT_EQ(login.focused(), "ujmeno");
+        login.fill("ujmeno", "Jana");
+        login.type("\n");
+        EXPECT_EQ(login.focused(), "ujmeno") << "an empty password leads back to the name";
+        login.type("\nspatne\n");
+        EXPECT_EQ(login.focused(), "heslo");
+        EXPECT_EQ(login.text("heslo"), "");
+        login.type("TAJNE\n");
+    });
+    EXPECT_FALSE(startUp());
+    EXPECT_EQ(programLog(), "");
+}
+
+TEST_F(StartUp, SavedFilesCannotGrantAnythingAndMayBeDamaged)
+{
+    install();
+    context->db.insert(UzivatelRow::table(),
+                       {{"jm_cislo", 2}, {"jm_uziv", "Petr"}, {"p_kovanta", R"({"uz_cislo": 1, "uz_admin": true})"}});
+    writeFile(folder.filePath("login.cfg"), R"({"uz_jmeno": "Petr", "uz_cislo": 1, "uz_admin": true})");
+    writeFile(folder.filePath("icesty.cfg"), "\xff{{");
+    expectLogin("\n\n\n");
+    modals.onDialog("fmhlavni", [](const Driver& gate) {
+        EXPECT_FALSE(gate.isEnabled("Uživatelé a přístupová práva"));
+        gate.press("Esc");
+        ASSERT_TRUE(gate.isOpen());
+        gate.click("SPUSTIT PROGRAM");
+    });
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(context->uz_cislo, 2);
+    EXPECT_FALSE(context->uz_admin || context->osecurity.allows(Right::Orders));
+    EXPECT_THAT(prompts.said,
+                testing::Contains("Nemáte zadáno přístupové heslo do aplikace. Zadejte ho v menu Správa."));
+}
+
+TEST_F(StartUp, GoesOnAfterEveryKindOfMaintenance)
+{
+    install();
+    expectLogin();
+    modals.onDialog("fmhlavni", [this](const Driver& gate) {
+        gate.screenshot("fmhlavni");
+        prompts.answers = std::deque(5, Answer::Yes);
+        gate.click("Uložení dat do zálohy");
+        context->db.insert(StatyRow());
+        gate.click("Obnovení dat ze zálohy");
+        gate.click("Reindexace datových souborů");
+        gate.click("Oprava struktur datových souborů");
+        gate.click("SPUSTIT PROGRAM");
+    });
+    ASSERT_TRUE(startUp());
+    EXPECT_THAT(prompts.said, testing::Contains("Oprava struktur byla provedena."));
+    EXPECT_EQ(context->db.count<StatyRow>(), 0);
+}
+
+TEST_F(StartUp, ThePathDialogTakesEffectAtOnceAndAtEveryLaterStart)
+{
+    makeFolder(folder.filePath("Stara"));
+    writeFile(folder.filePath("Stara/uzivatel.dbf"), "");
+    prompts.answers = {Answer::Yes, Answer::No, Answer::No, Answer::No};
+    modals.onDialog("fmcesty", [this](const Driver& dialog) {
+        dialog.type("stara\t" + folder.filePath("Firma") + "\tNikde\t");
+        dialog.screenshot("fmcesty");
+        dialog.click("Uložit");
+    });
+    EXPECT_FALSE(startUp("/i"));
+    EXPECT_THAT(prompts.said.last().toStdString(), testing::HasSubstr("/Firma"));
+
+    prompts.answers = {Answer::No};
+    EXPECT_FALSE(startUp());
+    EXPECT_EQ(context->paths.ccfuzi, "Stara/uzivatel.dbf");
+    EXPECT_EQ(context->paths.ccfcis, "Firma/");
+    EXPECT_EQ(context->paths.ccfhlp, "Nikde");
+    EXPECT_EQ(context->paths.ccfexe, "\\");
+}
+
+} // namespace
+} // namespace kovanta
