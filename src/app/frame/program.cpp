@@ -7,11 +7,27 @@
 #include "app/frame/start/fm_login.h"
 #include "app/frame/start/fmcesty.h"
 #include "app/frame/start/fmhlavni.h"
+#include "platform/error.h"
 #include "platform/files/files.h"
 #include "services/import/import.h"
 #include "services/startup/daily_checks.h"
 
 namespace kovanta {
+namespace {
+
+/// Nothing, after a notice, when the users cannot be read.
+std::optional<qint64> countUsers(Context& context)
+{
+    try {
+        return context.db.count<UzivatelRow>();
+    } catch (const Error& error) {
+        ProgramLog(context).write(errorEntry(error));
+        context.tq.oznam("Pravděpodobně nejste správně připojeni na síť (1)#Soubor: UZIVATEL");
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 Program::Program(Context& context, std::vector<FormEntry> forms, const QString& startSwitch)
     : m_context(context), m_startSwitch(startSwitch.trimmed().toUpper()),
@@ -53,7 +69,8 @@ bool Program::logIn()
 {
     if (!m_inDevelopment)
         m_errors.startLogging();
-    if (m_context.db.count<UzivatelRow>() == 0 && !FirstUserDialog(m_context).exec())
+    const auto users = countUsers(m_context);
+    if (!users || (users == 0 && !FirstUserDialog(m_context).exec()))
         return false;
     return FmLogin(m_context).exec();
 }

@@ -17,7 +17,7 @@ constexpr char fileName[] = "chyby.!!!";
 
 QString workstationName()
 {
-    const QString account = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    const QString account = qEnvironmentVariable("USER", QDir::home().dirName());
     return safeFileName(QSysInfo::machineHostName() + " # " + account).replace(u' ', u'_');
 }
 

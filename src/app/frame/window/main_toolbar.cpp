@@ -100,7 +100,7 @@ void TlbHlavni::addWindowCommands()
     m_windowCommands = {
         addWidget(m_windows),
         addSeparator(),
-        addButton("cmdCloseActive", "document-close", "Zavřít aktuální formulář", closeActive),
+        addButton("cmdCloseActive", "tab-close", "Zavřít aktuální formulář", closeActive),
         addButton("cmdPreForm", "go-previous", "Zpět na předchozí formulář", goBack),
         addButton("CmdMinAll", "go-bottom", "Minimalizovat formuláře", [this] { m_workspace.minimiseAll(); }),
     };
