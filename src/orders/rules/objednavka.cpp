@@ -185,7 +185,7 @@ QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
         return QString("Objednávku ID = %1 se nepodařilo nalézt v seznamu objednávek. Objednávka nebude uložena !!!")
             .arg(id);
     if (removesExportedInvoice())
-        return "Přijatá faktura již byla exportována do účetnictví. Není ji proto možné smazat.";
+        return exportedInvoiceStays;
 
     const bool repriced = provize != m_loaded.provize || obch_prov != m_loaded.obch_prov;
     const NamedValues edits = RecordView(saved).changesSince(m_loaded);

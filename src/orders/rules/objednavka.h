@@ -7,6 +7,8 @@
 
 namespace kovanta {
 
+inline constexpr char exportedInvoiceStays[] = "Přijatá faktura již byla exportována do účetnictví. Není ji proto možné smazat.";
+
 /// One transport order, with its surcharges and received invoices.
 class Objednavka : public ObjednRow
 {

@@ -1,0 +1,95 @@
+#include "orders/rules/card/order_start.h"
+
+#include "app/core/context.h"
+#include "orders/rules/card/order_editing.h"
+#include "orders/rules/card/prices.h"
+#include "partners/rules/own_firm.h"
+
+namespace kovanta {
+namespace {
+
+void takeUsersDispatcher(Objednavka& order)
+{
+    if (isDispatcherFixed(order))
+        order.id_disp = order.context().osecurity.dispatcher;
+}
+
+/// What belonged to the one transport, or says what became of its order.
+void clearParticulars(Objednavka& order)
+{
+    order.spz1 = order.spz2 = order.typ_voz = order.popis_voz = order.pal_vrac = {};
+    order.dat_nakl = order.dat_vykl = {};
+    order.id_fa = 0;
+    order.ruc_vyres = false;
+    order.mno_prep = 1;
+}
+
+/// So that the user must type them anew.
+void clearMandatoryPlaces(Objednavka& order)
+{
+    static const QStringList placeFields{"popis_nakl", "popis_vykl", "term_nakl", "term_vykl"};
+    for (const ObjPovRow& item : order.context().db.select<ObjPovRow>(where("povinna"))) {
+        if (const QString name = item.polozka.trimmed().toLower(); placeFields.contains(name))
+            RecordRef(order).set(name, QString());
+    }
+}
+
+void moveToDate(Objednavka& order, QDate date)
+{
+    const DodRow& firm = order.firm();
+    if (endingVatRatesApply(firm, order.datum) != endingVatRatesApply(firm, date)) {
+        order.dph = vatRateInForce(firm, order.dph, date);
+        order.dph_dopr = vatRateInForce(firm, order.dph_dopr, date);
+    }
+    order.datum = date;
+    for (const Price& price : {customerPrice, carrierPrice, extraCosts}) {
+        if (order.*price.rate != 1) {
+            order.*price.rate = 0;
+            dopln_kurz(order, price);
+        }
+    }
+    order.VypocetProvize();
+}
+
+} // namespace
+
+void startNewOrder(Objednavka& order)
+{
+    order.id_firma = order.firm().id;
+    const DodRow& firm = order.firm();
+    order.datum = order.context().uz_datum;
+    takeFirmsTexts(order, standardTexts);
+    order.dph = order.dph_dopr = firm.std_dph;
+    order.term_nakl = order.term_vykl = firm.std_cas.trimmed();
+    order.mno_prep = 1;
+    takeUsersDispatcher(order);
+    if (order.id_dopr != 0)
+        carrierChanged(order);
+}
+
+void startCopiedOrder(Objednavka& order, Id source)
+{
+    if (order.context().db.count<ObjednRow>(where("id = ?", source)) == 0 || !order.Nacti(source))
+        return startNewOrder(order);
+    order.detach();
+    order.id_firma = order.firm().id;
+    clearParticulars(order);
+    takeFirmsTexts(order, termsTexts + skontoTexts);
+    if (!allowedDueDays(order.firm()).isEmpty() && order.spl_dopr > 0)
+        dueDaysChosen(order);
+    clearMandatoryPlaces(order);
+    moveToDate(order, order.context().uz_datum);
+    takeUsersDispatcher(order);
+}
+
+bool isDispatcherFixed(const Objednavka& order)
+{
+    return order.firm().disp_uziv && (order.id == 0 ? order.context().osecurity.dispatcher : order.id_disp) != 0;
+}
+
+bool isClosedToUser(const Objednavka& order)
+{
+    return order.id_fa != 0 && !order.context().osecurity.allows(Right::EditClosedDocuments);
+}
+
+} // namespace kovanta

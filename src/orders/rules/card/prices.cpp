@@ -1,0 +1,82 @@
+#include "orders/rules/card/prices.h"
+
+#include "app/core/context.h"
+#include "partners/rules/own_firm.h"
+#include "platform/text/czech.h"
+#include "services/rates/rates.h"
+
+namespace kovanta {
+namespace {
+
+std::optional<Decimal> fixedRate(const DodRow& firm, const QString& currency)
+{
+    const bool fixedEuro = !firm.kurz_e.isZero();
+    if (isHomeCurrency(firm, currency) || (fixedEuro && sameText(currency, "Kč")))
+        return 1;
+    if (fixedEuro && (sameText(currency, "EUR") || sameText(currency, "€")))
+        return firm.kurz_e;
+    return std::nullopt;
+}
+
+void fillMissingRate(Objednavka& order, const Price& price)
+{
+    if ((order.*price.rate).isZero()) {
+        dopln_kurz(order, price);
+        if (!(order.*price.rate).isZero())
+            order.VypocetProvize();
+    }
+}
+
+} // namespace
+
+void dopln_kurz(Objednavka& order, const Price& price)
+{
+    Decimal& rate = order.*price.rate;
+    if (const auto fixed = fixedRate(order.firm(), order.*price.currency))
+        rate = *fixed;
+    else if (rate.isZero())
+        rate = storedRate(order.context().db, order.datum, order.*price.currency).value_or(0);
+}
+
+void currencyTyped(Objednavka& order, const Price& price, const QString& typed)
+{
+    const DodRow& firm = order.firm();
+    const QString allowed = order.context().frm_app.kontrola_povolenych_men(firm, typed.trimmed());
+    const QString before = std::exchange(order.*price.currency, allowed.isEmpty() ? firm.mena.trimmed() : allowed);
+    if (!sameText(before, order.*price.currency)) {
+        if (firm.fa_cnb)
+            order.*price.rate = 0;
+        dopln_kurz(order, price);
+    }
+    order.VypocetProvize();
+}
+
+void currencyLeft(Objednavka& order, const Price& price)
+{
+    if ((order.*price.currency).trimmed().isEmpty()) {
+        order.*price.currency = order.firm().mena.trimmed();
+        fillMissingRate(order, price);
+    }
+}
+
+void rateLeft(Objednavka& order, const Price& price)
+{
+    if ((order.*price.currency).trimmed().isEmpty() || order.datum.isNull())
+        return;
+    fillMissingRate(order, price);
+    rememberRate(order.context(), order.datum, order.*price.currency, order.*price.rate);
+}
+
+QList<Decimal> vatChoices(const DodRow& firm, QDate date, const Decimal& stored)
+{
+    QList<Decimal> choices;
+    for (const Decimal& rate : vatRatesOn(firm, date)) {
+        if (!choices.contains(rate))
+            choices.append(rate);
+    }
+    if (!choices.contains(stored))
+        choices.append(stored);
+    return choices;
+}
+
+} // namespace kovanta

@@ -1,0 +1,176 @@
+#include "orders/rules/list/order_list.h"
+
+#include "app/core/context.h"
+#include "orders/rules/list/stav_objednavky.h"
+#include "orders/rules/order_number.h"
+#include "partners/rules/own_firm.h"
+#include "platform/text/czech.h"
+#include "platform/values/mask.h"
+
+#include <QScopeGuard>
+
+namespace kovanta {
+namespace {
+
+constexpr int shownOfNote = 150;
+
+Condition whereYear(int year)
+{
+    return where("objedn.datum between ? and ?", QDate(year, 1, 1), QDate(year, 12, 31));
+}
+
+/// The note with the part that the list shows replaced.
+QString withNewBeginning(const QString& note, const QString& beginning)
+{
+    if (note.size() <= shownOfNote)
+        return beginning;
+    return beginning + note.mid(trimmedRight(cutTo(note, shownOfNote)).size());
+}
+
+} // namespace
+
+Query orderListQuery(Context& context, int year)
+{
+    return Query("objedn")
+        .join("zakaz", "dopr", "dopr.id = objedn.id_dopr")
+        .join("zakaz", "zak", "zak.id = objedn.id_zakaz")
+        .join("faktury", "fa", "fa.id = objedn.id_fa")
+        .join("staty", "stat_v", "stat_v.id = objedn.id_stat_v")
+        .join("staty", "stat_n", "stat_n.id = objedn.id_stat_n")
+        .join("disp", "disp", "disp.id = objedn.id_disp")
+        .join("prij_fa", "pf", "pf.id = (select min(id) from prij_fa where id_obj = objedn.id)")
+        .columns({"id", "id_firma", "id_zakaz", "prefix", "cislo", "datum", "disp.popis", "storno", "ruc_vyres"})
+        .computed(Field::text("nazev1", 30), "case when objedn.id_dopr_p = 0 then dopr.nazev1 "
+                                             "else (select nazev1 from pobocky where id = objedn.id_dopr_p) end")
+        .computed(Field::text("nazev_z", 30), "case when objedn.id_zakaz_p = 0 then zak.nazev1 "
+                                              "else (select nazev1 from pobocky where id = objedn.id_zakaz_p) end")
+        .columns({"dat_nakl", "stat_n.ozn as stat_nakl", "popis_nakl", "dat_vykl", "stat_v.ozn as stat_vykl", "popis_vykl"})
+        .columns({"fa.cislo as faktura", "fa.uhrazeno as vf_uhr", "pf.cislo_fa as prij_fa", "pf.uhrazeno as pf_uhr"})
+        .computed(Field::text("text_pal", 3), "case when objedn.palety = 2 then 'ANO' end")
+        .computed(Field::text("text_skonto", 3), "case when objedn.skonto then 'ANO' end")
+        .computed(Field::text("poznamka", shownOfNote), "substr(objedn.pozn, 1, 150)")
+        .columns({"pal_vrac", "spz1", "cislo_obj", "cena_zak", "mena_zak", "cena_prep", "mena_prep", "provize"})
+        .columns({"prij_cas", "vicenakl", "mno_prep", "dopr.ne_prij_fa"})
+        .filter(whereYear(year) && context.frm_app.whereDispatcherVisible("objedn.id_disp"));
+}
+
+OrderList::OrderList(Context& context)
+    : m_context(context), m_settings(firstFirm(context.db)), m_year(context.uz_datum.year()),
+      m_cursor([this] { return load(); }, &ObjednRow::table())
+{
+    for (const DodRow& firm : context.db.select<DodRow>())
+        m_numberMasks[firm.id] = orderNumberMask(firm);
+    m_cursor.setOrder({{"cislo"}});
+    m_cursor.setPosition(m_cursor.size() - 1);
+}
+
+Rows OrderList::load() const
+{
+    m_context.prompts.note("Moment prosím, provádím aktualizaci dat ...");
+    const auto takeNoteAway = qScopeGuard([this] { m_context.prompts.note({}); });
+    Rows rows = m_context.db.fetch(orderListQuery(m_context, m_year));
+    const int id = rows.column("id");
+    rows.addColumn(Field::logical("vyber"), [&](const Row& row) { return m_marked.contains(row.value(id).integer()); });
+    return rows;
+}
+
+Id OrderList::current() const
+{
+    const auto row = m_cursor.current();
+    return row ? row->integer("id") : 0;
+}
+
+QString OrderList::numberOf(const Row& order) const
+{
+    return formatNumber(order.integer("cislo"), m_numberMasks.value(order.integer("id_firma"), orderNumberMask(m_settings)));
+}
+
+qint64 OrderList::storedCount() const
+{
+    return m_context.db.count<ObjednRow>(whereYear(m_year));
+}
+
+void OrderList::refresh_p_objedn(Id order)
+{
+    m_marked.clear();
+    reload();
+    if (order != 0)
+        m_cursor.seek("id", order);
+}
+
+void OrderList::showYear(int year)
+{
+    m_year = year >= 1 && year <= 9999 ? year : m_context.uz_datum.year();
+    m_context.frm_app.rok_zobrazeni = m_year;
+    refresh_p_objedn();
+    m_cursor.setPosition(m_cursor.size() - 1);
+}
+
+void OrderList::filter(RowFilter passes)
+{
+    const Id before = current();
+    m_cursor.setFilter(std::move(passes));
+    if (current() != before)
+        m_cursor.setPosition(m_cursor.size() - 1);
+}
+
+void OrderList::showUnresolved()
+{
+    filter([](const Row& order) { return !StavObjednavky(order).resolved(); });
+}
+
+void OrderList::showLackingInvoices()
+{
+    filter([this](const Row& order) { return StavObjednavky(order).lacksInvoiceAfterTerm(m_settings, m_context.uz_datum); });
+}
+
+void OrderList::showContaining(const QString& column, const QString& text)
+{
+    m_cursor.setFilter([index = m_cursor.column(column), sought = text.trimmed()](const Row& order) {
+        return sought.isEmpty() || order.value(index).text().contains(sought, Qt::CaseInsensitive);
+    });
+    m_cursor.setPosition(0);
+}
+
+void OrderList::edit(int position, const QString& column, const Value& value)
+{
+    if (column == u"vyber")
+        mark(position, value.flag());
+    else if (!sameText(m_cursor[position].text(column), value.text()))
+        ulozeni(position, column, value.text().trimmed());
+}
+
+void OrderList::ulozeni(int position, const QString& column, const QString& text)
+{
+    const Id id = m_cursor[position].integer("id");
+    auto transaction = m_context.tq.flock({"objedn"});
+    const auto stored = transaction ? m_context.db.find<ObjednRow>(id) : std::nullopt;
+    if (!stored)
+        return;
+    const bool isNote = column == u"poznamka";
+    const QString whole = isNote ? withNewBeginning(stored->pozn, text) : text;
+    m_context.db.update<ObjednRow>(id, {{isNote ? "pozn" : column, whole}});
+    transaction.commit();
+    m_cursor.show(position, column, cutTo(whole, shownOfNote));
+}
+
+void OrderList::mark(int position, bool marked)
+{
+    if (const Id id = m_cursor[position].integer("id"); marked)
+        m_marked.insert(id);
+    else
+        m_marked.remove(id);
+    m_cursor.show(position, "vyber", marked);
+}
+
+void OrderList::markUninvoiced(Id customer, QDate from, QDate to)
+{
+    for (int position = 0; position < m_cursor.size(); ++position) {
+        const Row order = m_cursor[position];
+        const QDate loaded = order.date("dat_nakl");
+        if (order.integer("id_zakaz") == customer && !StavObjednavky(order).invoiced() && from <= loaded && loaded <= to)
+            mark(position, true);
+    }
+}
+
+} // namespace kovanta

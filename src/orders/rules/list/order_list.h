@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/cursor.h"
+
+#include <QSet>
+
+namespace kovanta {
+
+struct Context;
+
+/// The orders of a year that the user may see, with names and invoices joined in.
+Query orderListQuery(Context& context, int year);
+
+/// The rows of the order list, their one filter and the user's marks.
+class OrderList
+{
+public:
+    /// It starts with the year of the working date, on the highest number.
+    explicit OrderList(Context& context);
+
+    Context& context() const { return m_context; }
+    Cursor& cursor() { return m_cursor; }
+    int year() const { return m_year; }
+    /// The first firm, whose settings choose the colours and the term for received invoices.
+    const DodRow& settings() const { return m_settings; }
+    /// The id of the current row's order, or 0.
+    Id current() const;
+    /// The row's number in the form of its own firm, without the prefix.
+    QString numberOf(const Row& order) const;
+    /// The same with the prefix, as messages name an order.
+    QString labelOf(const Row& order) const { return order.text("prefix").trimmed() + numberOf(order); }
+    /// All stored orders of the year, whoever may see them.
+    qint64 storedCount() const;
+
+    /// Builds the list anew, without marks, and stands on the given order if it is shown.
+    void refresh_p_objedn(Id order = 0);
+    /// The same for another year, standing on the last row. What is no year means that of the working date.
+    void showYear(int year);
+    /// Reads the rows again; the marks stay.
+    void reload() { m_cursor.requery(); }
+
+    // Each of these replaces the filter in force.
+    void showAll() { filter({}); }
+    void showUnresolved();
+    void showLackingInvoices();
+    void showContaining(const QString& column, const QString& text);
+
+    /// Takes the edit of a cell: a mark stays in the list, a text goes into the stored order at once.
+    void edit(int position, const QString& column, const Value& value);
+    /// Marks the shown orders of the customer that have no invoice and were loaded in the period.
+    void markUninvoiced(Id customer, QDate from, QDate to);
+
+private:
+    Rows load() const;
+    void filter(RowFilter passes);
+    void mark(int position, bool marked);
+    void ulozeni(int position, const QString& column, const QString& text);
+
+    Context& m_context;
+    DodRow m_settings;
+    QHash<Id, QString> m_numberMasks; ///< by own firm
+    int m_year;
+    QSet<Id> m_marked;
+    Cursor m_cursor;
+};
+
+} // namespace kovanta
