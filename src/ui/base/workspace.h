@@ -16,6 +16,7 @@ struct FormArguments
     bool isNew = false;             ///< a new record
     QString label;                  ///< the record as the caption names it, such as its number
     QList<Id> orders;               ///< the orders that an invoice is for
+    bool collective = false;        ///< it is a collective invoice, even of one order
     Id owner = 0;                   ///< the record that a new one will belong to
     int type = 0;                   ///< the kind of invoice or attachment
     std::function<void(Id)> onPick; ///< a list in pick mode hands the chosen record to this

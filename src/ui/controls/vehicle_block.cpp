@@ -19,11 +19,13 @@ Item VehicleBlock::content()
             .label("Vozidlo")
             .visibleIf([this] { return m_firm.voz_dopr; })
             .enabledIf([this] { return !napln_vozidla().empty(); })
-            .onChange(m_onVehicleChosen),
+            .onChange(m_onVehicleChosen)
+            .onLeave([this] { fillBlankCopy(m_order.id_voz, m_onVehicleChosen); }),
         choice(m_order.id_typvoz, vehicleTypeOptions(db()))
             .label("Typ vozidla")
             .visibleIf(typesAreListed)
-            .onChange(m_onTypeChosen),
+            .onChange(m_onTypeChosen)
+            .onLeave([this] { fillBlankCopy(m_order.id_typvoz, m_onTypeChosen); }),
         field(m_order.typ_voz).label("Typ vozidla").hint("Typ vozidla.").visibleIf([this, typesAreListed] {
             return !typesAreListed && !m_firm.voz_pop;
         }),
@@ -33,6 +35,12 @@ Item VehicleBlock::content()
         },
         field(m_order.popis_voz).label("Popis").lines(2).hint("Popis vozidla."),
     };
+}
+
+void VehicleBlock::fillBlankCopy(Id chosen, const Action& rule)
+{
+    if (chosen != 0 && (m_order.typ_voz + m_order.spz1 + m_order.spz2 + m_order.popis_voz).isEmpty())
+        rule();
 }
 
 const Options& VehicleBlock::napln_vozidla()

@@ -17,6 +17,8 @@ public:
 
 private:
     Item content() override;
+    /// A copied order keeps the choice without what goes with it; passing the list brings that back.
+    void fillBlankCopy(Id chosen, const Action& rule);
     const Options& napln_vozidla();
 
     ObjednRow& m_order;

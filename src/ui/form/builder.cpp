@@ -107,4 +107,15 @@ Item Builder::usableIf(Test test, const Item& item)
     return sized(add<Panel>(item).enabledIf(std::move(test)), item.widthShare, item.heightShare);
 }
 
+Item Builder::lockedIf(bool locked, const Item& item)
+{
+    if (!locked)
+        return item;
+    QWidget* area = item.toWidget();
+    for (const auto& control : m_host.m_controls)
+        if (control->liesIn(*area))
+            control->lock();
+    return sized(area, item.widthShare, item.heightShare);
+}
+
 } // namespace kovanta

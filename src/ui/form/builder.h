@@ -76,6 +76,8 @@ public:
     /// A whole arrangement that comes and goes, or is switched off.
     Item shownIf(Test test, const Item& item);
     Item usableIf(Test test, const Item& item);
+    /// An arrangement whose boxes can be read and copied from but not changed, and whose buttons are off.
+    Item lockedIf(bool locked, const Item& item);
 
     /// Any other control: `add<Grid>("Tq_grid1", cursor, columns)`. Its constructor takes the window first.
     template <std::derived_from<Control> C, class... Arguments>

@@ -18,6 +18,7 @@ public:
 
     /// Does nothing while it is disabled or hidden.
     void press();
+    void lock() override { enabledIf(false); }
     void refresh() override;
     bool handleKey(const QKeySequence& key) override;
 

@@ -28,6 +28,7 @@ public:
     const QString& hintText() const { return m_hint; }
     bool isEnabled() const { return !m_enabledIf || m_enabledIf(); }
     bool isVisible() const { return !m_visibleIf || m_visibleIf(); }
+    bool liesIn(const QWidget& area) const { return area.isAncestorOf(m_widget); }
     /// Gives it the focus, turning to its page if need be.
     virtual void focus();
 
@@ -42,6 +43,8 @@ public:
     virtual bool leave() { return true; }
     /// A key that the focused widget did not want. True when it was used.
     virtual bool handleKey(const QKeySequence& key);
+    /// From now on it only shows.
+    virtual void lock() {}
     virtual void windowActivated() {}
     virtual void windowClosing() {}
 

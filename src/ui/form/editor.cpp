@@ -55,8 +55,11 @@ Editor::Editor(Window& window, Field field, Binding binding)
 
 Editor& Editor::onDoubleClick(Action action)
 {
-    m_onDoubleClick = action;
-    return onKey("F2", std::move(action));
+    m_onDoubleClick = std::move(action);
+    return onKey("F2", [this] {
+        if (!isReadOnly())
+            m_onDoubleClick();
+    });
 }
 
 QString Editor::labelText() const
@@ -228,8 +231,10 @@ bool Editor::leave()
     }
     if (m_leavesIf && !m_leavesIf())
         return false;
-    for (const Action& rule : m_onLeave)
-        rule();
+    if (!isReadOnly()) {
+        for (const Action& rule : m_onLeave)
+            rule();
+    }
     m_inside = false;
     if (auto* area = qobject_cast<QPlainTextEdit*>(widget()))
         area->moveCursor(QTextCursor::Start);

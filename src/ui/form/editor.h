@@ -71,6 +71,7 @@ public:
     void dropTyping();
 
     void refresh() override;
+    void lock() override { readOnly(); }
     void entered() override;
     bool leave() override;
     bool handleKey(const QKeySequence& key) override;

@@ -21,6 +21,8 @@ struct GridColumn
     std::function<QStringList()> choices;
     /// Sees an edited value before it is written and returns the one to write.
     std::function<Value(const Value&)> check;
+    /// What the cell shows, where one mask does not suit all rows.
+    std::function<QString(const Row&)> text;
 };
 using Columns = std::vector<GridColumn>;
 

@@ -50,6 +50,8 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     const bool tick = shown.type == FieldType::Logical;
     switch (role) {
     case Qt::DisplayRole:
+        if (const auto& text = column(cell.column()).text)
+            return text((*m_cursor)[cell.row()]);
         return tick ? QVariant() : formatValue(value(cell), shown.mask).remove(u'\r').replace(u'\n', u' ');
     case Qt::CheckStateRole:
         return tick ? QVariant(value(cell).flag() ? Qt::Checked : Qt::Unchecked) : QVariant();
