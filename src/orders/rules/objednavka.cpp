@@ -1,6 +1,7 @@
 #include "orders/rules/objednavka.h"
 
 #include "app/core/context.h"
+#include "data/id_list.h"
 #include "data/numbering.h"
 #include "data/views.h"
 #include "orders/rules/commission.h"
@@ -38,9 +39,8 @@ template <class CodeRow>
 QString textOfIdList(Database& database, const QString& ids, int language)
 {
     QStringList texts;
-    for (const QString& piece : ids.split(u',')) {
-        const Id id = piece.toLongLong();
-        if (const auto item = id > 0 ? database.find<CodeRow>(id) : std::nullopt) {
+    for (const Id id : idsOfList(ids)) {
+        if (const auto item = database.find<CodeRow>(id)) {
             const QString& text = language == Preklad::English  ? item->popis_a
                                   : language == Preklad::German ? item->popis_n
                                                                 : item->popis;

@@ -7,7 +7,8 @@
 
 namespace kovanta {
 
-inline constexpr char exportedInvoiceStays[] = "Přijatá faktura již byla exportována do účetnictví. Není ji proto možné smazat.";
+inline constexpr char exportedInvoiceStays[] =
+    "Přijatá faktura již byla exportována do účetnictví. Není ji proto možné smazat.";
 
 /// One transport order, with its surcharges and received invoices.
 class Objednavka : public ObjednRow
@@ -17,7 +18,7 @@ public:
     explicit Objednavka(Context& context, Id order = 0);
 
     Context& context() const { return m_context; }
-    /// The settings of the order's own firm; they follow `id_firma`.
+    /// The settings of the order's own firm; each call brings the one record up to date with `id_firma`.
     const DodRow& firm() const;
 
     /// False, after a message, when the order does not exist.

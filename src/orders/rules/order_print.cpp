@@ -5,6 +5,7 @@
 #include "orders/rules/places.h"
 #include "orders/rules/standard_texts.h"
 #include "platform/files/files.h"
+#include "platform/values/dates.h"
 
 namespace kovanta {
 namespace {
@@ -50,20 +51,43 @@ void completeNote(Objednavka& order, const MainPlace& place)
 
 Rows furtherPlaces(const Objednavka& order, const std::array<Place, 2>& further)
 {
-    Rows rows({Field::integer("poradi"), Field::date("datum"), Field::memo("cas"), Field::memo("misto"),
-               Field::memo("code")});
+    Rows rows({Field::integer("poradi"), Field::memo("termin"), Field::memo("misto"), Field::memo("code")});
     int ordinal = 1;
     for (const Place& place : further) {
         const QString address = addressLine(order, place);
         // A date alone is no place: it may be the end of the first place's range.
         if (!joined({address, order.*place.time, order.*place.code}).isEmpty())
             rows.append({{"poradi", ++ordinal},
-                         {"datum", order.*place.date},
-                         {"cas", order.*place.time},
+                         {"termin", joined({dateText(order.*place.date), order.*place.time})},
                          {"misto", address},
                          {"code", order.*place.code}});
     }
     return rows;
+}
+
+/// The due days among which a carrier who is allowed a skonto may choose.
+Rows skontoTerms(const ObjednRow& order)
+{
+    Rows rows({Field::integer("dny"), Field::integer("procento")});
+    for (const auto& [days, percent] :
+         {std::pair(order.sk_spl1, order.sk_proc1), {order.sk_spl2, order.sk_proc2}, {order.spl_dopr, 0}}) {
+        if (days != 0 || percent != 0)
+            rows.append({{"dny", days}, {"procento", percent}});
+    }
+    return rows;
+}
+
+/// Whether pallets are exchanged, followed by the standard text for that case.
+QString palletsText(const Objednavka& order)
+{
+    static const QStringList yes{"ANO", "YES", "JA", "ÁNO"};
+    static const QStringList no{"NE", "NO", "NEIN", "NIE"};
+    if (order.palety == 0)
+        return {};
+    const bool exchanged = order.palety == 2;
+    const int language = order.preklad.Jazyk;
+    const QString name = (exchanged ? "text_pal" : "text_pn") + languageSuffixes.value(language);
+    return joined({(exchanged ? yes : no).value(language), RecordView(order).value(name).text()}, " – ");
 }
 
 void setPartner(ReportData& data, const QString& name, const Zakaznik& partner)
@@ -105,12 +129,15 @@ ReportData orderPrintData(Objednavka& order)
     completeNote(order, places::loading);
     completeNote(order, places::unloading);
 
+    const Decimal quantity = order.mno_prep.isZero() ? Decimal(1) : order.mno_prep;
     ReportData data;
     data.rows = db.fetch(Query("objedn").filter(where("id = ?", order.id)));
     data.translate = [translator = order.preklad](const QString& text) { return translator.preloz(text); };
     data.set("dod", RecordView(order.firm()).values());
     data.set("loObj", RecordView(order).values());
     data.set("loObj", {{"cislo_text", order.VratCisloObjednavky()},
+                       {"s_mnozstvim", quantity != 1},
+                       {"cena_celkem", (quantity * order.cena_prep).rounded(2)},
                        {"jazyk", order.preklad.Jazyk},
                        {"lcTextInfoNakladka", order.lcTextInfoNakladka},
                        {"lcTextInfoVykladka", order.lcTextInfoVykladka},
@@ -121,6 +148,8 @@ ReportData orderPrintData(Objednavka& order)
     data.set("aktivni_dispeceri", Dispecer::Vrat_Popis_Akt_Disp(db));
     for (const QString& name : standardTexts)
         data.set("text." + name, RecordView(order).value(name + languageSuffixes.value(order.preklad.Jazyk)));
+    data.set("text.palety", palletsText(order));
+    data.setList("splatnosti", skontoTerms(order));
     data.setList("dalsi_nakladky", furtherPlaces(order, places::furtherLoadings));
     data.setList("dalsi_vykladky", furtherPlaces(order, places::furtherUnloadings));
     return data;

@@ -111,7 +111,8 @@ Rows attachmentsOf(const Objednavka& order)
     const Condition own = order.id != 0 ? where("id_dbf = ?", order.id) : whereIn("id", order.newAttachments);
     Rows rows = order.context().db.fetch(
         Query("prilohy").filter(own && where("typ = 0")).orderBy({{"datum", Qt::DescendingOrder}}));
-    rows.addColumn(Field::text("popis_soub", 150, "Soubor"), [](const Row& row) { return fileNameOf(row.text("soubor")); });
+    rows.addColumn(Field::text("popis_soub", 150, "Soubor"),
+                   [](const Row& row) { return fileNameOf(row.text("soubor")); });
     return rows;
 }
 

@@ -39,7 +39,8 @@ void deleteReceivedInvoice(Objednavka& order)
         return;
     if (row->flag("export"))
         return order.context().prompts.inform(exportedInvoiceStays);
-    removeWhenConfirmed(order, order.p_prij_fa, "Opravdu chcete smazat přijatou fakturu č. " + row->text("cislo_fa").trimmed());
+    removeWhenConfirmed(order, order.p_prij_fa,
+                        "Opravdu chcete smazat přijatou fakturu č. " + row->text("cislo_fa").trimmed());
 }
 
 void addReceivedInvoice(Objednavka& order)

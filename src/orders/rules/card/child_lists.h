@@ -2,7 +2,8 @@
 
 #include "orders/rules/objednavka.h"
 
-// The surcharges and the received invoices of an order, as its card edits them. Nothing here is stored before the order.
+// The surcharges and the received invoices of an order, as its card edits them. Nothing here is stored before the
+// order.
 namespace kovanta {
 
 /// These two ask first; they act on the list's current row, if there is one.

@@ -80,11 +80,12 @@ void customersNumberChanged(Objednavka& order)
 
 void firmChosen(Objednavka& order)
 {
+    const DodRow& firm = order.firm();
     const QString question = "Chcete změnit standardní texty na texty zadané u vybrané firmy ?";
     if (!order.context().prompts.confirm(question, Answer::No, "Dotaz ... "))
         return;
     for (const QString& name : termsTexts)
-        RecordRef(order).set(name, RecordView(order.firm()).value(name));
+        RecordRef(order).set(name, RecordView(firm).value(name));
 }
 
 void takeFirmsTexts(Objednavka& order, const QStringList& texts)

@@ -25,7 +25,8 @@ void dopln_kurz(Objednavka& order, const Price& price);
 void currencyTyped(Objednavka& order, const Price& price, const QString& typed);
 /// The user has passed the currency's box: an empty one takes the home currency.
 void currencyLeft(Objednavka& order, const Price& price);
-/// The user has passed the rate's box: a missing rate is looked up, and one that the table of rates lacks is kept there.
+/// The user has passed the rate's box: a missing rate is looked up, and one that the table of rates lacks is kept
+/// there.
 void rateLeft(Objednavka& order, const Price& price);
 
 /// The VAT rates to offer: those in force on the date, and the stored one when it is not among them.

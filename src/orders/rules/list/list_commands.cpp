@@ -47,7 +47,8 @@ std::optional<ObjednRow> storedIfAllowed(OrderList& list, const Listed& order, G
 }
 
 /// Asks, and makes the change when the guard still holds inside its transaction.
-bool change(OrderList& list, const Listed& order, Guard guard, const QString& question, const std::function<void(Database&)>& write)
+bool change(OrderList& list, const Listed& order, Guard guard, const QString& question,
+            const std::function<void(Database&)>& write)
 {
     Context& context = list.context();
     if (!context.prompts.confirm(question))
@@ -67,7 +68,8 @@ bool change(OrderList& list, const Listed& order, Guard guard, const QString& qu
 }
 
 /// `question` is told the order's label and whether the flag is set now.
-void toggle(OrderList& list, const QString& flag, Guard guard, const std::function<QString(const QString&, bool)>& question)
+void toggle(OrderList& list, const QString& flag, Guard guard,
+            const std::function<QString(const QString&, bool)>& question)
 {
     if (list.current() == 0)
         return;
@@ -107,7 +109,9 @@ bool mayCancel(OrderList& list)
 void toggleCancelled(OrderList& list)
 {
     toggle(list, "storno", Guard::MayCancel, [](const QString& label, bool cancelled) -> QString {
-        return (cancelled ? "Opravdu chcete zrušit stornování objednávky č. " : "Opravdu chcete stornovat objednávku č. ") + label + "?";
+        return (cancelled ? "Opravdu chcete zrušit stornování objednávky č. "
+                          : "Opravdu chcete stornovat objednávku č. ")
+               + label + "?";
     });
 }
 

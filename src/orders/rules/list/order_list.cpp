@@ -44,7 +44,8 @@ Query orderListQuery(Context& context, int year)
                                              "else (select nazev1 from pobocky where id = objedn.id_dopr_p) end")
         .computed(Field::text("nazev_z", 30), "case when objedn.id_zakaz_p = 0 then zak.nazev1 "
                                               "else (select nazev1 from pobocky where id = objedn.id_zakaz_p) end")
-        .columns({"dat_nakl", "stat_n.ozn as stat_nakl", "popis_nakl", "dat_vykl", "stat_v.ozn as stat_vykl", "popis_vykl"})
+        .columns(
+            {"dat_nakl", "stat_n.ozn as stat_nakl", "popis_nakl", "dat_vykl", "stat_v.ozn as stat_vykl", "popis_vykl"})
         .columns({"fa.cislo as faktura", "fa.uhrazeno as vf_uhr", "pf.cislo_fa as prij_fa", "pf.uhrazeno as pf_uhr"})
         .computed(Field::text("text_pal", 3), "case when objedn.palety = 2 then 'ANO' end")
         .computed(Field::text("text_skonto", 3), "case when objedn.skonto then 'ANO' end")
@@ -82,7 +83,8 @@ Id OrderList::current() const
 
 QString OrderList::numberOf(const Row& order) const
 {
-    return formatNumber(order.integer("cislo"), m_numberMasks.value(order.integer("id_firma"), orderNumberMask(m_settings)));
+    return formatNumber(order.integer("cislo"),
+                        m_numberMasks.value(order.integer("id_firma"), orderNumberMask(m_settings)));
 }
 
 qint64 OrderList::storedCount() const
@@ -121,7 +123,9 @@ void OrderList::showUnresolved()
 
 void OrderList::showLackingInvoices()
 {
-    filter([this](const Row& order) { return StavObjednavky(order).lacksInvoiceAfterTerm(m_settings, m_context.uz_datum); });
+    filter([this](const Row& order) {
+        return StavObjednavky(order).lacksInvoiceAfterTerm(m_settings, m_context.uz_datum);
+    });
 }
 
 void OrderList::showContaining(const QString& column, const QString& text)
@@ -168,7 +172,8 @@ void OrderList::markUninvoiced(Id customer, QDate from, QDate to)
     for (int position = 0; position < m_cursor.size(); ++position) {
         const Row order = m_cursor[position];
         const QDate loaded = order.date("dat_nakl");
-        if (order.integer("id_zakaz") == customer && !StavObjednavky(order).invoiced() && from <= loaded && loaded <= to)
+        if (order.integer("id_zakaz") == customer && !StavObjednavky(order).invoiced() && from <= loaded
+            && loaded <= to)
             mark(position, true);
     }
 }

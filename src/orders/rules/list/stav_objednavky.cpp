@@ -3,9 +3,9 @@
 namespace kovanta {
 namespace {
 
-QColor colourOfSetting(qint64 number)
+constexpr qint64 rgb(int red, int green, int blue)
 {
-    return number == 0 ? QColor() : QColor(number & 0xff, (number >> 8) & 0xff, (number >> 16) & 0xff);
+    return red + 256 * (green + 256 * blue);
 }
 
 } // namespace
@@ -26,13 +26,13 @@ bool StavObjednavky::overdue(const DodRow& firm, QDate today) const
     return firm.dny_fa != 0 && !m_order.flag("ne_prij_fa") && lacksInvoiceAfterTerm(firm, today);
 }
 
-QColor StavObjednavky::colour(const DodRow& firm, QDate today) const
+qint64 StavObjednavky::colour(const DodRow& firm, QDate today) const
 {
-    if (firm.dny_fa == 0)
-        return colourOfSetting(cancelled() ? firm.b_obj_st : resolved() ? firm.b_obj_vy : 0);
-    if (cancelled())
-        return {192, 192, 0};
-    return overdue(firm, today) ? QColor(255, 192, 192) : QColor();
+    constexpr qint64 white = rgb(255, 255, 255);
+    if (firm.dny_fa != 0)
+        return cancelled() ? rgb(192, 192, 0) : overdue(firm, today) ? rgb(255, 192, 192) : white;
+    const qint64 chosen = cancelled() ? firm.b_obj_st : resolved() ? firm.b_obj_vy : 0;
+    return chosen != 0 ? chosen : white;
 }
 
 } // namespace kovanta

@@ -2,8 +2,6 @@
 
 #include "data/record.h"
 
-#include <QColor>
-
 namespace kovanta {
 
 /// The state of an order, derived from its row in the list. Several of these may hold at once.
@@ -21,8 +19,8 @@ public:
     /// The same, where the firm has set a term and the carrier does send invoices.
     bool overdue(const DodRow& firm, QDate today) const;
 
-    /// Invalid for a white row.
-    QColor colour(const DodRow& firm, QDate today) const;
+    /// A colour number, as the settings keep them.
+    qint64 colour(const DodRow& firm, QDate today) const;
 
 private:
     Row m_order;

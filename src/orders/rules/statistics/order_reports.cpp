@@ -84,7 +84,8 @@ void nameMissingSeries(Rows& orders)
     for (const Row order : orders) {
         // The leading blank makes the orders without an invoice come first.
         if (order.integer("id_crada") == 0)
-            orders.set(order.index(), "popis_rada", order.integer("id_fa") == 0 ? " Nevyfakturováno" : "Standardní řada");
+            orders.set(order.index(), "popis_rada",
+                       order.integer("id_fa") == 0 ? " Nevyfakturováno" : "Standardní řada");
     }
 }
 
@@ -101,15 +102,16 @@ void addNumberTexts(Database& db, Rows& orders)
 
 PrintJob denik(Database& db, Query selected)
 {
-    Rows orders = db.fetch(
-        dopln_data(selected.columns({"*"}))
-            .join("staty", "nakl", "nakl.id = objedn.id_stat_n")
-            .join("staty", "vykl", "vykl.id = objedn.id_stat_v")
-            .columns({"dopr.nazev2 as dopr_naz2", "dopr.ulice as dopr_uli", "dopr.mesto as dopr_mes"})
-            .columns({"zak.nazev2 as zakaz_naz2", "zak.ulice as zakaz_uli", "zak.mesto as zakaz_mes"})
-            .computed(Field::text("dopr_psc", 6), "substr(dopr.psc, 1, 6)")
-            .computed(Field::text("zakaz_psc", 6), "substr(zak.psc, 1, 6)")
-            .columns({"nakl.popis as nakl_stat", "nakl.ozn as nakl_ozn", "vykl.popis as vykl_stat", "vykl.ozn as vykl_ozn"}));
+    Rows orders =
+        db.fetch(dopln_data(selected.columns({"*"}))
+                     .join("staty", "nakl", "nakl.id = objedn.id_stat_n")
+                     .join("staty", "vykl", "vykl.id = objedn.id_stat_v")
+                     .columns({"dopr.nazev2 as dopr_naz2", "dopr.ulice as dopr_uli", "dopr.mesto as dopr_mes"})
+                     .columns({"zak.nazev2 as zakaz_naz2", "zak.ulice as zakaz_uli", "zak.mesto as zakaz_mes"})
+                     .computed(Field::text("dopr_psc", 6), "substr(dopr.psc, 1, 6)")
+                     .computed(Field::text("zakaz_psc", 6), "substr(zak.psc, 1, 6)")
+                     .columns({"nakl.popis as nakl_stat", "nakl.ozn as nakl_ozn", "vykl.popis as vykl_stat",
+                               "vykl.ozn as vykl_ozn"}));
     orders.addColumn(amountField("kc_zak"), customerAmount);
     orders.addColumn(amountField("kc_prep"), carrierAmount);
     addNumberTexts(db, orders);
@@ -174,9 +176,11 @@ PrintJob vyhodnoceni(Database& db, Query selected, const FleetSummary& summary)
 
 PrintJob reportOver(Database& db, const Query& selected, OrderReport report)
 {
-    if (const auto* party = std::ranges::find(partySummaries, report, &PartySummary::report); party != std::end(partySummaries))
+    if (const auto* party = std::ranges::find(partySummaries, report, &PartySummary::report);
+        party != std::end(partySummaries))
         return vyhodnoceni(db, selected, *party);
-    if (const auto* fleet = std::ranges::find(fleetSummaries, report, &FleetSummary::report); fleet != std::end(fleetSummaries))
+    if (const auto* fleet = std::ranges::find(fleetSummaries, report, &FleetSummary::report);
+        fleet != std::end(fleetSummaries))
         return vyhodnoceni(db, selected, *fleet);
     return denik(db, selected);
 }

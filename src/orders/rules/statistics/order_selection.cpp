@@ -27,10 +27,11 @@ Condition whereBetween(const QString& column, QDate from, QDate to)
     return {column + " is null or " + column + " <= ?", {to}};
 }
 
-Condition whereMonths(const QString& column, int year, int from, int to)
+Condition whereMonths(const QString& column, int year, qint64 from, qint64 to)
 {
     const QDate january(year, 1, 1);
-    return whereBetween(column, january.addMonths(std::max(from, 1) - 1), january.addMonths(std::min(to, 12)).addDays(-1));
+    return whereBetween(column, january.addMonths(std::max<int>(from, 1) - 1),
+                        january.addMonths(std::min<int>(to, 12)).addDays(-1));
 }
 
 } // namespace

@@ -11,8 +11,8 @@ struct PeriodFilter
     QDate fromDate;
     QDate toDate;
     bool byMonth = false;
-    int fromMonth = 0;
-    int toMonth = 0;
+    qint64 fromMonth = 0;
+    qint64 toMonth = 0;
 };
 
 /// Which orders a report is about.

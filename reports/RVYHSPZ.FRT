@@ -1,0 +1,12 @@
+use list
+let nadpis "Vyhodnocení dle SPZ"
+let podnadpis "{lcPopis_Podminky}"
+
+table
+  column 30 "Vozidlo" "{popis}"
+  column 12 "Spotřeba na 100 km" "{spotreba:@Z 999,999.99}"
+  column 11 "Km" "{km:@Z 999,999,999}" sum
+  column 17 "Fakturace" "{fakturace}" sum
+  column 14 "Mýto" "{myto}" sum
+  column 16 "Provize" "{provize}" sum
+  total "Celkem"
