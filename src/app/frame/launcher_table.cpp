@@ -1,5 +1,9 @@
 #include "app/frame/launcher_table.h"
 
+#include "orders/windows/card/fmobj1.h"
+#include "orders/windows/fmobj.h"
+#include "orders/windows/fmprilohy1.h"
+#include "orders/windows/fmtisk.h"
 #include "ui/base/child_window.h"
 #include "ui/print/fm_uziv_sestavy.h"
 
@@ -41,6 +45,12 @@ std::vector<FormEntry> launcherTable()
         // Partners
 
         // Orders
+        window<FmObj>("FMOBJ", "Seznam objednávek"),
+        card<FmObj1>("FMOBJ1",
+                     [](Arguments a) { return a.isNew ? "Nová objednávka" : "Editace objednávky č. " + a.label; }),
+        card<FmPrilohy1>("FMPRILOHY1",
+                         [](Arguments a) { return a.id == 0 ? "Nová příloha" : "Editace přílohy: " + a.label; }),
+        window<FmTisk>("FMTISK", "Tiskové sestavy"),
 
         // Invoices
 

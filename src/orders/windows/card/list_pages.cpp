@@ -1,0 +1,77 @@
+#include "orders/windows/card/list_pages.h"
+
+#include "orders/rules/card/child_lists.h"
+#include "ui/grid/grid.h"
+
+namespace kovanta {
+namespace {
+
+GridColumn currencyColumn(const Objednavka& order)
+{
+    const auto allowed = [&order](const Value& typed) {
+        return order.context().frm_app.kontrola_povolenych_men(order.firm(), typed.text());
+    };
+    return {.field = "mena", .width = 30, .cell = Cell::Editable, .check = allowed};
+}
+
+} // namespace
+
+Item SurchargesPage::content()
+{
+    const Columns columns{{"popis", 350, Cell::Editable}, {"castka", 90, Cell::Editable}, currencyColumn(m_order)};
+    Grid& grid = add<Grid>("grdMytne", m_order.p_mytne, columns);
+    const auto insert = [this, &grid] {
+        m_order.p_mytne.append();
+        grid.focusCell("popis");
+    };
+    const auto remove = [this, &grid] {
+        deleteSurcharge(m_order);
+        grid.focus();
+    };
+    return Column{
+        grid,
+        lockedWhenInvoiced(Line{
+            button(" Vložit příplatek", "list-add", insert).hint("Vložení příplatku."),
+            button(" Smazání příplatku", "list-remove", remove).hint("Smazání příplatku."),
+        }),
+    };
+}
+
+Item ReceivedInvoicesPage::content()
+{
+    const Columns columns{
+        {"export", 40, Cell::Editable, "Export"},
+        {"cislo_fa", 100, Cell::Editable},
+        {"dat_prij", 110, Cell::Editable},
+        {"dat_zp", 130, Cell::Editable},
+        {"dat_spl", 90, Cell::Editable},
+        {"castka", 110, Cell::Editable},
+        {"cast_uhr", 110, Cell::Editable},
+        currencyColumn(m_order),
+        {"kurz", 60, Cell::Editable},
+        {.field = "ucet",
+         .width = 250,
+         .cell = Cell::Editable,
+         .choices = [this] { return carriersAccounts(m_order); }},
+    };
+    Grid& grid = add<Grid>("grdPrijFa", m_order.p_prij_fa, columns)
+                     .editableIf(std::bind_front(mayEditReceivedInvoice, std::cref(context())))
+                     .onCellLeft(std::bind_front(completeReceivedInvoice, std::ref(m_order)));
+    const auto insert = [this, &grid] {
+        addReceivedInvoice(m_order);
+        grid.focusCell("cislo_fa");
+    };
+    const auto remove = [this, &grid] {
+        deleteReceivedInvoice(m_order);
+        grid.focus();
+    };
+    return Column{
+        grid,
+        Line{
+            button("  Vložení přijaté faktury", "list-add", insert).hint("Vložení nové přijaté faktury."),
+            button(" Smazání přijaté faktury", "list-remove", remove).hint("Smazání přijaté faktury ze seznamu."),
+        },
+    };
+}
+
+} // namespace kovanta

@@ -1,0 +1,158 @@
+#include "orders/windows/card/main_page.h"
+
+#include "orders/rules/card/order_editing.h"
+#include "ui/controls/option_lists.h"
+#include "ui/controls/partner_box.h"
+#include "ui/controls/pick_lists.h"
+#include "ui/controls/tick_list.h"
+#include "ui/controls/vehicle_block.h"
+
+namespace kovanta {
+namespace {
+
+Options dispatcherOptions(Database& db)
+{
+    return optionsOf(db.fetch(Query("disp").orderBy({{"popis"}})), "popis");
+}
+
+/// A retired driver stays on the order that has him.
+Options driverOptions(Database& db, Id chosen)
+{
+    const Query drivers = Query("ridici").filter(where("not vyrazeno or id = ?", chosen)).orderBy({{"jmeno"}});
+    return optionsOf(db.fetch(drivers), "jmeno", "Bez výběru");
+}
+
+} // namespace
+
+Item MainPage::content()
+{
+    return lockedWhenInvoiced(Column{
+        heading(),
+        Line{wide(customer(), 6), wide(carrier(), 6), wide(vehicle(), 5)},
+        Line{wide(place(places::loading), 6), wide(place(places::unloading), 6), wide(cargo(), 5)},
+        Line{
+            wide(m_prices.content(), 12),
+            wide(Group{"Poznámka", field(m_order.pozn).label({}).hint("Poznámka k objednávce přepravy.")}, 5),
+        },
+    });
+}
+
+Item MainPage::heading()
+{
+    Editor& date = field(m_order.datum).calendar();
+    host().startIn(date);
+    return Line{
+        date,
+        choice(m_order.id_disp, dispatcherOptions(db()))
+            .label("Dispečer")
+            .hint("Dispečer.")
+            .chars(28)
+            .enabledIf(!isDispatcherFixed(m_order)),
+        field(m_order.cislo_obj).hint("Číslo objednávky zákazníka.").chars(24).onChange(rule(customersNumberChanged)),
+        field(m_order.km).hint("Plánované kilometry přepravy."),
+    };
+}
+
+Item MainPage::customer()
+{
+    return Group{"Zákazník", add<AddressBlock>(m_order.id_zakaz, &m_order.id_zakaz_p, m_firm)
+                                 .named("zakaznik")
+                                 .label("Zákazník")
+                                 .hint("Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
+                                 .onChange(rule(customerChanged))};
+}
+
+Item MainPage::carrier()
+{
+    return Group{"Dopravce", Column{
+                                 add<AddressBlock>(m_order.id_dopr, &m_order.id_dopr_p, m_firm)
+                                     .named("dopravce")
+                                     .label("Dopravce")
+                                     .hint("Dopravce - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
+                                     .onChange(rule(carrierChanged)),
+                                 Line{
+                                     field(m_order.dopr_kont)
+                                         .label("Kontaktní informace")
+                                         .hint("Kontaktní osoba na straně přepravce.")
+                                         .visibleIf(!m_firm.voz_dopr),
+                                     field(m_order.dopr_mail).label("Mail/fax").visibleIf(!m_firm.voz_dopr),
+                                 },
+                             }};
+}
+
+Item MainPage::vehicle()
+{
+    return Group{
+        " Informace o vozidle ",
+        Column{
+            add<VehicleBlock>(m_order, m_firm)
+                .onVehicleChosen(rule(vehicleChosen))
+                .onTypeChosen(rule(vehicleTypeChosen)),
+            Line{
+                choice(m_order.id_ridic, driverOptions(db(), m_order.id_ridic)).label("Řidič"),
+                choice(m_order.palety, {{"Bez výběru", 0}, {"NE", 1}, {"ANO", 2}}).chars(9).visibleIf(!m_firm.voz_dopr),
+            },
+            Line{
+                add<TickList>(m_order.id_vybava, VybavaRow::table()).label("Výbava"),
+                field(m_order.skonto).label("Skonto").lldalsiprvek().visibleIf(!m_firm.voz_dopr),
+            },
+        }};
+}
+
+Item MainPage::place(const MainPlace& place)
+{
+    const bool loading = place.isLoading;
+    const auto pickEarlierNote = [this, &place] {
+        if (const QString note = pickPlaceNote(context(), m_order.id_zakaz, !place.isLoading); !note.isEmpty())
+            m_order.*place.note = note;
+    };
+    const QString noteHint = "Popis k místu %1 - přechod na další pole je možný pomocí klávesy TAB. "
+                             "Výběr ze seznamu zadaných popisů k %2 provedete dvojklikem do vstupního pole.";
+    return Group{titleOf(place),
+                 Form{
+                     Line{
+                         date(place),
+                         field(m_order.*place.isRange)
+                             .label(loading ? "Rozmezí nakládky do" : "Rozmezí vykládky do")
+                             .lldalsiprvek(),
+                         field(m_order.*place.rangeEnd).label({}).calendar().visibleIf([this, &place] {
+                             return m_order.*place.isRange;
+                         }),
+                     },
+                     Line{time(place), code(place)},
+                     Line{country(place), wide(town(place), 2)},
+                     field(m_order.*place.note)
+                         .label("Adresa")
+                         .lines(2)
+                         .hint(loading ? noteHint.arg("nakládky", "nakládce") : noteHint.arg("vykládky", "vykládce"))
+                         .onDoubleClick(pickEarlierNote),
+                     customsOrPallets(place),
+                     Column{add<TickList>(m_order.*place.information, InfoNvRow::table())
+                                .named(loading ? "id_infon" : "id_infov")
+                                .label(loading ? "Dopňkové informace k nakládce" : "Dopňkové informace k vykládce")},
+                 }};
+}
+
+Item MainPage::customsOrPallets(const MainPlace& place)
+{
+    if (m_firm.palety)
+        return field(m_order.*place.pallets).label("Palety");
+    return field(m_order.*place.customs)
+        .hint(place.isLoading ? "Místo zaclení." : "Místo vyclení.")
+        .visibleIf(m_firm.procleni);
+}
+
+Item MainPage::cargo()
+{
+    return Group{"Náklad",
+                 Form{
+                     field(m_order.naklad).lines(2).hint("Náklad - přechod na další pole je možný pomocí klávesy TAB."),
+                     field(m_order.hmotn).hint("Hmotnost nákladu."),
+                     Line{field(m_order.loznemetry).hint("Ložné metry."), field(m_order.vyska).hint("Výška.")},
+                     m_firm.procleni
+                         ? field(m_order.kod_nakl).label("CODE").hint("Kód nakládky.").visibleIf(m_firm.kod_nakl)
+                         : field(m_order.procleni).label("Celní odbavení").lines(2).hint("Celní odbavení."),
+                 }};
+}
+
+} // namespace kovanta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "orders/windows/card/places.h"
+#include "orders/windows/card/prices_panel.h"
+
+namespace kovanta {
+
+/// The page "Objednávka": parties and vehicle, below them places and cargo, below them prices and the note.
+class MainPage : public PlacesPage
+{
+public:
+    MainPage(ChildWindow& card, Objednavka& order) : PlacesPage(card, order), m_prices(card, order) {}
+
+    Item content() override;
+
+private:
+    Item heading();
+    Item customer();
+    Item carrier();
+    Item vehicle();
+    Item place(const MainPlace& place);
+    Item customsOrPallets(const MainPlace& place);
+    Item cargo();
+
+    PricesPanel m_prices;
+};
+
+} // namespace kovanta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "orders/rules/card/prices.h"
+#include "orders/windows/card/order_page.h"
+
+namespace kovanta {
+
+/// The frame "Informace o cenách" of the main page.
+class PricesPanel : public OrderPage
+{
+public:
+    PricesPanel(ChildWindow& card, Objednavka& order) : OrderPage(card, order), m_vatDate(order.datum) {}
+
+    Item content() override;
+
+private:
+    Editor& amount(const Price& price, const QString& hint);
+    Editor& currency(const Price& price, const QString& hint);
+    Editor& rate(const Price& price, const QString& hint);
+    Editor& vat(Decimal& rate, const QString& hint);
+    Item quantityOrToll();
+    Item terms();
+    Item commissions();
+    /// For the boxes whose change shows in the commission.
+    Action prepocet_cen();
+
+    const QDate m_vatDate; ///< a later change of the order's date does not change the rates offered
+};
+
+} // namespace kovanta

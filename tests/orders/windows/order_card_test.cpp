@@ -1,0 +1,186 @@
+#include "driver/window_test.h"
+#include "platform/files/files.h"
+#include "support/sample_data.h"
+
+namespace kovanta {
+namespace {
+
+class OrderCardTest : public WindowTest
+{
+protected:
+    Driver openNew(Id source = 0) { return workspace.open("FMOBJ1", {.id = source, .isNew = true}); }
+    Driver openStored(Id order) { return workspace.open("FMOBJ1", {.id = order, .label = "OB"}); }
+
+    void save(const Driver& card)
+    {
+        prompts.answers.push_back(Answer::Yes);
+        card.click("Zapsat změny");
+        EXPECT_FALSE(card.isOpen()) << prompts.takeSaid().toStdString();
+    }
+
+    void attach(const Driver& card, const QString& name)
+    {
+        writeFile(office.folder() + u'/' + name, "obsah");
+        card.click("Vložení přílohy");
+        const Driver attachment = workspace.opened("fmprilohy1");
+        attachment.fill("popis", "Ložný list");
+        prompts.files.push_back(office.folder() + u'/' + name);
+        attachment.click("Vyhledat");
+        attachment.screenshot("order_attachment");
+    }
+
+    SampleData sample{db, {{"spl_fa", "dní od doručení"}, {"spl_fa_n", "Tage"}}};
+};
+
+TEST_F(OrderCardTest, AWholeOrderIsTypedSavedAndPrintedWithoutTheMouse)
+{
+    addRow<StatyRow>(db, {{"ozn", "D"}, {"popis", "Německo"}});
+    addRow<KurzyRow>(db, {{"datum", context.uz_datum}, {"mena", "EUR"}, {"kurz", 25.2_d}});
+    const Driver list = workspace.open("FMOBJ");
+    modals.onMenu("Nová objednávka");
+    list.press("Ctrl+N");
+
+    const Driver card = workspace.opened("fmobj1");
+    EXPECT_EQ(card.focused(), "datum");
+    card.type("\t");
+    card.press("Down");
+    card.type("\tZ-771\t640\t");
+    card.type("1\t\t2\t\tpan Čermák\t\t");
+    card.type("plachta\t1ab2345\t\t\t\t\t\t\t");
+    card.type("6.3.\t\t8:00\t\t\tPraha\tSklad 4\t\t");
+    card.type("7.3.\t\t\t\td\tKöln\t\t\t");
+    card.type("pivo\t22 t\t\t\t\t");
+    card.type("1000\teur\t\t\t20000\t\t\t\t");
+    EXPECT_EQ(card.text("provize"), "5.200,00");
+    card.screenshot("order_card");
+    prompts.answers = {Answer::Yes};
+    card.press("Ctrl+S");
+    ASSERT_FALSE(card.isOpen());
+
+    EXPECT_EQ(list.column("tq_grid1", "cislo"), QStringList{"000012/03/24"});
+    modals.onMenu("Opis objednávky");
+    list.press("Ctrl+P");
+    for (const char* typed : {"OB000012/03/24", "Autodoprava Čermák", "pan Čermák", "Jana Nováková", "1AB2345",
+                              "06.03.2024", "Sklad 4", "Německo", "Köln", "22 t", "20.000,00 Kč"})
+        EXPECT_TRUE(printing.text().contains(typed)) << typed;
+}
+
+TEST_F(OrderCardTest, PassingThroughEveryBoxChangesNothing)
+{
+    sample.set({{"voz_dopr", true},
+                {"splobjzak", true},
+                {"pov_spl", "14,30"},
+                {"pov_meny", "EUR"},
+                {"obj_code", true},
+                {"psc_nakl", true},
+                {"procleni", true},
+                {"kod_nakl", true},
+                {"sk_zak", true}});
+    db.update<ZakazRow>(sample.customer.id, {{"obch_proc", 10}});
+    const Id vehicle = addRow<VozidlaRow>(db, {{"id_zakaz", sample.carrier.id}, {"spz1", "ULOZENA"}}).id;
+    const auto order = sample.addOrder({{"id_voz", vehicle},
+                                        {"spz1", "RUCNI"},
+                                        {"provize", 1},
+                                        {"dph", 19},
+                                        {"cislo_obj", "A"},
+                                        {"mena_vice", "Kč"},
+                                        {"kurz_vice", 1},
+                                        {"spl_dopr", 7},
+                                        {"roz_nakl", true}});
+    const Driver card = openStored(order.id);
+    card.screenshot("order_card_all_options");
+    EXPECT_EQ(card.text("dph"), "19,00");
+    card.type(QString(80, u'\t'));
+    card.click("Zapsat změny");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(prompts.takeSaid(), "");
+    EXPECT_TRUE(db.find<ObjednRow>(order.id) == order);
+}
+
+TEST_F(OrderCardTest, TheChosenFirmNumbersTheOrderAndLendsItsTexts)
+{
+    const DodRow other = addFirm(db, {{"nazev1", "Druhá firma"}, {"cis_obj", 1}, {"spl_fa", "ihned"}, {"kurz_e", 25}});
+    const Driver card = openNew();
+    prompts.answers = {Answer::Yes};
+    card.choose("id_firma", "Druhá firma");
+    EXPECT_FALSE(card.isEnabled("kurz_zak"));
+    EXPECT_EQ(card.text("spl_fa"), "ihned");
+    card.choose("jazyk", "Němčina");
+    EXPECT_EQ(card.text("spl_fa"), "Tage");
+    card.fill("spl_fa", "sofort");
+    card.screenshot("order_texts");
+    card.fill("popis_nak3", "Kolín");
+    card.screenshot("order_places");
+    save(card);
+
+    const auto stored = *db.first<ObjednRow>();
+    EXPECT_EQ(std::tuple(stored.id_firma, stored.cislo), std::tuple(other.id, 1224));
+    EXPECT_EQ(stored.spl_fa + stored.spl_fa_n + stored.popis_nak3, "ihnedsofortKolín");
+}
+
+TEST_F(OrderCardTest, AnInvoicedOrderIsLockedButTakesAReceivedInvoice)
+{
+    context.osecurity.set(Right::EditClosedDocuments, false);
+    addRow<UctyZakRow>(db, {{"id_zakaz", sample.carrier.id}, {"ucet", "123/0100"}});
+    const Id order = sample.addOrder({{"id_fa", 90}}).id;
+    const Driver card = openStored(order);
+    EXPECT_TRUE(card.find<QLineEdit>("cena_zak").isReadOnly());
+    EXPECT_FALSE(card.isEnabled("dph") || card.isEnabled("Vložit příplatek"));
+    card.screenshot("order_card_locked");
+
+    card.click("Vložení přijaté faktury");
+    card.type("F1\t\t5.3.\t\t8000\t");
+    card.click("Zapsat změny");
+    EXPECT_EQ(prompts.takeSaid(), "U všech přijatých faktur musíte vyplnit účet platby.");
+    card.fillCell("grdPrijFa", 0, "ucet", "123/0100");
+    card.screenshot("order_received_invoices");
+    save(card);
+
+    const auto invoice = *db.first<PrijFaRow>();
+    EXPECT_EQ(invoice.cast_uhr, 9680);
+    EXPECT_EQ(invoice.dat_spl, QDate(2024, 3, 19));
+    EXPECT_EQ(db.find<ObjednRow>(order)->prij_cas, 8000);
+}
+
+TEST_F(OrderCardTest, ClosingTheWindowSavesAndARefusedSaveKeepsItOpen)
+{
+    sample.set({{"id_crady", 0}});
+    const Driver card = openNew();
+    card.click("Vložit příplatek");
+    card.type("Mýto\t120\t");
+    card.screenshot("order_surcharges");
+    prompts.answers = {Answer::Yes};
+    card.window().close();
+    EXPECT_TRUE(card.isOpen());
+    EXPECT_EQ(card.column("grdMytne", "castka"), QStringList{"120,00"});
+
+    prompts.answers = {Answer::Yes};
+    card.click("Ukončení bez uložení");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(db.count<MytneRow>(), 0);
+}
+
+TEST_F(OrderCardTest, ANewOrderAdoptsOnlyItsOwnAttachmentsEvenOneSavedAfterIt)
+{
+    sample.set({{"obj_pril", true}, {"adr_pril", "PRILOHY\\"}});
+    addRow<PrilohyRow>(db, {{"popis", "cizí"}});
+    const Driver card = openNew();
+    card.click("Zapsat změny");
+    EXPECT_EQ(prompts.takeSaid(), "K objednávce musíte vložit přílohu.");
+
+    attach(card, "cmr.pdf");
+    workspace.opened("fmprilohy1").click("Uložení");
+    EXPECT_EQ(card.column("grdPrilohy", "popis_soub"), QStringList{"cmr.pdf"});
+    card.click("Otevření přílohy");
+    EXPECT_EQ(desktop.opened, QList{QUrl::fromLocalFile(office.folder() + "/PRILOHY/OBJ0/67/cmr.pdf")});
+    card.screenshot("order_attachments");
+
+    attach(card, "foto.png");
+    save(card);
+    workspace.opened("fmprilohy1").click("Uložení");
+    EXPECT_EQ(db.count<PrilohyRow>(where("id_dbf = ?", db.first<ObjednRow>()->id)), 2);
+    EXPECT_EQ(db.first<PrilohyRow>()->id_dbf, 0);
+}
+
+} // namespace
+} // namespace kovanta
