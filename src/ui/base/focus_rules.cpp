@@ -30,6 +30,9 @@ bool FocusRules::leave()
 {
     if (m_leaving || !m_current)
         return true;
+    // Before the rules, which may have something of their own to say there.
+    if (!m_current->hintText().isEmpty())
+        m_window.zapis({});
     bool left = false;
     {
         const QScopedValueRollback guard(m_leaving, true);
@@ -37,10 +40,11 @@ bool FocusRules::leave()
     }
     if (!left) {
         m_current->focus();
+        if (!m_current->hintText().isEmpty())
+            m_window.zapis(m_current->hintText());
         return false;
     }
-    if (!std::exchange(m_current, nullptr)->hintText().isEmpty())
-        m_window.zapis({});
+    m_current = nullptr;
     return true;
 }
 
