@@ -1,4 +1,5 @@
 // The data layer on 25,000 orders: in SQLite, or on the server when run through scripts/with-postgresql.
+#include "bare_query.h"
 #include "data/copying/copy.h"
 #include "data/cursor.h"
 #include "data/numbering.h"
@@ -6,9 +7,7 @@
 #include "data/views.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <benchmark/benchmark.h>
 
 using namespace kovanta;
@@ -31,31 +30,6 @@ void fill(Database& db)
                                        {"popis_nakl", towns[order % 7] + QString::number(order * 31 % 25'000)},
                                        {"cena_zak", Decimal::fromUnits(order * 137, 2)}});
     transaction.commit();
-}
-
-QSqlDatabase bareConnection(const DatabaseLocation& location)
-{
-    const QUrl server(location.server);
-    QSqlDatabase bare = QSqlDatabase::addDatabase(server.isEmpty() ? "QSQLITE" : "QPSQL");
-    bare.setDatabaseName(server.isEmpty() ? location.folder + u'/' + databaseFileName : server.fileName());
-    bare.setHostName(server.host());
-    bare.setPort(server.port());
-    bare.setUserName(server.userName());
-    bare.open();
-    return bare;
-}
-
-void readBare(const QSqlDatabase& bare, const Query& view)
-{
-    QSqlQuery query(bare);
-    query.setForwardOnly(true);
-    query.prepare(view.sql());
-    for (const Value& day : view.values())
-        query.addBindValue(day.date().toString(Qt::ISODate));
-    const int columns = static_cast<int>(view.fields().size());
-    for (query.exec(); query.next();)
-        for (int column = 0; column < columns; ++column)
-            benchmark::DoNotOptimize(query.value(column));
 }
 
 void measure(const char* name, const std::function<void()>& work)
@@ -81,12 +55,12 @@ int main(int argc, char** argv)
     db.open(location);
     fill(db);
     const Id series = db.insert(CradyRow::table(), {{"ncislo", 1}});
-    const QSqlDatabase bare = bareConnection(location);
+    const BareReader bare(location);
     Cursor orders(db, p_objedn(year));
     orders.setPosition(0); // reads the rows
     const QStringList searched{"cislo", "nazev1", "nazev_z", "popis_nakl"};
 
-    measure("read a year, bare Qt SQL", [&] { readBare(bare, p_objedn(year)); });
+    measure("read a year, bare Qt SQL", [&] { bare.read(p_objedn(year)); });
     measure("read a year", [&] { db.fetch(p_objedn(year)); });
     measure("sort by a text", [&] { orders.setOrder({{"popis_nakl"}}); });
     measure("quick filter, first key", [&] {
