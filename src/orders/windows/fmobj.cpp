@@ -55,13 +55,13 @@ FmObj::FmObj(Workspace& workspace)
       m_grid(add<Grid>("tq_grid1", m_list.cursor(), columnsOf(m_list))), m_year(m_list.year()),
       ldDatum1(context().uz_datum), ldDatum2(ldDatum1)
 {
-    m_grid.hint("Barevně označené objednávky jsou stornované.")
+    m_grid
         .rowColour([this](const Row& order) {
             return colourOfNumber(StavObjednavky(order).colour(m_list.settings(), context().uz_datum));
         })
         .onEdit(std::bind_front(&OrderList::edit, &m_list))
         .onActivate([this] { editOrder(); });
-    setContent(Column{commandBar(), selectionBar(), m_grid, markingBar()}, StatusBar::Shown);
+    setContent(Column{commandBar(), selectionBar(), table(), markingBar()}, StatusBar::Shown);
     startIn(m_grid);
     fillWorkspace();
     showCount(m_list.cursor().size());
@@ -74,6 +74,14 @@ FmObj::FmObj(Workspace& workspace)
         m_list.reload();
         showCount(m_list.storedCount());
     });
+}
+
+Item FmObj::table()
+{
+    // As the grid's own hint it would take the count's place in the status bar.
+    QWidget* holder = Item(m_grid).toWidget();
+    holder->setToolTip("Barevně označené objednávky jsou stornované.");
+    return holder;
 }
 
 Item FmObj::selectionBar()

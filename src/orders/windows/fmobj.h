@@ -16,6 +16,7 @@ public:
 private:
     Item selectionBar();
     Item commandBar();
+    Item table();
     Item markingBar();
     /// A button after whose command the user is back in the grid.
     Button& command(const QString& caption, const QString& iconName, const Action& action);

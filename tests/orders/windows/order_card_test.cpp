@@ -44,12 +44,11 @@ TEST_F(OrderCardTest, AWholeOrderIsTypedSavedAndPrintedWithoutTheMouse)
     EXPECT_EQ(card.focused(), "datum");
     card.type("\t");
     card.press("Down");
-    card.type("\tZ-771\t640\t");
-    card.type("1\t\t2\t\tpan Čermák\t\t");
-    card.type("plachta\t1ab2345\t\t\t\t\t\t\t");
+    card.type("\t1\t\tZ-771\t640\t2\t\tpan Čermák\t\t");
+    card.type("plachta\t1ab2345\t\t\t\t\t\t");
     card.type("6.3.\t\t8:00\t\t\tPraha\tSklad 4\t\t");
     card.type("7.3.\t\t\t\td\tKöln\t\t\t");
-    card.type("pivo\t22 t\t\t\t\t");
+    card.type("\tpivo\t22 t\t\t\t\t");
     card.type("1000\teur\t\t\t20000\t\t\t\t");
     EXPECT_EQ(card.text("provize"), "5.200,00");
     card.screenshot("order_card");
@@ -129,10 +128,13 @@ TEST_F(OrderCardTest, AnInvoicedOrderIsLockedButTakesAReceivedInvoice)
     card.screenshot("order_card_locked");
 
     card.click("Vložení přijaté faktury");
-    card.type("F1\t\t5.3.\t\t8000\t");
+    card.type("F1\n\n5.3.\n\n8000\n");
     card.click("Zapsat změny");
     EXPECT_EQ(prompts.takeSaid(), "U všech přijatých faktur musíte vyplnit účet platby.");
-    card.fillCell("grdPrijFa", 0, "ucet", "123/0100");
+    card.clickCell("grdPrijFa", 0, "ucet");
+    card.press("F2");
+    card.press("Down");
+    card.press("Return");
     card.screenshot("order_received_invoices");
     save(card);
 

@@ -27,8 +27,7 @@ Options driverOptions(Database& db, Id chosen)
 Item MainPage::content()
 {
     return lockedWhenInvoiced(Column{
-        heading(),
-        Line{wide(customer(), 6), wide(carrier(), 6), wide(vehicle(), 5)},
+        sized(Line{wide(Column{heading(), tall(customer())}, 6), wide(carrier(), 6), wide(vehicle(), 5)}, 1, 0),
         Line{wide(place(places::loading), 6), wide(place(places::unloading), 6), wide(cargo(), 5)},
         Line{
             wide(m_prices.content(), 12),
@@ -46,20 +45,27 @@ Item MainPage::heading()
         choice(m_order.id_disp, dispatcherOptions(db()))
             .label("Dispečer")
             .hint("Dispečer.")
-            .chars(28)
+
             .enabledIf(!isDispatcherFixed(m_order)),
-        field(m_order.cislo_obj).hint("Číslo objednávky zákazníka.").chars(24).onChange(rule(customersNumberChanged)),
-        field(m_order.km).hint("Plánované kilometry přepravy."),
+
     };
 }
 
 Item MainPage::customer()
 {
-    return Group{"Zákazník", add<AddressBlock>(m_order.id_zakaz, &m_order.id_zakaz_p, m_firm)
-                                 .named("zakaznik")
-                                 .label("Zákazník")
-                                 .hint("Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
-                                 .onChange(rule(customerChanged))};
+    return Group{
+        "Zákazník",
+        Column{
+            add<AddressBlock>(m_order.id_zakaz, &m_order.id_zakaz_p, m_firm)
+                .named("zakaznik")
+                .label("Zákazník")
+                .hint("Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
+                .onChange(rule(customerChanged)),
+            Line{
+                field(m_order.cislo_obj).hint("Číslo objednávky zákazníka.").onChange(rule(customersNumberChanged)),
+                field(m_order.km).hint("Plánované kilometry přepravy."),
+            },
+        }};
 }
 
 Item MainPage::carrier()
@@ -91,9 +97,7 @@ Item MainPage::vehicle()
             Line{
                 choice(m_order.id_ridic, driverOptions(db(), m_order.id_ridic)).label("Řidič"),
                 choice(m_order.palety, {{"Bez výběru", 0}, {"NE", 1}, {"ANO", 2}}).chars(9).visibleIf(!m_firm.voz_dopr),
-            },
-            Line{
-                add<TickList>(m_order.id_vybava, VybavaRow::table()).label("Výbava"),
+
                 field(m_order.skonto).label("Skonto").lldalsiprvek().visibleIf(!m_firm.voz_dopr),
             },
         }};
@@ -146,6 +150,7 @@ Item MainPage::cargo()
 {
     return Group{"Náklad",
                  Form{
+                     add<TickList>(m_order.id_vybava, VybavaRow::table()).label("Výbava"),
                      field(m_order.naklad).lines(2).hint("Náklad - přechod na další pole je možný pomocí klávesy TAB."),
                      field(m_order.hmotn).hint("Hmotnost nákladu."),
                      Line{field(m_order.loznemetry).hint("Ložné metry."), field(m_order.vyska).hint("Výška.")},
