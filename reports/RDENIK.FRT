@@ -4,15 +4,15 @@ let podnadpis "{lcPopis_Podminky}"
 
 table size=8
   group popis_rada "{popis_rada}" "Celkem za řadu" if=dle_rad
-  column 15 "Číslo" "{cislo_text}" nowrap
-  column 10 "Datum" "{datum}"
+  column 16 "Číslo" "{cislo_text}" nowrap
+  column 11 "Datum" "{datum}"
   column 15 "Dispečer" "{disp_popis}"
   column 21 "Zákazník" "{zakaz_naz1}"
   column 21 "Dopravce" "{dopr_naz1}"
   column 10 "SPZ" "{spz1}"
   column 23 "Nakládka" "{dat_nakl} {nakl_ozn} {popis_nakl}"
   column 23 "Vykládka" "{dat_vykl} {vykl_ozn} {popis_vykl}"
-  column 13 "Od zákazníka" "{kc_zak}" sum
-  column 13 "Pro dopravce" "{kc_prep}" sum
+  column 15 "Od zákazníka" "{kc_zak}" sum
+  column 15 "Pro dopravce" "{kc_prep}" sum
   column 12 "Provize" "{provize}" sum
   total "Celkem přeprav: {count()}"

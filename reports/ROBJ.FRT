@@ -56,49 +56,49 @@ title pad=0,0,3.5,0
   row gap=4
     box frame
       cell place-title "[Místo(a) nakládky]"
-      pair "[Termín nakládky]" "{loObj.dat_nakl}  {loObj.term_nakl}" bold split=34 if=!loObj.roz_nakl
-      pair "[Termín nakládky]" "{loObj.dat_nakl} – {loObj.dat_nakl2}  {loObj.term_nakl}" bold split=34 if=loObj.roz_nakl
+      pair "[Termín nakládky]" "{loObj.dat_nakl}  {loObj.term_nakl}" bold split=40 if=!loObj.roz_nakl
+      pair "[Termín nakládky]" "{loObj.dat_nakl} – {loObj.dat_nakl2}  {loObj.term_nakl}" bold split=40 if=loObj.roz_nakl
       cell bold size=10 "{loObj.popis_nakl}" if=!dod.psc_nakl
       cell "{loObj.pozn_nakl}"
-      pair "CODE" "{loObj.code_nakl}" split=34
-      pair "CODE" "{loObj.kod_nakl}" split=34 if=dod.procleni if=dod.kod_nakl
-      pair "[Místo zaclení]" "{loObj.zacleni}" split=34 if=dod.procleni if=!dod.palety
-      pair "[Palety]" "{loObj.naklpalety}" split=34 if=dod.palety
-      pair "[Informace k nakládce]" "{loObj.lcTextInfoNakladka}" split=34
+      pair "CODE" "{loObj.code_nakl}" split=40
+      pair "CODE" "{loObj.kod_nakl}" split=40 if=dod.procleni if=dod.kod_nakl
+      pair "[Místo zaclení]" "{loObj.zacleni}" split=40 if=dod.procleni if=!dod.palety
+      pair "[Palety]" "{loObj.naklpalety}" split=40 if=dod.palety
+      pair "[Informace k nakládce]" "{loObj.lcTextInfoNakladka}" split=40
       box next-place each=dalsi_nakladky
         cell bold "{poradi}. {misto}"
-        pair "[Termín nakládky]" "{termin}" split=34
-        pair "CODE" "{code}" split=34
+        pair "[Termín nakládky]" "{termin}" split=40
+        pair "CODE" "{code}" split=40
     box frame
       cell place-title "[Místo(a) vykládky]"
-      pair "[Termín vykládky]" "{loObj.dat_vykl}  {loObj.term_vykl}" bold split=34 if=!loObj.roz_vykl
-      pair "[Termín vykládky]" "{loObj.dat_vykl} – {loObj.dat_vykl2}  {loObj.term_vykl}" bold split=34 if=loObj.roz_vykl
+      pair "[Termín vykládky]" "{loObj.dat_vykl}  {loObj.term_vykl}" bold split=40 if=!loObj.roz_vykl
+      pair "[Termín vykládky]" "{loObj.dat_vykl} – {loObj.dat_vykl2}  {loObj.term_vykl}" bold split=40 if=loObj.roz_vykl
       cell bold size=10 "{loObj.popis_vykl}" if=!dod.psc_nakl
       cell "{loObj.pozn_vykl}"
       cell "{text.vykl}"
-      pair "CODE" "{loObj.code_vykl}" split=34
-      pair "[Místo vyclení]" "{loObj.vycleni}" split=34 if=dod.procleni if=!dod.palety
-      pair "[Palety]" "{loObj.vyklpalety}" split=34 if=dod.palety
-      pair "[Informace k vykládce]" "{loObj.lcTextInfoVykladka}" split=34
+      pair "CODE" "{loObj.code_vykl}" split=40
+      pair "[Místo vyclení]" "{loObj.vycleni}" split=40 if=dod.procleni if=!dod.palety
+      pair "[Palety]" "{loObj.vyklpalety}" split=40 if=dod.palety
+      pair "[Informace k vykládce]" "{loObj.lcTextInfoVykladka}" split=40
       box next-place each=dalsi_vykladky
         cell bold "{poradi}. {misto}"
-        pair "[Termín vykládky]" "{termin}" split=34
-        pair "CODE" "{code}" split=34
+        pair "[Termín vykládky]" "{termin}" split=40
+        pair "CODE" "{code}" split=40
 
 title pad=0,0,3.5,0
   row gap=4
     box pad=0,3 gap=0.6
-      pair "[Náklad]" "{loObj.naklad}" bold split=34
-      pair "[Hmotnost]" "{loObj.hmotn}" split=34
-      pair "[Ložné metry]" "{loObj.loznemetry}" split=34
-      pair "[Výška]" "{loObj.vyska}" split=34
-      pair "[Celní odbavení]" "{loObj.procleni}" split=34 if=!dod.procleni
+      pair "[Náklad]" "{loObj.naklad}" bold split=40
+      pair "[Hmotnost]" "{loObj.hmotn}" split=40
+      pair "[Ložné metry]" "{loObj.loznemetry}" split=40
+      pair "[Výška]" "{loObj.vyska}" split=40
+      pair "[Celní odbavení]" "{loObj.procleni}" split=40 if=!dod.procleni
     box pad=0,3 gap=0.6
-      pair "[SPZ vozidla]" "{loObj.spz1}  {loObj.spz2}" bold split=34
-      pair "[Typ vozidla]" "{loObj.typ_voz}" split=34
-      pair "" "{loObj.popis_voz}" split=34
-      pair "[Výbava]" "{loObj.lcTextVybava}" split=34
-      pair "[Palety]" "{text.palety}" split=34
+      pair "[SPZ vozidla]" "{loObj.spz1}  {loObj.spz2}" bold split=40
+      pair "[Typ vozidla]" "{loObj.typ_voz}" split=40
+      pair "" "{loObj.popis_voz}" split=40
+      pair "[Výbava]" "{loObj.lcTextVybava}" split=40
+      pair "[Palety]" "{text.palety}" split=40
 
 title keep gap=1.5 pad=0,0,3,0
   row highlight

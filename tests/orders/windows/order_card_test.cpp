@@ -36,6 +36,7 @@ TEST_F(OrderCardTest, AWholeOrderIsTypedSavedAndPrintedWithoutTheMouse)
 {
     addRow<StatyRow>(db, {{"ozn", "D"}, {"popis", "Německo"}});
     addRow<KurzyRow>(db, {{"datum", context.uz_datum}, {"mena", "EUR"}, {"kurz", 25.2_d}});
+    sample.set({{"obj_code", true}});
     const Driver list = workspace.open("FMOBJ");
     modals.onMenu("Nová objednávka");
     list.press("Ctrl+N");
@@ -60,7 +61,7 @@ TEST_F(OrderCardTest, AWholeOrderIsTypedSavedAndPrintedWithoutTheMouse)
     modals.onMenu("Opis objednávky");
     list.press("Ctrl+P");
     for (const char* typed : {"OB000012/03/24", "Autodoprava Čermák", "pan Čermák", "Jana Nováková", "1AB2345",
-                              "06.03.2024", "Sklad 4", "Německo", "Köln", "22 t", "20.000,00 Kč"})
+                              "06.03.2024", "Sklad 4", "CODE | Z-771", "Německo", "Köln", "22 t", "20.000,00 Kč"})
         EXPECT_TRUE(printing.text().contains(typed)) << typed;
 }
 

@@ -72,9 +72,9 @@ void dueDaysChosen(Objednavka& order)
     order.spl_fa_n = days + order.firm().spl_fa_n.trimmed();
 }
 
-void customersNumberChanged(Objednavka& order)
+void customersNumberChanged(Objednavka& order, const QString& before)
 {
-    if (order.firm().obj_code)
+    if (order.firm().obj_code && !sameText(before, order.cislo_obj))
         order.code_nakl = order.cislo_obj;
 }
 

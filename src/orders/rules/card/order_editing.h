@@ -17,7 +17,7 @@ void vehicleTypeChosen(Objednavka& order);
 /// Puts `spl_dopr` in front of the firm's due-date texts.
 void dueDaysChosen(Objednavka& order);
 /// Copies the customer's order number into the loading code, when the firm wants that.
-void customersNumberChanged(Objednavka& order);
+void customersNumberChanged(Objednavka& order, const QString& before);
 /// Offers the new firm's Czech texts.
 void firmChosen(Objednavka& order);
 

@@ -53,19 +53,23 @@ Item MainPage::heading()
 
 Item MainPage::customer()
 {
-    return Group{
-        "Zákazník",
-        Column{
-            add<AddressBlock>(m_order.id_zakaz, &m_order.id_zakaz_p, m_firm)
-                .named("zakaznik")
-                .label("Zákazník")
-                .hint("Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
-                .onChange(rule(customerChanged)),
-            Line{
-                field(m_order.cislo_obj).hint("Číslo objednávky zákazníka.").onChange(rule(customersNumberChanged)),
-                field(m_order.km).hint("Plánované kilometry přepravy."),
-            },
-        }};
+    return Group{"Zákazník", Column{
+                                 add<AddressBlock>(m_order.id_zakaz, &m_order.id_zakaz_p, m_firm)
+                                     .named("zakaznik")
+                                     .label("Zákazník")
+                                     .hint("Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
+                                     .onChange(rule(customerChanged)),
+                                 Line{
+                                     customersNumber(),
+                                     field(m_order.km).hint("Plánované kilometry přepravy."),
+                                 },
+                             }};
+}
+
+Item MainPage::customersNumber()
+{
+    Editor& box = field(m_order.cislo_obj).hint("Číslo objednávky zákazníka.");
+    return box.onChange([this, &box] { customersNumberChanged(m_order, box.entryValue().text()); });
 }
 
 Item MainPage::carrier()

@@ -16,6 +16,7 @@ public:
 private:
     Item heading();
     Item customer();
+    Item customersNumber();
     Item carrier();
     Item vehicle();
     Item place(const MainPlace& place);
