@@ -87,7 +87,7 @@ Query p_objedn_zak(Id partner)
 
 Query p_faktury(Id partner)
 {
-    return Query("faktury").filter(where("id_zakaz = ?", partner)).orderBy({{"vystaveno"}}).readOnly();
+    return Query("faktury").filter(where("faktury.id_zakaz = ?", partner)).orderBy({{"vystaveno"}}).readOnly();
 }
 
 } // namespace kovanta

@@ -56,10 +56,9 @@ protected:
     Item cardButtons();
     bool mayClose() override;
 
-private:
     enum class Ending { Save, Cancel, Close };
     /// True when the card may close.
-    bool ulozeni_dat(Ending ending);
+    virtual bool ulozeni_dat(Ending ending);
 };
 
 } // namespace kovanta

@@ -152,6 +152,10 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         window().perform(m_onDoubleClick);
         return true;
     }
+    if (event->type() == QEvent::ContextMenu && m_onRightClick) {
+        window().perform(m_onRightClick);
+        return true;
+    }
     return false;
 }
 

@@ -56,6 +56,8 @@ public:
     Editor& check(std::function<bool(Value&)> rule) { return set(m_check, std::move(rule)); }
     /// Runs whenever the box is left, changed or not, before `onLeave`. False keeps the focus.
     Editor& leavesIf(Test rule) { return set(m_leavesIf, std::move(rule)); }
+    /// In place of the box's own menu.
+    Editor& onRightClick(Action action) { return set(m_onRightClick, std::move(action)); }
     /// Runs at every keystroke with the text so far.
     Editor& onTyping(std::function<void(const QString&)> rule) { return set(m_onTyping, std::move(rule)); }
     /// Also on F2, for those who work without the mouse.
@@ -118,6 +120,7 @@ private:
     std::function<bool(Value&)> m_check;
     std::function<void(const QString&)> m_onTyping;
     Action m_onDoubleClick;
+    Action m_onRightClick;
 };
 
 } // namespace kovanta

@@ -10,6 +10,7 @@ namespace {
 
 // Each box ends in a spacer of stretch 1, which matters only while nothing in the box grows.
 constexpr int stretchOfShare = 1000;
+constexpr int gapBetweenArrangements = 6;
 
 void add(QBoxLayout& box, const Item& item, int share)
 {
@@ -117,6 +118,8 @@ Line::Line(const Items& items)
             label = item.label;
         else if (item.label)
             box->addWidget(item.label, 0, alignmentOfLabel(item));
+        else if (item.layout && (&item - 1)->layout)
+            box->addSpacing(gapBetweenArrangements);
         add(*box, item, item.widthShare);
     }
     box->addStretch(1);

@@ -1,0 +1,96 @@
+#include "partners/rules/code_list.h"
+
+#include "app/core/print/print_job.h"
+
+namespace kovanta {
+
+CodeList::CodeList(Context& context, const QString& table, SortKeys order)
+    : m_context(context), m_table(tableNamed(table)), m_order(std::move(order)),
+      m_rows(context.db, Query(table).orderBy(m_order))
+{
+}
+
+Id CodeList::currentKey() const
+{
+    return m_rows.isEmpty() ? 0 : m_rows.current()->integer(m_table.key.name);
+}
+
+void CodeList::change(const std::function<Id()>& write)
+{
+    auto transaction = m_context.tq.flock({m_table.name});
+    if (!transaction)
+        return;
+    const Id key = write();
+    transaction.commit();
+    m_rows.requery();
+    m_rows.seek(m_table.key.name, key);
+}
+
+void CodeList::add(const NamedValues& values)
+{
+    change([&] { return m_context.db.insert(m_table, values); });
+}
+
+void CodeList::addKey(const QString& field, const Value& key)
+{
+    change([&] {
+        const Rows known = m_context.db.fetch(Query(m_table.name).filter(whereEqual(m_table, field, key)).limit(1));
+        return known.isEmpty() ? m_context.db.insert(m_table, {{field, key}}) : known[0].integer(m_table.key.name);
+    });
+}
+
+void CodeList::addLast()
+{
+    change([&] {
+        return m_context.db.insert(m_table, {{"poradi", m_context.db.max(m_table, "poradi").integer() + 1}});
+    });
+}
+
+void CodeList::move(int direction)
+{
+    const Id moved = currentKey();
+    change([&] {
+        Cursor stored(m_context.db, Query(m_table.name).columns({"id", "poradi"}).orderBy({{"poradi"}}));
+        const int other = stored.seek("id", moved) ? stored.position() + direction : -1;
+        if (other >= 0 && other < stored.size()) {
+            const Value ownPlace = stored.current()->value("poradi");
+            stored.set(stored.position(), "poradi", stored[other].value("poradi"));
+            stored.set(other, "poradi", ownPlace);
+            stored.commit(m_context.db);
+        }
+        return moved;
+    });
+    m_rows.setOrder(m_order);
+}
+
+void CodeList::retire()
+{
+    change([this, key = currentKey()] {
+        m_context.db.update(m_table, {{"vyrazeno", true}}, Database::whereKey(m_table, key));
+        return key;
+    });
+}
+
+void CodeList::remove()
+{
+    change([this, key = currentKey()] {
+        m_context.db.remove(m_table, Database::whereKey(m_table, key));
+        return key;
+    });
+}
+
+void CodeList::print(const QString& layout)
+{
+    m_context.tq.tiskw({"REPORTS\\" + layout, {m_context.db.fetch(Query(m_table.name).orderBy(m_order))}});
+}
+
+void printOwnAccounts(Context& context)
+{
+    const Query accounts = Query("ucty")
+                               .join("dod", "dod", "dod.id = ucty.id_firma")
+                               .columns({"*", "dod.nazev1 as firma"})
+                               .orderBy({{"id_firma"}, {"banka"}});
+    context.tq.tiskw({"REPORTS\\RUCTY", {context.db.fetch(accounts)}});
+}
+
+} // namespace kovanta

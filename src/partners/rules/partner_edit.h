@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/core/context.h"
+#include "data/cursor.h"
+
+namespace kovanta {
+
+/// A partner being edited, with his markings, vehicles, branches and accounts. All of it is stored together.
+class PartnerEdit
+{
+public:
+    /// A partner who does not exist leaves `partner.id` 0.
+    PartnerEdit(Context& context, Id id);
+
+    /// Tells the user that the partner is not in the register.
+    void reportMissing() const;
+    bool hasChanges() const;
+    bool store();
+
+    /// An empty DIČ becomes the country's mark followed by the IČO, when there is one.
+    void deriveDic();
+    /// Offers a further vehicle row, unless the last one is still blank.
+    void addVehicle();
+
+    ZakazRow partner;
+    Cursor markings; ///< every marking, with `vyber` for those that he carries
+    Cursor vehicles;
+    Cursor branches;
+    Cursor accounts;
+
+private:
+    QList<Id> tickedMarkings() const;
+    std::vector<VozidlaRow> filledVehicles() const;
+    void storeMarkings();
+    void dropBlankVehicles();
+
+    Context& m_context;
+    Id m_id;
+    ZakazRow m_loaded;
+    QList<Id> m_loadedMarkings;
+    std::vector<VozidlaRow> m_loadedVehicles;
+};
+
+} // namespace kovanta

@@ -1,0 +1,87 @@
+#include "partners/rules/partner_register.h"
+
+#include "app/core/print/print_job.h"
+#include "partners/rules/look_ups.h"
+
+namespace kovanta {
+namespace {
+
+bool isNamedByDocuments(Database& db, Id partner)
+{
+    return db.first<ObjednRow>(where("id_zakaz = ? or id_dopr = ?", partner, partner))
+           || db.first<FakturyRow>(where("id_zakaz = ?", partner))
+           || db.first<PrijFaRow>(where("id_zakaz = ?", partner));
+}
+
+} // namespace
+
+Query partnerList()
+{
+    return Query("zakaz")
+        .join("staty", "staty", "staty.id = zakaz.id_stat")
+        .columns({"id", "cislo", "nazev1", "ulice", "mesto", "psc", "ico", "dic", "tel", "staty.ozn as stat",
+                  "obch_proc", "id_stat"})
+        .computed(
+            Field::logical("problemovy"),
+            "zakaz.id in (select id_zakaz from zakaz_ozn where id_ozn in (select id from ozn_zak where upozorneni))")
+        .orderBy({{"cislo"}});
+}
+
+NewPartner createPartner(Context& context, qint64 number)
+{
+    Database& db = context.db;
+    std::optional<ZakazRow> namesake;
+    if (auto transaction = context.tq.flock({"zakaz"})) {
+        if (number == 0)
+            number = db.max(ZakazRow::table(), "cislo").integer() + 1;
+        namesake = partnerByNumber(db, number);
+        if (!namesake) {
+            const Id home = db.first<StatyRow>(where("ozn = 'CZ'")).value_or(StatyRow()).id;
+            const Id id = db.insert(ZakazRow::table(), {{"cislo", number}, {"id_stat", home}});
+            transaction.commit();
+            return {id, true};
+        }
+    }
+    if (!namesake)
+        return {};
+    context.prompts.warn("Zákazník s označením " + QString::number(number) + " byl již zaveden.");
+    return {namesake->id, false};
+}
+
+bool deletePartner(Context& context, Id id)
+{
+    Database& db = context.db;
+    const auto partner = db.find<ZakazRow>(id);
+    if (!partner)
+        return true;
+    const QString name = QString::number(partner->cislo) + u' ' + partner->nazev1.trimmed();
+    if (!context.prompts.confirm("Opravdu chcete smazat zákazníka " + name + " ze seznamu ?"))
+        return false;
+    {
+        auto transaction = context.tq.flock({"zakaz", "objedn", "faktury", "prij_fa"});
+        if (!transaction)
+            return false;
+        if (!isNamedByDocuments(db, id)) {
+            for (const char* detail : {"pobocky", "vozidla", "ucty_zak", "zakaz_ozn"})
+                db.remove(tableNamed(detail), where("id_zakaz = ?", id));
+            db.update(DodRow::table(), {{"id_dopr", 0}}, where("id_dopr = ?", id));
+            db.remove<ZakazRow>(id);
+            transaction.commit();
+            return true;
+        }
+    }
+    context.prompts.warn("Zákazníka " + name + " nelze smazat, protože je uveden na objednávkách nebo fakturách.");
+    return false;
+}
+
+void printPartners(Context& context, Id marking)
+{
+    Query partners = Query("zakaz").orderBy({{"nazev1"}});
+    if (marking != 0)
+        partners.filter(where("id in (select id_zakaz from zakaz_ozn where id_ozn = ?)", marking));
+    PrintJob job{"REPORTS\\RZAKAZ", {context.db.fetch(partners)}};
+    job.data.set("oznaceni", context.db.find<OznZakRow>(marking).value_or(OznZakRow()).popis);
+    context.tq.tiskw(job);
+}
+
+} // namespace kovanta

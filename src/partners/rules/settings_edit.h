@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/core/context.h"
+#include "data/cursor.h"
+
+namespace kovanta {
+
+/// The settings of all own firms being edited, one of them shown at a time, and the mandatory fields of orders.
+class SettingsEdit
+{
+public:
+    /// Without a stored firm it starts with a new one.
+    explicit SettingsEdit(Context& context);
+
+    /// The firms as their box lists them: named as they were at opening, the removed ones marked.
+    QStringList firmNames() const;
+    /// The place in that list of the firm in `firm`; -1 when all have been removed.
+    int shownFirm() const { return m_shown; }
+    /// The edits of the firm shown so far are kept. A removed firm cannot be shown.
+    void showFirm(int place);
+    void addFirm();
+    void removeFirm();
+
+    /// The preset VAT rate must be 0 or one of the firm's two.
+    bool isOwnVatRate(const Decimal& rate) const { return rate.isZero() || rate == firm.dph1 || rate == firm.dph2; }
+    /// A reduced rate that equals the standard one is none.
+    void dropTwinVatRate();
+
+    bool hasChanges() const;
+    bool store();
+
+    DodRow firm;
+    Cursor mandatoryFields;
+
+private:
+    struct Firm
+    {
+        QString name;
+        DodRow loaded; ///< id 0 for a new one
+        DodRow edited;
+        bool removed = false;
+    };
+
+    const DodRow& editedAt(int place) const { return place == m_shown ? firm : m_firms[place].edited; }
+    void completeMandatoryFields();
+    bool storeFirms();
+
+    Context& m_context;
+    std::vector<Firm> m_firms;
+    int m_shown = -1;
+};
+
+} // namespace kovanta
