@@ -4,6 +4,11 @@
 #include "orders/windows/fmobj.h"
 #include "orders/windows/fmprilohy1.h"
 #include "orders/windows/fmtisk.h"
+#include "partners/windows/card/fmzak1.h"
+#include "partners/windows/code_lists/code_list_window.h"
+#include "partners/windows/code_lists/fmucty.h"
+#include "partners/windows/fmzak.h"
+#include "partners/windows/settings/fmnastav.h"
 #include "ui/base/child_window.h"
 #include "ui/print/fm_uziv_sestavy.h"
 
@@ -35,14 +40,36 @@ FormEntry card(const QString& key, std::function<QString(Arguments)> caption)
     return {key, std::move(caption), create<W>, true};
 }
 
+std::vector<FormEntry> withCodeLists(std::vector<FormEntry> forms)
+{
+    for (const CodeListKind& kind : codeListKinds()) {
+        forms.push_back(
+            {kind.name.toUpper(), [&kind](Arguments) { return kind.caption; },
+             [&kind](Workspace& workspace, Arguments) { return std::make_unique<CodeListWindow>(workspace, kind); }});
+    }
+    return forms;
+}
+
+QString partnerListCaption(Arguments arguments)
+{
+    return arguments.onPick ? "Seznam zákazníků - výběr ze seznamu CTRL + ENTER" : "Seznam zákazníků";
+}
+
 } // namespace
 
 std::vector<FormEntry> launcherTable()
 {
-    return {
+    // clang-format off
+    return withCodeLists({
         // Settings and code lists
+        window<FmNastav>("FMNASTAV", "Nastavení programu"),
+        window<FmUcty>("FMUCTY", "Seznam bankovních účtů"),
+        card<FmUcty1>("FMUCTY1", [](Arguments of) { return "Karta účtu (ID = " + QString::number(of.id) + ")"; }),
 
         // Partners
+        {"FMZAK", partnerListCaption, create<FmZak>},
+        card<FmZak1>("FMZAK1", [](Arguments of) { return "Karta zákazníka č. " + of.label; }),
+        window<FmTiskZ>("FMTISKZ", "Tiskové sestavy zákazníků"),
 
         // Orders
         window<FmObj>("FMOBJ", "Seznam objednávek"),
@@ -56,7 +83,8 @@ std::vector<FormEntry> launcherTable()
 
         // Administration
         window<FmUzivSestavy>("FMUZIV_SESTAVY", "Uživatelské sestavy"),
-    };
+    });
+    // clang-format on
 }
 
 } // namespace kovanta

@@ -1,0 +1,6 @@
+use list
+let nadpis "Seznam států"
+
+table
+  column 12 "{ozn}" bold
+  column 88 "{popis}"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "partners/rules/partner_edit.h"
+#include "partners/windows/card/archive_pages.h"
+#include "partners/windows/card/general_page.h"
+#include "ui/base/child_window.h"
+
+namespace kovanta {
+
+/// The card of one partner.
+class FmZak1 : public CardWindow
+{
+public:
+    FmZak1(Workspace& workspace, const FormArguments& arguments);
+    bool Init() override;
+
+private:
+    Item deliveryAddress();
+    bool hasChanges() override { return m_edit.hasChanges(); }
+    bool store() override { return m_edit.store(); }
+
+    DodRow m_firm;
+    PartnerEdit m_edit;
+    PartnerGeneralPage m_general;
+    PartnerOrdersPage m_orders;
+    PartnerInvoicesPage m_invoices;
+};
+
+} // namespace kovanta

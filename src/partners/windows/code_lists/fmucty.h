@@ -1,0 +1,42 @@
+#pragma once
+
+#include "partners/rules/code_list.h"
+#include "ui/base/child_window.h"
+#include "ui/grid/grid.h"
+
+namespace kovanta {
+
+/// The bank accounts of one own firm at a time.
+class FmUcty : public ChildWindow
+{
+public:
+    explicit FmUcty(Workspace& workspace);
+
+private:
+    void showFirm();
+    void openCard();
+    void removeAccount();
+
+    CodeList m_list;
+    Grid& m_grid;
+    Id m_firm = 0;
+};
+
+/// The card of one own bank account.
+class FmUcty1 : public CardWindow
+{
+public:
+    FmUcty1(Workspace& workspace, const FormArguments& arguments);
+    bool Init() override;
+
+private:
+    bool hasChanges() override { return m_account != m_loaded; }
+    bool store() override;
+    void reportMissing();
+
+    Id m_id;
+    UctyRow m_loaded;
+    UctyRow m_account;
+};
+
+} // namespace kovanta

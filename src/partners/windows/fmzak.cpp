@@ -1,0 +1,174 @@
+#include "partners/windows/fmzak.h"
+
+#include "partners/rules/own_firm.h"
+#include "partners/rules/partner_register.h"
+#include "ui/base/dialog.h"
+#include "ui/controls/option_lists.h"
+
+#include <QRegularExpression>
+
+namespace kovanta {
+namespace {
+
+Columns partnerColumns()
+{
+    return {{"cislo", 70},
+            {"nazev1", 150},
+            {"ulice", 150},
+            {"mesto", 150},
+            {"psc", 60},
+            {"ico", 80},
+            {"dic", 100},
+            {"tel", 150},
+            {.field = "stat", .width = 50, .caption = "Stát", .sortable = false},
+            {.field = "obch_proc", .width = 50, .caption = "% obch."}};
+}
+
+QColor colourOf(const Row& partner)
+{
+    if (!partner.decimal("obch_proc").isZero())
+        return {220, 255, 220};
+    return partner.flag("problemovy") ? QColor(255, 128, 128) : QColor();
+}
+
+} // namespace
+
+FmZak::FmZak(Workspace& workspace, const FormArguments& arguments)
+    : ChildWindow(workspace, "fmzak"), m_onPick(arguments.onPick), m_partners(db(), partnerList()),
+      m_grid(add<Grid>("Tq_grid1", m_partners, partnerColumns()).rowColour(colourOf)),
+      m_search(add<ColumnSearch>(m_grid))
+{
+    m_partners.seek("id", arguments.id);
+    setContent(Column{Line{commands(), Stretch(), filters()}, m_grid});
+    setPreferredSize(sizeHint().width(), 600);
+    startIn(m_grid);
+    m_grid.focusCell("nazev1");
+    if (m_onPick)
+        onKey("Ctrl+Return", [this] { pick(); });
+    on(context().events, &Events::partnerSaved, [this] { m_partners.requery(); });
+}
+
+Item FmZak::commands()
+{
+    const bool mayEdit = context().osecurity.allows(Right::Partners);
+    Button& edit = button(" Oprava", "document-edit", [this] { openCard(); });
+    m_grid.onActivate([&edit] { edit.press(); });
+    Label& warning = text("Problémový zákazník").named("problemovy").bold().visibleIf([this] {
+        return m_partners.current() && m_partners.current()->flag("problemovy");
+    });
+    warning.widget()->setStyleSheet("color: #c00000");
+    return Line{
+        button(" Nový", "list-add", [this] { addPartner(); })
+            .hint("CTRL + N: Vložení nového zákazníka.")
+            .key("Ctrl+N")
+            .enabledIf(mayEdit),
+        button(" Smazat", "edit-delete", [this] { removePartner(); })
+            .hint("DEL: Smazání zákazníka.")
+            .key("Del")
+            .enabledIf(mayEdit),
+        button(" Tisk", "document-print", [this] { workspace().frm_reg("FMTISKZ"); })
+            .hint("CTRL+P: Tiskové sestavy.")
+            .key("Ctrl+P")
+            .enabledIf(context().osecurity.allows(Right::PartnerReports)),
+        edit.hint("CTRL + O: Karta zákazníka.").key("Ctrl+O").enabledIf(mayEdit),
+        warning,
+    };
+}
+
+Item FmZak::filters()
+{
+    Editor& country = field(m_country, Field::text("stat", 3, "Stát je rovno").masked("!!!"))
+                          .hint("CTRL+S: Možnost omezení seznamu zákazníků dle označení státu.")
+                          .onChange([this] { filterByCountry(); })
+                          .onKey("Return", [this] { filterByCountry(); });
+    onKey("Ctrl+S", [&country] { country.focus(); });
+    // The two boxes share one filter: the one used last is in force.
+    m_search.startsOn(m_partners.field("nazev1")).filtersBy([this](const QString& field, const QString& text) {
+        if (std::exchange(m_filtersByCountry, false))
+            m_partners.setFilter({});
+        m_partners.setSearch({field}, text);
+    });
+    return Line{country, m_search};
+}
+
+Id FmZak::currentId() const
+{
+    return m_partners.current() ? m_partners.current()->integer("id") : 0;
+}
+
+void FmZak::filterByCountry()
+{
+    const auto country =
+        m_country.trimmed().isEmpty() ? std::nullopt : db().first<StatyRow>(where("ozn = ?", m_country.trimmed()));
+    m_filtersByCountry = country.has_value();
+    m_partners.setSearch({}, {});
+    m_partners.setFilter(country ? [id = country->id](const Row& partner) { return partner.integer("id_stat") == id; }
+                                 : RowFilter());
+    if (!m_partners.isEmpty())
+        m_partners.setPosition(0);
+    m_grid.focus();
+}
+
+void FmZak::addPartner()
+{
+    m_country.clear();
+    m_search.clear();
+    filterByCountry();
+    const auto number = firstFirm(db()).cisl_zak ? askNumber() : 0;
+    if (!number)
+        return;
+    const NewPartner partner = createPartner(context(), *number);
+    m_partners.requery();
+    if (m_partners.seek("id", partner.id) && partner.isNew)
+        openCard();
+}
+
+std::optional<qint64> FmZak::askNumber()
+{
+    QString answer = "0";
+    Dialog dialog(context(), "fmzak_cislo", "Vložení zákazníka");
+    dialog.setContent(Column{
+        dialog.field(answer, Field::text("cislo", 10, "Zadejte číslo zákazníka")),
+        Line{Stretch(), dialog.button("OK", "dialog-ok", [&] { dialog.accept(); }).key("Return"),
+             dialog.button("Zrušit", "dialog-cancel", [&] { dialog.reject(); })},
+    });
+    if (!dialog.exec() || answer.trimmed().isEmpty())
+        return std::nullopt;
+    if (const qint64 number = QRegularExpression(R"(^\d+)").match(answer.trimmed()).captured().toLongLong(); number > 0)
+        return number;
+    prompts().warn("Označení zákazníka musí být číselné.");
+    return std::nullopt;
+}
+
+void FmZak::removePartner()
+{
+    if (currentId() != 0 && deletePartner(context(), currentId()))
+        m_partners.requery();
+    m_grid.focus();
+}
+
+void FmZak::openCard()
+{
+    m_grid.focus();
+    if (const auto partner = m_partners.current())
+        workspace().frm_reg("FMZAK1", {.id = currentId(), .label = QString::number(partner->integer("cislo"))});
+}
+
+void FmZak::pick()
+{
+    const Id picked = currentId();
+    Release();
+    if (picked != 0)
+        m_onPick(picked);
+}
+
+FmTiskZ::FmTiskZ(Workspace& workspace) : ChildWindow(workspace, "fmtiskz")
+{
+    const Options laOZN = optionsOf(db().fetch(Query("ozn_zak").orderBy({{"popis"}})), "popis", "Bez omezení");
+    setContent(Line{
+        choice(m_marking, laOZN).named("oznaceni").label("Typ zákazníka").chars(36),
+        button(" Tisk", "document-print", [this] { printPartners(context(), m_marking); }),
+    });
+}
+
+} // namespace kovanta

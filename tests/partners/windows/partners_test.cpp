@@ -1,0 +1,133 @@
+#include "driver/window_test.h"
+#include "support/failing_statements.h"
+#include "support/sample_data.h"
+
+namespace kovanta {
+namespace {
+
+constexpr char grid[] = "Tq_grid1";
+
+class PartnersTest : public WindowTest
+{
+protected:
+    Driver openCard(const ZakazRow& partner) { return workspace.open("FMZAK1", {.id = partner.id, .label = "1"}); }
+
+    SampleData sample{db};
+    const OznZakRow warning = addRow<OznZakRow>(db, {{"ozn", "N"}, {"popis", "Neplatič"}, {"upozorneni", true}});
+};
+
+} // namespace
+
+TEST_F(PartnersTest, ANewPartnerIsTypedWithHisListsAndShowsInTheList)
+{
+    const Id czechia = addRow<StatyRow>(db, {{"ozn", "CZ"}, {"popis", "Česko"}}).id;
+    const Driver list = workspace.open("FMZAK");
+    list.press("Ctrl+N");
+    const Driver card = workspace.opened("fmzak1");
+    EXPECT_EQ(card.window().windowTitle(), "Karta zákazníka č. 3");
+    card.type("Škoda Trans\n");
+    card.fill("ico", "");
+    EXPECT_EQ(card.text("dic"), "");
+    card.fill("ico", "1234567890");
+    card.clickCell("grdOznaceni", 0, "vyber");
+    card.fillCell("grdVozidla", 0, "spz1", "1A1 1111");
+    card.press("Down");
+    card.fillCell("grdVozidla", 1, "typ", "jen typ");
+    card.click("Přidat pobočku");
+    card.type("Sklad\n");
+    card.click("Přidat účet");
+    card.type("123/0100");
+    card.screenshot("fmzak1");
+    prompts.answers = {Answer::Yes};
+    card.click("Uložit změny");
+
+    const ZakazRow stored = *db.first<ZakazRow>(where("cislo = 3"));
+    EXPECT_EQ(std::tuple(stored.nazev1, stored.dic, stored.id_stat), std::tuple("Škoda Trans", "CZ12345678", czechia));
+    for (const char* detail : {"zakaz_ozn", "vozidla", "pobocky", "ucty_zak"})
+        EXPECT_EQ(db.count(tableNamed(detail), where("id_zakaz = ?", stored.id)), 1) << detail;
+    EXPECT_TRUE(list.isShown("problemovy"));
+    list.screenshot("fmzak");
+
+    list.press("Ctrl+F");
+    list.type("sko\n");
+    EXPECT_EQ(list.column(grid, "nazev1"), QStringList{"Škoda Trans"});
+    list.press("Ctrl+S");
+    list.type("xx\n");
+    EXPECT_EQ(list.column(grid, "cislo").size(), 3) << "the filter used last is in force";
+
+    list.press("Ctrl+P");
+    const Driver prints = workspace.opened("fmtiskz");
+    prints.choose("oznaceni", "Neplatič");
+    prints.screenshot("fmtiskz");
+    prints.click("Tisk");
+    EXPECT_THAT(printing.text(), testing::AllOf(HasText("Škoda Trans"), HasText("Počet zákazníků: 1")));
+}
+
+TEST_F(PartnersTest, AnEditOnlyInAListAsksBeforeClosingAndNoStoresNothing)
+{
+    const QString before = dumpOf(db);
+    openCard(sample.customer);
+    EXPECT_TRUE(workspace.closeAll());
+    EXPECT_EQ(prompts.takeSaid(), "") << "the blank vehicle row is no change";
+
+    openCard(sample.customer).clickCell("grdOznaceni", 0, "vyber");
+    prompts.answers = {Answer::No};
+    EXPECT_TRUE(workspace.closeAll());
+    EXPECT_THAT(prompts.takeSaid(), HasText("Došlo ke změně dat."));
+    EXPECT_EQ(dumpOf(db), before);
+}
+
+TEST_F(PartnersTest, HandTypedNumbersAreChecked)
+{
+    sample.set({{"cisl_zak", true}});
+    const Driver list = workspace.open("FMZAK");
+    const auto add = [&](const QString& typed) {
+        modals.onDialog("fmzak_cislo", [typed](const Driver& dialog) { dialog.type(typed + u'\n'); });
+        list.press("Ctrl+N");
+        return prompts.takeSaid();
+    };
+    EXPECT_EQ(add(""), "Označení zákazníka musí být číselné.");
+    EXPECT_EQ(add("2"), "Zákazník s označením 2 byl již zaveden.");
+    EXPECT_EQ(list.currentRow(grid), 1);
+    EXPECT_EQ(add("77"), "");
+    EXPECT_EQ(workspace.active_form()->windowTitle(), "Karta zákazníka č. 77");
+}
+
+TEST_F(PartnersTest, WithoutTheRightThePickListOnlyPicks)
+{
+    context.osecurity.set(Right::Partners, false);
+    context.osecurity.set(Right::PartnerReports, false);
+    Id picked = 0;
+    const Driver list = workspace.open("FMZAK", {.id = sample.carrier.id, .onPick = [&](Id id) { picked = id; }});
+    for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+P", "Del", "Return"})
+        list.press(key);
+    EXPECT_EQ(workspace.windows().size(), 1u);
+    list.press("Ctrl+Return");
+    EXPECT_EQ(picked, sample.carrier.id);
+    EXPECT_FALSE(list.isOpen());
+}
+
+TEST_F(PartnersTest, TheArchivesShowOnlyTheUsersDispatchers)
+{
+    const DispRow other = addDispatcher(db, "Petr Cizí");
+    const PobockyRow branch = addRow<PobockyRow>(db, {{"id_zakaz", sample.customer.id}, {"nazev1", "Sklad"}});
+    for (const ObjednRow& order :
+         {sample.addOrder({{"id_zakaz_p", branch.id}}), sample.addOrder({{"id_disp", other.id}})})
+        addRow<FakturyRow>(db, {{"id_zakaz", sample.customer.id},
+                                {"id_obj", order.id},
+                                {"cislo", order.id_disp},
+                                {"castka", 100},
+                                {"mena", "Kč"}});
+    db.update<DispRow>(sample.dispatcher.id, {{"pov_disp", QString::number(sample.dispatcher.cislo)}});
+    context.osecurity.dispatcher = sample.dispatcher.id;
+
+    const Driver card = openCard(sample.customer);
+    EXPECT_EQ(card.column("grdObjednavky", "nazev_z"), QStringList{"Sklad"});
+    EXPECT_EQ(card.column("grdFaktury", "castka_mena"), QStringList{"100,00"});
+    for (const char* page : {"Archiv objednávek", "Archiv faktur", "Doručovací adresa"}) {
+        card.turnTo(page);
+        card.screenshot(QString("fmzak1-") + page);
+    }
+}
+
+} // namespace kovanta
