@@ -244,6 +244,12 @@ void Driver::clickCell(const QString& grid, int row, const QString& field) const
     settle();
 }
 
+void Driver::openColumnMenu(const QString& grid) const
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
+    QApplication::sendEvent(&reach(grid), &event);
+}
+
 void Driver::fillCell(const QString& grid, int row, const QString& field, const QString& text) const
 {
     clickCell(grid, row, field);

@@ -43,7 +43,7 @@ protected:
     {
         list.clickCell(grid, std::max(list.currentRow(grid), 0), field);
         modals.onMenu(entry);
-        emit list.find(grid).customContextMenuRequested({});
+        list.openColumnMenu(grid);
     }
 
     std::vector<Id> ids;
@@ -150,7 +150,7 @@ TEST_F(GridTest, TheLayoutComesBackPerUserAndADamagedOneIsIgnored)
         chooser.screenshot("column-chooser");
         chooser.press("Esc");
     });
-    emit list.find(grid).customContextMenuRequested({});
+    list.openColumnMenu(grid);
     workspace.closeAll();
     EXPECT_EQ(layout(), QList({2, 222, 1}));
 

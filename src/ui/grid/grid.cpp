@@ -50,12 +50,10 @@ QWidget* Grid::createWidget()
         if (m_onActivate && !cell.flags().testAnyFlags(Qt::ItemIsEditable | Qt::ItemIsUserCheckable))
             window().perform(m_onActivate);
     });
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_view, &QWidget::customContextMenuRequested, this, [this] {
-        // The menu key has no pointer to say that a cell is meant, and is the keyboard's way to the column menu.
-        const bool byMouse = QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+    // The menu key is the keyboard's way to the column menu.
+    m_view->menuAsked = [this](bool byMouse) {
         window().perform([&] { byMouse ? search(false) : prave_tl_header(m_column); });
-    });
+    };
 
     QHeaderView* headings = m_view->horizontalHeader();
     connect(headings, &QHeaderView::sectionClicked, this, [this](int column) {

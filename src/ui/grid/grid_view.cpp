@@ -264,6 +264,11 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
         toggle(cell);
 }
 
+void GridView::contextMenuEvent(QContextMenuEvent* event)
+{
+    menuAsked(event->reason() == QContextMenuEvent::Mouse);
+}
+
 void GridView::currentChanged(const QModelIndex& now, const QModelIndex& before)
 {
     QTableView::currentChanged(now, before);

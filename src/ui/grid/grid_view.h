@@ -24,10 +24,12 @@ public:
     /// Called when the cell's editor is gone, so that the rule may open dialogs and read the rows again.
     std::function<void(int row, int column, const Value&)> edited;
     std::function<void(const QModelIndex& now, const QModelIndex& before)> moved;
+    std::function<void(bool byMouse)> menuAsked;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& now, const QModelIndex& before) override;
     /// Letters start an edit; they never jump through the rows.
