@@ -1,0 +1,70 @@
+#pragma once
+
+#include "orders/rules/objednavka.h"
+
+namespace kovanta {
+
+/// One issued invoice or credit note. Its operations tell the user themselves what failed.
+class Faktura : public FakturyRow
+{
+public:
+    /// The values of `typ`.
+    enum Kind { FromOrders = 0, Manual = 1 };
+
+    /// A new invoice of the logged-in user, dated with the working date; with an id, that one as `Nacti` loads it.
+    explicit Faktura(Context& context, Id invoice = 0);
+
+    Context& context() const { return m_context; }
+    bool isManual() const { return typ == Manual; }
+    /// The ids of the orders that it is for.
+    QList<Id> orders() const;
+    /// The three bases together; of an invoice without VAT its total.
+    Decimal base() const { return bez_dph ? castka : castka0 + castka1 + castka2; }
+
+    bool Nacti(Id invoice);
+    /// The total that the bases and VAT amounts give under the invoice's rounding. It may rewrite the VAT amounts and,
+    /// where the rounding is spread, the bases; `castka` is left to the caller.
+    Decimal Spocti_Cenu(bool inHomeCurrency);
+    /// Numbers a new invoice and stores it with its lines and its orders' links in one transaction. Of a stored one
+    /// only what was edited is written.
+    bool Ulozeni();
+    /// Asks, then cancels the stored invoice and frees its orders. Afterwards this object holds the credit note.
+    bool Storno(Id invoice);
+    /// Prints the invoice as this object holds it, saved or not; with an address, mails it as a PDF. With
+    /// `llpouze_export_do_souboru` it only writes the file `pdfFile(suffix)`. False when that failed.
+    bool Tisk(const QString& lcmail = {}, bool llpouze_export_do_souboru = false, const QString& suffix = {});
+    QString pdfFile(const QString& suffix = {}) const;
+
+    /// Why a stored invoice is closed to corrections by this user; empty when it is not.
+    static QString whyNotCorrectable(const FakturyRow& stored, const Security& rights);
+    /// Why it cannot be cancelled; empty when it can.
+    static QString whyNotCancellable(const FakturyRow& stored);
+
+    std::unique_ptr<Objednavka> objednavka; ///< the first order; empty for a manual invoice, never null
+    Zakaznik zakaznik;
+    Preklad preklad;
+    QList<Id> laObjednavky; ///< the orders of a collective invoice
+    Cursor pom_telo;        ///< the lines of a manual invoice: `id` (0 until stored) and `popis`
+    QString lcQrPlatba;     ///< the QR picture of the last print
+
+private:
+    /// Runs `write` in one transaction and takes over the row and the lines that it stored. What `write` returns is
+    /// the reason to give up.
+    bool transact(const std::function<QString(FakturyRow& saved)>& write);
+    QString drawNumber(FakturyRow& saved);
+    QString storeNew(FakturyRow& saved);
+    QString storeEdits(FakturyRow& saved);
+    QString linkOrders(const FakturyRow& saved);
+    QString storeCreditNote(Id invoice, QDate date, FakturyRow& note);
+    void takeLines(const Rows& lines);
+    void makeQrPayment(const DodRow& firm);
+    bool mailWithAttachments(const QString& pdf, const QString& address);
+
+    Context& m_context;
+    FakturyRow m_loaded;
+};
+
+/// "Nebyla nalezena firma ...", for an invoice whose own firm has no settings.
+QString missingFirmMessage(Id firm);
+
+} // namespace kovanta

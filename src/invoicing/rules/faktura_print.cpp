@@ -1,0 +1,79 @@
+#include "app/core/print/mail_out.h"
+#include "app/core/print/print_job.h"
+#include "invoicing/rules/faktura.h"
+#include "invoicing/rules/invoice_report.h"
+#include "invoicing/rules/qr_payment.h"
+
+#include <QFileInfo>
+
+namespace kovanta {
+namespace {
+
+int printLanguage(Prompts& prompts, const DodRow& firm, bool mayAsk)
+{
+    const bool slovak = firm.std_jazyk == 2;
+    if (mayAsk && !firm.ne_fa_cj)
+        return prompts.chooseLanguage("Vyberte jazyk pro tisk faktury", slovak) - 1;
+    return slovak ? Preklad::Slovak : Preklad::Czech;
+}
+
+QString pdfStem(const Faktura& invoice, const QString& suffix)
+{
+    return invoice.context().paths.ccfexp + "FA_" + QString::number(invoice.cislo) + suffix;
+}
+
+} // namespace
+
+QString Faktura::pdfFile(const QString& suffix) const
+{
+    return m_context.paths.resolve(pdfStem(*this, suffix) + ".PDF");
+}
+
+bool Faktura::Tisk(const QString& lcmail, bool llpouze_export_do_souboru, const QString& suffix)
+{
+    const auto firm = m_context.db.find<DodRow>(id_firma);
+    if (!firm) {
+        m_context.prompts.stop(missingFirmMessage(id_firma));
+        return false;
+    }
+    makeQrPayment(*firm);
+    preklad.Jazyk = printLanguage(m_context.prompts, *firm, !llpouze_export_do_souboru);
+
+    const QString address = lcmail.trimmed();
+    const bool atOnce = llpouze_export_do_souboru || !address.isEmpty();
+    PrintJob job{atOnce ? "!REPORTS\\RFAKTURA" : "REPORTS\\RFAKTURA", invoiceReport(*this, *firm)};
+    if (address.isEmpty()) {
+        job.xx_SOUBOR = pdfStem(*this, suffix);
+        return m_context.tq.tiskw(job);
+    }
+    job.xx_SOUBOR = m_context.paths.in(m_context.paths.ccfexp, QString::number(cislo));
+    if (firm->vf_pril)
+        return m_context.tq.tiskw(job) && mailWithAttachments(job.xx_SOUBOR + ".PDF", address);
+    job.xx_MAIL = address;
+    return m_context.tq.tiskw(job);
+}
+
+void Faktura::makeQrPayment(const DodRow& firm)
+{
+    const QString number = QString::number(cislo);
+    // An account abroad has no Czech form.
+    const QString account = ucet.contains(u'/') || iban.trimmed().isEmpty() ? ucet : iban;
+    lcQrPlatba = firm.qrplatba ? qrPayment(m_context, firm, cislo, account, {castka, mena, number, "Faktura:" + number})
+                               : QString();
+}
+
+bool Faktura::mailWithAttachments(const QString& pdf, const QString& address)
+{
+    MailOut mail(m_context);
+    mail.addr_to = address;
+    mail.subject = "Faktura č.: " + QString::number(cislo);
+    mail.att_add(pdf);
+    const Condition ofItsOrders = where("typ = 0 and id_dbf in (select id from objedn where id_fa = ?)", id);
+    for (const Row attachment : m_context.db.fetch(Query("prilohy").filter(ofItsOrders).orderBy({{"id_dbf"}}))) {
+        if (const QString file = m_context.paths.resolve(attachment.text("soubor").trimmed()); QFileInfo(file).isFile())
+            mail.att_add(file);
+    }
+    return mail.offer();
+}
+
+} // namespace kovanta

@@ -1,0 +1,22 @@
+#include "invoicing/rules/qr_payment.h"
+
+#include "services/qr/tq_qr_faktura.h"
+
+namespace kovanta {
+
+QString qrPayment(Context& context, const DodRow& firm, qint64 name, QString account, Payment payment)
+{
+    constexpr int longestMessage = 30;
+    constexpr int usualPixels = 100;
+    account.remove(u' ');
+    payment.message.truncate(longestMessage);
+    const QString file = context.paths.scratch(QString("QR%1.PNG").arg(name));
+    const int pixels = firm.qrsize != 0 ? static_cast<int>(firm.qrsize) : usualPixels;
+
+    TqQrFaktura service(context);
+    const bool written = account.contains(u'/') ? service.GenerovaniQrPlatby(account, payment, file, pixels)
+                                                : service.GenerovaniQrPlatbyIBan(account, payment, file, pixels);
+    return written ? file : QString();
+}
+
+} // namespace kovanta
