@@ -12,8 +12,8 @@ QDate issueDate()
     return {2024, 3, 8};
 }
 
-FakturyRow addHeader(Database& db, const DodRow& firm, const ZakazRow& customer, const Decimal& base, NamedValues values,
-                     const NamedValues& changes)
+FakturyRow addHeader(Database& db, const DodRow& firm, const ZakazRow& customer, const Decimal& base,
+                     NamedValues values, const NamedValues& changes)
 {
     const UctyRow account = db.first<UctyRow>(where("id_firma = ?", firm.id)).value_or(UctyRow());
     const Decimal vat = base.percent(standardRate).rounded(2);

@@ -103,7 +103,8 @@ void InvoiceDraft::takeDefaultSeries()
 void InvoiceDraft::fillAccounts()
 {
     laUcty.clear();
-    for (const Row row : m_context.db.fetch(Query("ucty").filter(where("id_firma = ?", m_firm.id)).orderBy({{"banka"}})))
+    for (const Row row :
+         m_context.db.fetch(Query("ucty").filter(where("id_firma = ?", m_firm.id)).orderBy({{"banka"}})))
         laUcty.push_back(recordOf<UctyRow>(row));
     if (laUcty.empty())
         laUcty.emplace_back();
@@ -239,24 +240,43 @@ Decimal InvoiceDraft::baseOf(const ObjednRow& order, QStringList& doubts) const
 void InvoiceDraft::amountsChanged()
 {
     m_pricedOn = pricingTerms();
-    if (!totalIsTyped())
+    if (!faktura.bez_dph)
         faktura.castka = faktura.Spocti_Cenu(inHomeCurrency());
 }
 
 void InvoiceDraft::withoutVatChanged()
 {
     if (faktura.isManual())
-        amountsChanged();
+        moveManualAmounts();
     else
         computeFromOrders();
+}
+
+void InvoiceDraft::moveManualAmounts()
+{
+    // An invoice without VAT has nothing but its total: the exports would count a base beside it twice.
+    std::array<Decimal, 3> bases{};
+    const auto sumOf = [](const auto& parts) { return parts[0] + parts[1] + parts[2]; };
+    if (faktura.bez_dph) {
+        m_basesWithVat = {faktura.castka0, faktura.castka1, faktura.castka2};
+        faktura.castka = sumOf(m_basesWithVat);
+    } else if (faktura.castka == sumOf(m_basesWithVat)) {
+        bases = m_basesWithVat;
+    } else {
+        bases[2] = faktura.castka;
+    }
+    std::tie(faktura.castka0, faktura.castka1, faktura.castka2) = std::tuple_cat(bases);
+    faktura.dph1 = faktura.dph2 = 0;
+    amountsChanged();
 }
 
 bool InvoiceDraft::acceptsTaxableDate(QDate date) const
 {
     if (isInForce(m_firm, lnSazba_DPH, date))
         return true;
-    m_context.prompts.warn("Sazba DPH zadaná na kartě objednávky je rozdílná od nastavených platných sazeb DPH pro datum "
-                           + dateText(date) + ".\n\nDatum zdanitelného plnění nelze změnit na zadané datum.");
+    m_context.prompts.warn(
+        "Sazba DPH zadaná na kartě objednávky je rozdílná od nastavených platných sazeb DPH pro datum " + dateText(date)
+        + ".\n\nDatum zdanitelného plnění nelze změnit na zadané datum.");
     return false;
 }
 

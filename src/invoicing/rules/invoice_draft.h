@@ -28,10 +28,8 @@ public:
     bool isNew() const { return faktura.id == 0; }
     /// The order whose tolls are shown beside the invoice.
     Id orderOfTolls() const { return isNew() ? faktura.orders().value(faktura.orders().size() - 1) : faktura.id_obj; }
-    // Which amounts the user may type.
-    bool basesAreTyped() const { return faktura.isManual() || !faktura.bez_dph; }
+    /// Else the VAT amounts are computed, or there are none.
     bool vatIsTyped() const { return !faktura.isManual() && !faktura.bez_dph && !m_firm.vf_oprdph; }
-    bool totalIsTyped() const { return !basesAreTyped(); }
 
     /// Copies the partner's address and sets the due date by his terms. Partner 0 leaves the invoice without one.
     void takeCustomer(Id partner);
@@ -72,6 +70,7 @@ private:
     void refreshAddresses();
     void reloadCustomer();
     void computeFromOrders();
+    void moveManualAmounts();
     Decimal baseOf(const ObjednRow& order, QStringList& doubts) const;
     PricingTerms pricingTerms() const;
     void repriceOnNewTerms();
@@ -80,6 +79,7 @@ private:
     Context& m_context;
     DodRow m_firm;
     PricingTerms m_pricedOn;
+    std::array<Decimal, 3> m_basesWithVat; ///< of a manual invoice, before it was made one without VAT
 };
 
 } // namespace kovanta

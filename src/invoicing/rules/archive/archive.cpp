@@ -1,0 +1,79 @@
+#include "invoicing/rules/archive/archive.h"
+
+#include "orders/rules/order_number.h"
+#include "partners/rules/own_firm.h"
+
+#include <QScopedValueRollback>
+
+namespace kovanta {
+namespace {
+
+bool isMarked(const Row& row)
+{
+    return row.flag("vyber");
+}
+
+} // namespace
+
+Archive::Archive(Context& context, const Table& table, SavedSignal saved, Cursor::Loader load)
+    : pom_data(std::move(load), &table), m_context(context), m_saved(saved)
+{
+}
+
+void Archive::NactiData()
+{
+    // The news of its own tick is no reason to lose the marks.
+    if (!m_announcing)
+        pom_data.requery();
+}
+
+void Archive::UhrazeniFaktury(int position, const QString& field, const Value& value)
+{
+    if (field == "vyber")
+        return pom_data.show(position, field, value);
+
+    const Table& table = *pom_data.table();
+    const Id invoice = pom_data[position].integer("id");
+    auto transaction = m_context.tq.flock({table.name});
+    if (!transaction)
+        return;
+    const bool found = m_context.db.update(table, {{field, value}}, Database::whereKey(table, invoice)) > 0;
+    transaction.commit();
+    if (!found)
+        return m_context.prompts.warn("Fakturu mezitím smazal jiný uživatel.");
+
+    pom_data.show(position, field, value);
+    const QScopedValueRollback announcing(m_announcing, true);
+    emit(m_context.events.*m_saved)(invoice);
+}
+
+Id Archive::current(const QString& field) const
+{
+    const auto row = pom_data.current();
+    return row ? row->integer(field) : 0;
+}
+
+std::optional<QString> Archive::orderNumber() const
+{
+    const auto order = m_context.db.find<ObjednRow>(current("id_obj"));
+    if (!order)
+        return std::nullopt;
+    return VratCisloObjednavky(firmOf(m_context.db, order->id_firma), order->prefix, order->cislo);
+}
+
+void Archive::applyFilter(RowFilter passes)
+{
+    pom_data.setFilter(m_filter = std::move(passes));
+}
+
+bool Archive::hasMarkInView() const
+{
+    return pom_data.find(isMarked) >= 0;
+}
+
+Rows Archive::rowsToPrint() const
+{
+    return pom_data.all().filtered(hasMarkInView() ? isMarked : m_filter);
+}
+
+} // namespace kovanta

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/core/context.h"
+#include "data/cursor.h"
+
+namespace kovanta {
+
+/// What the archives of issued and of received invoices share: a work list with marks, whose ticks are stored at once.
+class Archive
+{
+public:
+    /// Reads the list again. The filter, the order and the current invoice stay; the marks are lost.
+    void NactiData();
+    /// Stores one edited cell (paid, payment date, exported) and shows it; a mark is only shown.
+    void UhrazeniFaktury(int position, const QString& field, const Value& value);
+
+    /// A link of the current row, such as "id" or "id_obj"; 0 while there is no row.
+    Id current(const QString& field) const;
+    /// The number of the current invoice's order as people read it; nothing when it has none.
+    std::optional<QString> orderNumber() const;
+
+    Cursor pom_data;
+
+protected:
+    using SavedSignal = void (Events::*)(Id);
+
+    Archive(Context& context, const Table& table, SavedSignal saved, Cursor::Loader load);
+
+    void applyFilter(RowFilter passes);
+    bool hasMarkInView() const;
+    /// With a mark in view all marked rows, else those that pass the filter; in the sequence of loading.
+    Rows rowsToPrint() const;
+
+    Context& m_context;
+
+private:
+    SavedSignal m_saved;
+    RowFilter m_filter = [](const Row&) { return true; };
+    bool m_announcing = false;
+};
+
+} // namespace kovanta

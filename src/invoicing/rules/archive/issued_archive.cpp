@@ -1,0 +1,127 @@
+#include "invoicing/rules/archive/issued_archive.h"
+
+#include "app/core/print/mail_out.h"
+#include "app/core/print/print_job.h"
+#include "invoicing/rules/archive/home_amounts.h"
+#include "invoicing/rules/faktura.h"
+#include "partners/rules/own_firm.h"
+
+namespace kovanta {
+namespace {
+
+Rows load(Context& context)
+{
+    Rows invoices = context.db.fetch(IssuedArchive::query(context));
+    addHomeAmounts(context.db, invoices, "castka_kc");
+    return invoices;
+}
+
+} // namespace
+
+IssuedArchive::IssuedArchive(Context& context)
+    : Archive(context, FakturyRow::table(), &Events::invoiceSaved, [&context] { return load(context); })
+{
+}
+
+Query IssuedArchive::query(Context& context)
+{
+    return Query("faktury")
+        .join("objedn", "objedn", "objedn.id = faktury.id_obj")
+        .join("dod", "dod", "dod.id = faktury.id_firma")
+        .columns({"id", "vyber", "export", "uhrazeno", "dat_uhr", "cislo", "vystaveno", "splatno", "zdan_pln"})
+        .columns({"cislo_z", "nazev1_z", "mesto_z", "castka", "mena", "kurs", "castka_uhr"})
+        .columns({"objedn.cislo as cislo_obj", "objedn.cislo_obj as cislo_objz", "dod.nazev1 as nazev_dod"})
+        .columns({"stornovano", "je_storno", "id_obj", "id_firma", "typ", "objedn.id_disp"})
+        .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp"))
+        .orderBy({{"vystaveno", Qt::DescendingOrder}, {"id", Qt::DescendingOrder}});
+}
+
+DodRow IssuedArchive::firm() const
+{
+    return firmOf(m_context.db, current("id_firma"));
+}
+
+void IssuedArchive::NastavFiltr()
+{
+    const Id before = current("id");
+    applyFilter([unpaid = onlyUnpaid, firm = id_firma](const Row& invoice) {
+        return !(unpaid && invoice.flag("uhrazeno")) && (firm == 0 || invoice.integer("id_firma") == firm);
+    });
+    if (!pom_data.isEmpty() && current("id") != before)
+        pom_data.setPosition(pom_data.size() - 1);
+}
+
+bool IssuedArchive::mayCorrect() const
+{
+    const auto stored = m_context.db.find<FakturyRow>(current("id"));
+    const QString refusal = stored ? Faktura::whyNotCorrectable(*stored, m_context.osecurity) : QString();
+    if (!refusal.isEmpty())
+        m_context.prompts.warn(refusal);
+    return !pom_data.isEmpty() && refusal.isEmpty();
+}
+
+void IssuedArchive::cancel()
+{
+    // A cancellation announces itself; a refusal may mean that the list is stale.
+    if (!pom_data.isEmpty() && !Faktura(m_context).Storno(current("id")))
+        NactiData();
+}
+
+void IssuedArchive::printCopy() const
+{
+    if (Faktura invoice(m_context, current("id")); invoice.id != 0)
+        invoice.Tisk();
+}
+
+void IssuedArchive::printList() const
+{
+    const QString firms = id_firma == 0 ? "Všechny firmy" : firmOf(m_context.db, id_firma).nazev1.trimmed();
+    const QString shown = firms + ", " + (onlyUnpaid ? "pouze neuhrazené faktury" : "všechny faktury");
+    PrintJob job{"REPORTS\\RSOUPISFA", {rowsToPrint()}};
+    job.data.set("lcPopis_Podminky", hasMarkInView() ? "Pouze označené faktury" : shown);
+    m_context.tq.tiskw(job);
+}
+
+void IssuedArchive::mailToAccountant()
+{
+    const QString address = firm().mail_fakt.trimmed();
+    if (address.isEmpty())
+        m_context.prompts.warn("Nejprve doplňte mailovou adresu pro odeslání faktur v nastavení programu.");
+    else if (hasMarkInView())
+        mailMarked(address);
+    else if (Faktura invoice(m_context, current("id")); invoice.id != 0)
+        invoice.Tisk(address);
+}
+
+void IssuedArchive::mailMarked(const QString& address)
+{
+    MailOut mail(m_context);
+    mail.addr_to = address;
+    mail.subject = "Faktury";
+    QHash<qint64, int> documentsOfNumber;
+    for (const Row row : pom_data.shown()) {
+        if (!row.flag("vyber"))
+            continue;
+        // A credit note has the number of its invoice, and two series may overlap.
+        const int ordinal = ++documentsOfNumber[row.integer("cislo")];
+        const QString suffix = ordinal == 1 ? QString() : u'_' + QString::number(ordinal);
+        Faktura invoice(m_context);
+        if (!invoice.Nacti(row.integer("id")) || !invoice.Tisk({}, true, suffix))
+            return;
+        mail.att_add(invoice.pdfFile(suffix));
+    }
+    if (!mail.offer())
+        return;
+    for (int position = 0; position < pom_data.size(); ++position) {
+        if (pom_data[position].flag("vyber"))
+            pom_data.show(position, "vyber", false);
+    }
+}
+
+void IssuedArchive::mailToCustomer() const
+{
+    if (Faktura invoice(m_context, current("id")); invoice.id != 0)
+        invoice.Tisk(invoice.zakaznik.mail);
+}
+
+} // namespace kovanta

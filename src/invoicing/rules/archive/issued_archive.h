@@ -1,0 +1,38 @@
+#pragma once
+
+#include "invoicing/rules/archive/archive.h"
+
+namespace kovanta {
+
+/// The archive of issued invoices: its list and its commands, which work on the current row.
+class IssuedArchive : public Archive
+{
+public:
+    explicit IssuedArchive(Context& context);
+
+    /// What the list is read with.
+    static Query query(Context& context);
+
+    /// The settings of the current invoice's firm; while the list is empty, of the first firm.
+    DodRow firm() const;
+
+    /// Applies `onlyUnpaid` and `id_firma`. When that hides the current invoice, the last one becomes current.
+    void NastavFiltr();
+
+    /// False, after a message, when the invoice as it is stored now is closed to corrections.
+    bool mayCorrect() const;
+    void cancel();
+    void printCopy() const;
+    void printList() const;
+    /// The marked invoices in view in one mail, or else the current one.
+    void mailToAccountant();
+    void mailToCustomer() const;
+
+    bool onlyUnpaid = false;
+    Id id_firma = 0; ///< 0 for all firms
+
+private:
+    void mailMarked(const QString& address);
+};
+
+} // namespace kovanta

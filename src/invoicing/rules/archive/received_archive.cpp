@@ -1,0 +1,135 @@
+#include "invoicing/rules/archive/received_archive.h"
+
+#include "app/core/print/print_job.h"
+#include "invoicing/rules/qr_payment.h"
+#include "orders/rules/order_number.h"
+#include "partners/rules/own_firm.h"
+#include "platform/values/dates.h"
+
+namespace kovanta {
+namespace {
+
+/// An invoice that names no account gets the first one of the order's carrier, or else of its own partner.
+void addPartnersAccounts(Database& db, Rows& invoices)
+{
+    QHash<Id, UctyZakRow> firstAccounts;
+    for (const UctyZakRow& account : db.select<UctyZakRow>(where("id_zakaz > 0"))) {
+        if (!firstAccounts.contains(account.id_zakaz))
+            firstAccounts.insert(account.id_zakaz, account);
+    }
+    for (const Row invoice : invoices) {
+        const Id carrier = invoice.integer("id_dopr");
+        const auto account = firstAccounts.constFind(carrier != 0 ? carrier : invoice.integer("id_zakaz"));
+        if (account == firstAccounts.constEnd() || !invoice.value("ucet").isEmpty())
+            continue;
+        invoices.set(invoice.index(), "ucet", account->ucet);
+        invoices.set(invoice.index(), "iban", account->iban);
+        invoices.set(invoice.index(), "swift", account->swift);
+    }
+}
+
+Rows load(Context& context)
+{
+    Rows invoices = context.db.fetch(ReceivedArchive::query(context));
+    invoices.addColumn(Field::logical("vyber", "Výběr"));
+    invoices.addColumn(UctyZakRow::table().field("iban"));
+    invoices.addColumn(UctyZakRow::table().field("swift"));
+    if (firstFirm(context.db).nek_prfa)
+        addPartnersAccounts(context.db, invoices);
+    return invoices;
+}
+
+} // namespace
+
+ReceivedArchive::ReceivedArchive(Context& context)
+    : Archive(context, PrijFaRow::table(), &Events::receivedInvoiceSaved, [&context] { return load(context); }),
+      ldDatum1(context.uz_datum), ldDatum2(context.uz_datum)
+{
+}
+
+Query ReceivedArchive::query(Context& context)
+{
+    return Query("prij_fa")
+        .join("objedn", "objedn", "objedn.id = prij_fa.id_obj")
+        .join("zakaz", "zakaz",
+              "zakaz.id = case when prij_fa.id_zakaz > 0 then prij_fa.id_zakaz else objedn.id_dopr end")
+        .join("dod", "dod", "dod.id = prij_fa.id_firma")
+        .columns({"*", "zakaz.cislo", "zakaz.nazev1", "objedn.prefix as prefix_obj", "objedn.cislo as cislo_obj"})
+        .columns({"dod.nazev1 as nazev_f", "objedn.id_disp", "objedn.id_dopr"})
+        .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp"))
+        .orderBy({{"dat_zp", Qt::DescendingOrder}, {"id", Qt::DescendingOrder}});
+}
+
+void ReceivedArchive::NastavFiltr()
+{
+    applyFilter([view = view, from = ldDatum1, to = ldDatum2, firm = id_firma](const Row& invoice) {
+        if ((view != All && invoice.flag("uhrazeno")) || (firm != 0 && invoice.integer("id_firma") != firm))
+            return false;
+        return view != DueInPeriod || (from <= invoice.date("dat_spl") && invoice.date("dat_spl") <= to);
+    });
+    if (!pom_data.isEmpty())
+        pom_data.setPosition(0);
+}
+
+QString ReceivedArchive::filterText() const
+{
+    QStringList parts;
+    if (view == Unpaid)
+        parts.append("Pouze neuhrazené");
+    if (view == DueInPeriod)
+        parts.append("Splatné v období: " + dateText(ldDatum1) + " - " + dateText(ldDatum2));
+    if (id_firma != 0)
+        parts.append("Firma: " + firmOf(m_context.db, id_firma).nazev1.trimmed());
+    return parts.join(", ");
+}
+
+void ReceivedArchive::printList() const
+{
+    const DodRow firm = firstFirm(m_context.db);
+    PrintJob job{"REPORTS\\RPRIJFA", {rowsToPrint()}};
+    job.data.rows.addColumn(Field::text("objednavka", 20), [&](const Row& invoice) {
+        const qint64 order = invoice.integer("cislo_obj");
+        return order != 0 ? VratCisloObjednavky(firm, invoice.text("prefix_obj"), order) : QString();
+    });
+    job.data.set("lcPodminka", hasMarkInView() ? "Pouze označené přijaté faktury" : filterText());
+    m_context.tq.tiskw(job);
+}
+
+void ReceivedArchive::printPaymentOrder() const
+{
+    if (!hasMarkInView())
+        return m_context.prompts.warn("Musíte označit faktury pro příkaz k úhradě.");
+
+    const DodRow firm = firstFirm(m_context.db);
+    Rows invoices = rowsToPrint();
+    invoices.addColumn(Field::text("qrplatba", 100), [&](const Row& invoice) {
+        if (!firm.qrplatba || !firm.qrprijfa)
+            return QString();
+        const QString account = invoice.text(invoice.value("ucet").isEmpty() ? "iban" : "ucet");
+        const QString message = "Faktura:" + invoice.text("cislo_fa").trimmed();
+        return qrPayment(m_context, firm, invoice.integer("id"), account,
+                         {invoice.decimal("cast_uhr"), invoice.text("mena"), {}, message});
+    });
+    m_context.tq.tiskw({"REPORTS\\RPRIKUHR", {invoices}});
+}
+
+void ReceivedArchive::removeCurrent()
+{
+    const auto row = pom_data.current();
+    if (!row)
+        return;
+    const Id invoice = row->integer("id");
+    if (!m_context.prompts.confirm("Opravdu chcete smazat přijatou fakturu č. " + row->text("cislo_fa").trimmed()
+                                   + " ze dne " + dateText(row->date("dat_prij")) + "?"))
+        return;
+    auto transaction = m_context.tq.flock({"prij_fa"});
+    if (!transaction)
+        return;
+    m_context.db.remove<PrijFaRow>(invoice);
+    transaction.commit();
+    // Taken out rather than read again, so that the marks stay.
+    if (pom_data.seek("id", invoice))
+        pom_data.remove(pom_data.position());
+}
+
+} // namespace kovanta

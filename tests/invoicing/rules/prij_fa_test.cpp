@@ -1,0 +1,51 @@
+#include "invoice_test.h"
+#include "invoicing/rules/prij_fa.h"
+#include "services/rates/rates.h"
+#include "support/failing_statements.h"
+
+namespace kovanta {
+namespace {
+
+using PrijFaTest = InvoiceTest;
+
+TEST_F(PrijFaTest, NewInvoiceGetsTheCarriersPriceAndARate)
+{
+    rememberRate(context, context.uz_datum, "EUR", 24.5_d);
+    const std::tuple<const char*, Decimal, Decimal> cases[] = {{"Kč", 0, 1}, {"EUR", 25, 25}, {"EUR", 0, 24.5_d}};
+    for (const auto& [currency, carriersRate, rate] : cases) {
+        PrijFa invoice(context);
+        invoice.startNew(
+            sample.addOrder({{"cena_prep", 100.05_d}, {"mena_prep", currency}, {"kurz_prep", carriersRate}}).id);
+        ASSERT_TRUE(invoice.Ulozeni());
+        EXPECT_EQ(db.find<PrijFaRow>(invoice.id)->cast_uhr, 121.06_d);
+        EXPECT_EQ(db.find<PrijFaRow>(invoice.id)->kurz, rate);
+    }
+}
+
+TEST_F(PrijFaTest, SeriesNumbersOnlyNewInvoicesAndOnlyWhenItCan)
+{
+    const Id series = addRow<CradyRow>(db, {{"ncislo", 7}}).id;
+    sample.set({{"id_cr_pf", series}});
+    PrijFa invoice(context);
+    invoice.startNew(sample.addOrder().id);
+    EXPECT_EQ(invoice.cislo_fa, "7");
+
+    db.update<CradyRow>(series, {{"ncislo", 0}});
+    EXPECT_FALSE(invoice.Ulozeni());
+    db.update<CradyRow>(series, {{"ncislo", 8}});
+    expectNoTraceOfFailures(db, [&] { invoice.Ulozeni(); });
+
+    db.update<PrijFaRow>(invoice.id, {{"uhrazeno", true}, {"export", true}});
+    invoice.popis = "Oprava";
+    ASSERT_TRUE(invoice.Ulozeni());
+    const PrijFaRow saved = db.select<PrijFaRow>().at(0);
+    EXPECT_EQ(saved.cislo_fa + saved.popis, "8Oprava");
+    EXPECT_TRUE(saved.uhrazeno && saved.export_);
+
+    db.remove<PrijFaRow>(invoice.id);
+    EXPECT_FALSE(invoice.Ulozeni());
+    EXPECT_THAT(prompts.said.last(), Says("nebyla nalezena v seznamu přijatých faktur !!!"));
+}
+
+} // namespace
+} // namespace kovanta
