@@ -1,40 +1,17 @@
 #include "bare_query.h"
 #include "big_office.h"
-#include "comparison.h"
-#include "driver/window_test.h"
+#include "desk.h"
 #include "orders/rules/card/order_start.h"
 #include "orders/rules/list/order_list.h"
 
 namespace kovanta {
 namespace {
 
-/// A dispatcher at work in an office.
-struct Desk
+struct OrderDesk : Desk
 {
-    explicit Desk(const Office& office) : station(office), lastOrder(context.db.max(ObjednRow::table(), "id").integer())
-    {
-    }
+    using Desk::Desk;
 
-    /// Until it has been painted.
-    void show(const QString& key, const FormArguments& arguments = {})
-    {
-        workspace.frm_reg(key, arguments);
-        QCoreApplication::processEvents();
-        workspace.repaint();
-    }
-
-    void clear()
-    {
-        for (ChildWindow* window : workspace.windows())
-            window->Release();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    Timed opening(const QString& name, const QString& key)
-    {
-        return {name, [this, key] { show(key, {.id = lastOrder}); }, [this] { clear(); }};
-    }
+    Timed openingCard(const QString& name) { return opening(name, "FMOBJ1", {.id = lastOrder}); }
 
     Timed saving(const QString& name)
     {
@@ -45,10 +22,7 @@ struct Desk
         return {name, [this] { EXPECT_TRUE(order->Ulozeni()); }, typeOrder};
     }
 
-    Workstation station;
-    Context& context = station.context;
-    TestWorkspace workspace{context};
-    const Id lastOrder;
+    const Id lastOrder = context.db.max(ObjednRow::table(), "id").integer();
     std::optional<Objednavka> order;
 };
 
@@ -63,10 +37,9 @@ COMPARISON(orderList)
 
 COMPARISON(orderCard)
 {
-    Desk big(bigOffice());
-    Desk small(smallOffice());
-    bench.compare(big.opening("opening a card among 250,000 orders", "FMOBJ1"), small.opening("among 2,500", "FMOBJ1"),
-                  1.5);
+    OrderDesk big(bigOffice());
+    OrderDesk small(smallOffice());
+    bench.compare(big.openingCard("opening a card among 250,000 orders"), small.openingCard("among 2,500"), 1.5);
     big.clear();
     small.clear();
     bench.compare(big.saving("saving an order among 250,000"), small.saving("among 2,500"), 1.5);

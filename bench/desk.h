@@ -1,0 +1,24 @@
+#pragma once
+
+#include "comparison.h"
+#include "driver/window_test.h"
+
+namespace kovanta {
+
+/// A user at work in an office, with the main window's inside before him.
+struct Desk
+{
+    explicit Desk(const Office& office, const std::vector<FormEntry>& more = {});
+
+    /// Opens the window and waits until it has been painted.
+    void show(const QString& key, const FormArguments& arguments = {});
+    /// Closes every window.
+    void clear();
+    Timed opening(const QString& name, const QString& key, const FormArguments& arguments = {});
+
+    Workstation station;
+    Context& context = station.context;
+    TestWorkspace workspace;
+};
+
+} // namespace kovanta
