@@ -1,0 +1,67 @@
+#pragma once
+
+#include "invoicing/rules/export/formats.h"
+#include "invoicing/rules/export/unexported.h"
+
+namespace kovanta {
+
+struct Context;
+
+/// A question that is answered with one line of text.
+struct LineQuestion
+{
+    QString text;
+    QString title;
+    QString proposal;
+};
+/// Gives the empty text when the user cancels.
+using AskLine = std::function<QString(const LineQuestion&)>;
+
+/// The name of an accounting program by its code in the settings; an unknown code counts as Pohoda.
+QString VratPopisExport(qint64 program);
+
+/// Hands invoices over to the accounting programs: reads those that are not exported yet, writes the file, and only
+/// then flags them. It tells the user itself what went wrong.
+///
+/// An own firm names up to two programs, and each of these slots has a flag of its own. `lnexport` is the slot, 0 or 1.
+class InvoiceExport
+{
+public:
+    /// The invoices of all own firms go into one file; `settings` gives its heading, codes and home currency.
+    InvoiceExport(Context& context, DodRow settings, AskLine askLine);
+
+    /// The codes of the programs in the slots: one, or two.
+    QList<qint64> programs() const;
+    /// Exports to the program of the slot.
+    bool run(int lnexport);
+
+    /// A year's issued and received invoices. True when they were written and flagged.
+    bool Export_Pohoda20(int lnexport = 0) { return exportToPohoda(lnexport, PohodaVersion::Second); }
+    bool Export_Pohoda(int lnexport = 0) { return exportToPohoda(lnexport, PohodaVersion::First); }
+    /// Issued invoices of any date. True when the user confirmed the export and they were flagged.
+    bool ExportUcto(int lnexport = 0);
+    /// A period's issued invoices. False only when the file or the flags could not be written.
+    bool ExportStereo(int lnexport = 0);
+    bool ExportMoney(int lnexport = 0);
+
+private:
+    struct PeriodFormat;
+
+    bool exportToPohoda(int lnexport, PohodaVersion version);
+    std::optional<QString> writeDataPack(const QByteArray& content) const;
+    bool exportPeriod(int lnexport, const PeriodFormat& format);
+
+    Unexported<FakturyRow> readIssued(int lnexport, const Condition& among) const;
+    std::vector<FakturyRow> prepared(std::vector<FakturyRow> invoices) const;
+    QString stamp() const;
+    QString madeFolder(const QString& pathVariable, const QString& subFolder = {}) const;
+    bool written(const std::function<void()>& write) const;
+    bool flag(const Unexported<FakturyRow>& issued, const Unexported<PrijFaRow>* received = nullptr) const;
+    void mailToAccountant(const QString& path) const;
+
+    Context& m_context;
+    DodRow m_settings;
+    AskLine m_askLine;
+};
+
+} // namespace kovanta
