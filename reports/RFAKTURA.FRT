@@ -27,7 +27,7 @@ title gap=4 pad=0,0,5,0
       picture "{dod.logo}" height=18
       cell if=!dod.logo heading size=13 "{dod.nazev1} {dod.nazev2}"
     box 3 right middle gap=1
-      cell if=!lofaktura.je_storno bold accent size=10.5 nowrap "[F A K T U R A - D A Ň O V Ý D O K L A D]"
+      cell if=!lofaktura.je_storno bold accent size=10.5 nowrap "[F A K T U R A  -  D A Ň O V Ý    D O K L A D]"
       cell if=lofaktura.je_storno bold accent size=10.5 nowrap "[DOBROPIS - OPRAVNÝ DAŇOVÝ DOKLAD]"
       cell if=lofaktura.cislo heading size=20 "{lofaktura.cislo}"
       cell if=!lofaktura.cislo heading muted size=20 "[Předběžný tisk]"
@@ -71,30 +71,30 @@ title gap=4 pad=0,0,5,0
 
   row gap=5
     box side gap=0.6
-      pair "[Banka]" "{lofaktura.banka}" split=36
-      pair "[Účet]" "{lofaktura.ucet}" split=36 bold
-      pair "IBAN" "{lofaktura.iban}" split=36
-      pair "SWIFT" "{lofaktura.swift}" split=36
-      pair "[Variabilní symbol]" "{lofaktura.cislo:@Z 9999999999}" split=36 bold
+      pair "[Banka]" "{lofaktura.banka}" split=40
+      pair "[Účet]" "{lofaktura.ucet}" split=40 bold
+      pair "IBAN" "{lofaktura.iban}" split=40
+      pair "SWIFT" "{lofaktura.swift}" split=40
+      pair "[Variabilní symbol]" "{lofaktura.cislo:@Z 9999999999}" split=40 bold
     box side gap=0.6
-      pair "[Datum vystavení dokladu]" "{lofaktura.vystaveno}" split=64
-      pair "[Datum zdanitelného plnění]" "{lofaktura.zdan_pln}" split=64
-      pair "[Datum splatnosti dokladu]" "{lofaktura.splatno}" split=64 bold
+      pair "[Datum vystavení dokladu]" "{lofaktura.vystaveno}" split=50
+      pair "[Datum zdanitelného plnění]" "{lofaktura.zdan_pln}" split=50
+      pair "[Datum splatnosti dokladu]" "{lofaktura.splatno}" split=50 bold
 
   rule if=jedna_preprava
   row gap=5 if=jedna_preprava
     box side gap=0.6
-      pair "[Datum nakládky]" "{lofaktura.objednavka.dat_nakl}" split=36
-      pair "[Místo nakládky]" "{lofaktura.objednavka.popis_nakl}" split=36
-      pair "[Datum vykládky]" "{lofaktura.objednavka.dat_vykl}" split=36
-      pair "[Místo vykládky]" "{lofaktura.objednavka.popis_vykl}" split=36
+      pair "[Datum nakládky]" "{lofaktura.objednavka.dat_nakl}" split=40
+      pair "[Místo nakládky]" "{lofaktura.objednavka.popis_nakl}" split=40
+      pair "[Datum vykládky]" "{lofaktura.objednavka.dat_vykl}" split=40
+      pair "[Místo vykládky]" "{lofaktura.objednavka.popis_vykl}" split=40
     box side gap=0.6
-      pair "[Vaše objednávka č.]" "{lofaktura.objednavka.cislo_obj}" split=44 bold
-      pair "[Objednávka přepravy č.]" "{cislo_prepravy}" split=44
-      pair "[SPZ]" "{lofaktura.objednavka.spz1} {lofaktura.objednavka.spz2}" split=44 if=lofaktura.objednavka.spz1
-      pair "[Náklad]" "{lofaktura.objednavka.druh_nakl}" split=44
-      pair "[Množství]" "{lofaktura.objednavka.mno_prep} {lofaktura.objednavka.jm_prep}" split=44 if=lofaktura.objednavka.jm_prep
-      pair "[Cena / JMe]" "{lofaktura.objednavka.cena_zak} {lofaktura.objednavka.mena_zak}" split=44 if=lofaktura.objednavka.jm_prep
+      pair "[Vaše objednávka č.]" "{lofaktura.objednavka.cislo_obj}" split=50 bold
+      pair "[Objednávka přepravy č.]" "{cislo_prepravy}" split=50
+      pair "[SPZ]" "{lofaktura.objednavka.spz1} {lofaktura.objednavka.spz2}" split=50 if=lofaktura.objednavka.spz1
+      pair "[Náklad]" "{lofaktura.objednavka.druh_nakl}" split=50
+      pair "[Množství]" "{lofaktura.objednavka.mno_prep} {lofaktura.objednavka.jm_prep}" split=50 if=lofaktura.objednavka.jm_prep
+      pair "[Cena / JMe]" "{lofaktura.objednavka.cena_zak} {lofaktura.objednavka.mena_zak}" split=50 if=lofaktura.objednavka.jm_prep
 
 title if=text if=!dod.fa_rep pad=0,3,4,3
   cell "{text}"
@@ -119,21 +119,21 @@ summary if=prepravy small pad=2,0,0,0
   row muted pad=0.6,3
     cell 16 "[Přeprava]"
     cell 20 "[Vaše objednávka č.]"
-    cell 14 "[Datum nakládky]"
+    cell 16 "[Datum nakládky]"
     cell 22 "[Místo nakládky]"
     cell 22 "[Místo vykládky]"
     cell 12 "[SPZ]"
   row each=prepravy table-row pad=0.6,3
     cell 16 "{oznaceni}"
     cell 20 "{cislo_obj}"
-    cell 14 "{dat_nakl}"
+    cell 16 "{dat_nakl}"
     cell 22 "{popis_nakl}"
     cell 22 "{popis_vykl}"
     cell 12 "{spz1}"
 
 summary keep pad=6,0,0,0
   row gap=6
-    box 1 gap=0.5
+    box 1
       picture "{lofaktura.lcQrPlatba}" height=34
       cell small muted side if=lofaktura.lcQrPlatba "[QR platba]"
     box 3 gap=3
@@ -166,7 +166,7 @@ summary keep pad=6,0,0,0
           cell 3 "{zaklad}"
           cell 3 "{dan}"
           cell 3 "{celkem}"
-      cell side if=lofaktura.cislo if=!lofaktura.je_storno "[Při úhradě této faktury uveďte variabilní symbol] {lofaktura.cislo}."
+      cell side if=lofaktura.cislo if=!lofaktura.je_storno "[Při úhradě této faktury uveďte variabilní symbol]: {lofaktura.cislo}"
 
 summary if=text_bez_dph pad=5,3,0,3
   cell "{text_bez_dph}"

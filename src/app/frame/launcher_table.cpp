@@ -1,5 +1,10 @@
 #include "app/frame/launcher_table.h"
 
+#include "invoicing/windows/fmfaktura.h"
+#include "invoicing/windows/fmfaktury.h"
+#include "invoicing/windows/fmprijfa.h"
+#include "invoicing/windows/fmprijfa1.h"
+#include "invoicing/windows/fmtiskf.h"
 #include "orders/windows/card/fmobj1.h"
 #include "orders/windows/fmobj.h"
 #include "orders/windows/fmprilohy1.h"
@@ -80,6 +85,13 @@ std::vector<FormEntry> launcherTable()
         window<FmTisk>("FMTISK", "Tiskové sestavy"),
 
         // Invoices
+        window<FmFaktura>("FMFAKTURA", "Vystavení faktury"),
+        window<FmFaktury>("FMFAKTURY", "Archiv vydaných faktur"),
+        window<FmTiskF>("FMTISKF", "Tiskové sestavy faktur"),
+        window<FmPrijFa>("FMPRIJFA", "Archiv přijatých faktur"),
+        card<FmPrijFa1>("FMPRIJFA1", [](Arguments of) {
+            return of.id == 0 ? "Nová přijatá faktura" : "Editace přijaté faktury č. " + of.label;
+        }),
 
         // Administration
         window<FmUzivSestavy>("FMUZIV_SESTAVY", "Uživatelské sestavy"),

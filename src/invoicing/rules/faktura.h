@@ -64,6 +64,9 @@ private:
     FakturyRow m_loaded;
 };
 
+/// Prints a stored invoice again; invoice 0 prints nothing.
+void printInvoiceCopy(Context& context, Id invoice);
+
 /// "Nebyla nalezena firma ...", for an invoice whose own firm has no settings.
 QString missingFirmMessage(Id firm);
 

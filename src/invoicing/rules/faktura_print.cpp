@@ -24,6 +24,12 @@ QString pdfStem(const Faktura& invoice, const QString& suffix)
 
 } // namespace
 
+void printInvoiceCopy(Context& context, Id invoice)
+{
+    if (Faktura stored(context, invoice); stored.id != 0)
+        stored.Tisk();
+}
+
 QString Faktura::pdfFile(const QString& suffix) const
 {
     return m_context.paths.resolve(pdfStem(*this, suffix) + ".PDF");

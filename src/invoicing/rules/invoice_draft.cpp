@@ -60,6 +60,9 @@ bool InvoiceDraft::startCorrection(Id invoice)
     if (!faktura.Nacti(invoice) || (!faktura.isManual() && faktura.objednavka->id == 0))
         return false;
     takeFirm(faktura.id_firma);
+    // The window cannot change a stored invoice's series, so one taken over without any must not be left so.
+    if (faktura.id_crada == 0)
+        takeDefaultSeries();
     m_pricedOn = pricingTerms();
     if (!faktura.isManual()) {
         lnSazba_DPH = vatRateInForce(m_firm, faktura.objednavka->dph, faktura.zdan_pln);

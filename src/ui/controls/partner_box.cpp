@@ -30,7 +30,8 @@ bool PartnerBox::lookUp(Value& number)
 {
     const auto found = number.isEmpty() ? ZakazRow() : partnerByNumber(window().db(), number.integer());
     m_offered = found.value_or(ZakazRow());
-    if (!found) {
+    m_refused = !found;
+    if (m_refused) {
         window().prompts().warn("Zákazník č. " + number.decimal().toString() + " nebyl nalezen v seznamu zákazníků.");
         number = 0;
     }

@@ -17,6 +17,9 @@ public:
     /// Takes the partner as if his number had been typed.
     void take(const ZakazRow& partner);
 
+    /// The variable is 0 because the number typed last is nobody's, not because the box was emptied.
+    bool wasRefused() const { return m_refused; }
+
     void windowActivated() override { m_knownId = -1; }
 
 private:
@@ -28,6 +31,7 @@ private:
     Id m_knownId = -1;
     ZakazRow m_known;
     ZakazRow m_offered;
+    bool m_refused = false;
 };
 
 /// `txt_zak_info`: a partner box with the address of the partner, or of his chosen branch.

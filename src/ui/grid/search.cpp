@@ -116,6 +116,11 @@ Item ColumnSearch::content()
 
 void ColumnSearch::open(const Field& field, bool byKey)
 {
+    if (m_seeks && !byKey) {
+        if (context().frm_app.std_hledani)
+            hledej(context(), m_grid.cursor(), field);
+        return;
+    }
     m_field = field;
     m_shown = true;
     if (byKey || !m_clickKeepsText)
@@ -128,12 +133,25 @@ void ColumnSearch::open(const Field& field, bool byKey)
 
 void ColumnSearch::apply(const QString& text)
 {
+    if (m_seeks)
+        return seek(text);
     if (m_filter)
         m_filter(m_field.name, text);
     else
         m_grid.cursor().setSearch({m_field.name}, text);
     if (!m_grid.cursor().isEmpty())
         m_grid.cursor().setPosition(0);
+}
+
+void ColumnSearch::seek(const QString& text)
+{
+    Cursor& cursor = m_grid.cursor();
+    const int column = cursor.column(m_field.name);
+    const QString beginning = text.trimmed();
+    const int found = cursor.find(
+        [&](const Row& row) { return row.value(column).text().startsWith(beginning, Qt::CaseInsensitive); });
+    if (found >= 0)
+        cursor.setPosition(found);
 }
 
 void ColumnSearch::backToGrid()

@@ -25,6 +25,8 @@ public:
     ColumnSearch& startsOn(const Field& field);
     /// Applies the text in place of `Cursor::setSearch`, at every keystroke.
     ColumnSearch& filtersBy(Filter filter) { return set(m_filter, std::move(filter)); }
+    /// It filters nothing, but goes to the first row that begins with the text. A right click stays `hledej`.
+    ColumnSearch& seeks() { return set(m_seeks, true); }
     /// A right click keeps the last text instead of clearing the box and its filter.
     ColumnSearch& clickKeepsText() { return set(m_clickKeepsText, true); }
     /// It disappears when Enter or Esc leaves it; the filter stays.
@@ -37,6 +39,7 @@ private:
     Item content() override;
     void open(const Field& field, bool byKey);
     void apply(const QString& text);
+    void seek(const QString& text);
     void backToGrid();
 
     Grid& m_grid;
@@ -45,6 +48,7 @@ private:
     QString m_text;
     Filter m_filter;
     bool m_shown = false;
+    bool m_seeks = false;
     bool m_clickKeepsText = false;
     bool m_hidesAfterUse = false;
 };

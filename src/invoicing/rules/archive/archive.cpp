@@ -3,8 +3,6 @@
 #include "orders/rules/order_number.h"
 #include "partners/rules/own_firm.h"
 
-#include <QScopedValueRollback>
-
 namespace kovanta {
 namespace {
 
@@ -15,16 +13,9 @@ bool isMarked(const Row& row)
 
 } // namespace
 
-Archive::Archive(Context& context, const Table& table, SavedSignal saved, Cursor::Loader load)
-    : pom_data(std::move(load), &table), m_context(context), m_saved(saved)
+Archive::Archive(Context& context, const Table& table, Cursor::Loader load)
+    : pom_data(std::move(load), &table), m_context(context)
 {
-}
-
-void Archive::NactiData()
-{
-    // The news of its own tick is no reason to lose the marks.
-    if (!m_announcing)
-        pom_data.requery();
 }
 
 void Archive::UhrazeniFaktury(int position, const QString& field, const Value& value)
@@ -39,12 +30,10 @@ void Archive::UhrazeniFaktury(int position, const QString& field, const Value& v
         return;
     const bool found = m_context.db.update(table, {{field, value}}, Database::whereKey(table, invoice)) > 0;
     transaction.commit();
-    if (!found)
-        return m_context.prompts.warn("Fakturu mezitím smazal jiný uživatel.");
-
-    pom_data.show(position, field, value);
-    const QScopedValueRollback announcing(m_announcing, true);
-    emit(m_context.events.*m_saved)(invoice);
+    if (found)
+        pom_data.show(position, field, value);
+    else
+        m_context.prompts.warn("Fakturu mezitím smazal jiný uživatel.");
 }
 
 Id Archive::current(const QString& field) const

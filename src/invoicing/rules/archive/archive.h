@@ -10,7 +10,7 @@ class Archive
 {
 public:
     /// Reads the list again. The filter, the order and the current invoice stay; the marks are lost.
-    void NactiData();
+    void NactiData() { pom_data.requery(); }
     /// Stores one edited cell (paid, payment date, exported) and shows it; a mark is only shown.
     void UhrazeniFaktury(int position, const QString& field, const Value& value);
 
@@ -22,9 +22,7 @@ public:
     Cursor pom_data;
 
 protected:
-    using SavedSignal = void (Events::*)(Id);
-
-    Archive(Context& context, const Table& table, SavedSignal saved, Cursor::Loader load);
+    Archive(Context& context, const Table& table, Cursor::Loader load);
 
     void applyFilter(RowFilter passes);
     bool hasMarkInView() const;
@@ -34,9 +32,7 @@ protected:
     Context& m_context;
 
 private:
-    SavedSignal m_saved;
     RowFilter m_filter = [](const Row&) { return true; };
-    bool m_announcing = false;
 };
 
 } // namespace kovanta

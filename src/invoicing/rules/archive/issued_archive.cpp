@@ -19,7 +19,7 @@ Rows load(Context& context)
 } // namespace
 
 IssuedArchive::IssuedArchive(Context& context)
-    : Archive(context, FakturyRow::table(), &Events::invoiceSaved, [&context] { return load(context); })
+    : Archive(context, FakturyRow::table(), [&context] { return load(context); })
 {
 }
 
@@ -69,8 +69,7 @@ void IssuedArchive::cancel()
 
 void IssuedArchive::printCopy() const
 {
-    if (Faktura invoice(m_context, current("id")); invoice.id != 0)
-        invoice.Tisk();
+    printInvoiceCopy(m_context, current("id"));
 }
 
 void IssuedArchive::printList() const

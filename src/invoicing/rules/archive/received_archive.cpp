@@ -42,8 +42,8 @@ Rows load(Context& context)
 } // namespace
 
 ReceivedArchive::ReceivedArchive(Context& context)
-    : Archive(context, PrijFaRow::table(), &Events::receivedInvoiceSaved, [&context] { return load(context); }),
-      ldDatum1(context.uz_datum), ldDatum2(context.uz_datum)
+    : Archive(context, PrijFaRow::table(), [&context] { return load(context); }), ldDatum1(context.uz_datum),
+      ldDatum2(context.uz_datum)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "partners/windows/card/archive_pages.h"
 
+#include "invoicing/rules/faktura.h"
 #include "invoicing/rules/partner_invoices.h"
 #include "orders/rules/objednavka.h"
 #include "orders/rules/order_number.h"
@@ -73,7 +74,7 @@ Item PartnerInvoicesPage::content()
                : invoice.flag("je_storno") ? QColor(0, 220, 220)
                                            : QColor();
     });
-    return grid;
+    return withPrintButton(*this, grid, "tiskFaktury", [this](Id invoice) { printInvoiceCopy(context(), invoice); });
 }
 
 } // namespace kovanta

@@ -1,0 +1,117 @@
+#include "invoicing/windows/fmfaktury.h"
+
+#include "invoicing/rules/faktura.h"
+#include "invoicing/windows/export_command.h"
+#include "ui/base/popup_menu.h"
+#include "ui/grid/search.h"
+
+namespace kovanta {
+
+FmFaktury::FmFaktury(Workspace& workspace)
+    : ArchiveWindow(workspace, "fmfaktury"), m_archive(context()), m_settings(m_archive.firm())
+{
+    Grid& grid = addGrid(m_archive, columns()).rowColour([this](const Row& invoice) { return colourOf(invoice); });
+    setContent(Column{commandBar(), selectionBar(grid), grid});
+    onKey("Ctrl+F", [this] { prompts().inform("Není aktivní mřížka pro vyhledávání.", "Upozornění ... "); });
+    on(context().events, &Events::invoiceSaved, [this] {
+        m_archive.NactiData();
+        m_settings = m_archive.firm();
+    });
+}
+
+Columns FmFaktury::columns() const
+{
+    using enum Cell;
+    return {
+        {"vyber", 40, Editable},
+        {"export", 40, allows(Right::UndoExport) ? Editable : ReadOnly, "Export"},
+        {"uhrazeno", 50, Editable, "Uhrazeno"},
+        {"dat_uhr", 80, Editable},
+        {"cislo", 80},
+        {"vystaveno", 90},
+        {"splatno", 90},
+        {"zdan_pln", 90},
+        {"cislo_z", 90},
+        {"nazev1_z", 150},
+        {"mesto_z", 150},
+        {"castka", 80},
+        {"mena", 50},
+        {"castka_kc", 80},
+        orderNumberColumn(m_settings, 90, "Číslo objednávky"),
+        {"cislo_objz", 140, ReadOnly, "Číslo obj. zákazníka"},
+        {"castka_uhr", 80},
+        {.field = "nazev_dod", .width = 110, .caption = "Firma", .sortable = false},
+    };
+}
+
+Item FmFaktury::commandBar()
+{
+    const auto startManual = [this] { workspace().frm_reg("FMFAKTURA", {.type = Faktura::Manual}); };
+    return Line{
+        command(" Nová faktura", "document-new", startManual)
+            .hint("Vložení nové ruční faktury bez napojení na objednávku.")
+            .enabledIf(allows(Right::EditInvoice)),
+        command(" Oprava faktury", "document-edit", [this] { correct(); })
+            .hint("Oprava již uložené faktury.")
+            .enabledIf(allows(Right::EditInvoice)),
+        command(" Storno faktury", "edit-delete", [this] { m_archive.cancel(); })
+            .hint("Stornování faktury.")
+            .enabledIf(allows(Right::CancelInvoice)),
+        command(" Tisk", "document-print", [this] { print(); })
+            .hint("CTRL + P: Tiskové sestavy.")
+            .key("Ctrl+P")
+            .enabledIf(allows(Right::InvoiceReports)),
+        command(" Export", "document-export", [this] { exportInvoices(context(), m_archive.current("id_firma")); })
+            .hint("Export faktur do účetnictví.")
+            .enabledIf(allows(Right::ExportInvoices)),
+        orderButton(" Objednávka").hint("Otevření formuláře objednávky přepravy."),
+        command(" Odeslat mailem", "mail-send", [this] { m_archive.mailToCustomer(); })
+            .named("mailZakaznikovi")
+            .hint("Odeslání faktury mailem zákazníkovi."),
+        Stretch(),
+        text("Pro účetní"),
+        command(" Odeslat mailem", "mail-send", [this] { m_archive.mailToAccountant(); })
+            .named("mailUcetni")
+            .hint("Odeslání faktury mailem na adresu účtárny."),
+    };
+}
+
+Item FmFaktury::selectionBar(Grid& grid)
+{
+    const auto applyFilter = [this] { m_archive.NastavFiltr(); };
+    return Line{
+        optionGroup(m_archive.onlyUnpaid, {{"Všechny faktury", false}, {"Pouze neuhrazené", true}})
+            .named("stav")
+            .onChange(thenToGrid(applyFilter)),
+        firmFilter(m_archive.id_firma, applyFilter),
+        Stretch(),
+        add<ColumnSearch>(grid).seeks().hidesAfterUse(),
+    };
+}
+
+QColor FmFaktury::colourOf(const Row& invoice) const
+{
+    return settingColour(invoice.flag("stornovano")  ? m_settings.b_fa_st
+                         : invoice.flag("je_storno") ? m_settings.b_fa_dbr
+                         : invoice.flag("uhrazeno")  ? m_settings.b_fa_uhr
+                                                     : 0);
+}
+
+void FmFaktury::correct()
+{
+    if (m_archive.mayCorrect())
+        workspace().frm_reg("FMFAKTURA", {.id = m_archive.current("id")});
+}
+
+void FmFaktury::print()
+{
+    popupMenu({
+        {"Opis faktury", [this] { m_archive.printCopy(); }, !m_archive.pom_data.isEmpty()},
+        {},
+        {"Tisky soupisu faktur", [this] { m_archive.printList(); }},
+        {},
+        {"Tisky přehledových sestav", [this] { workspace().frm_reg("FMTISKF"); }},
+    });
+}
+
+} // namespace kovanta

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "invoicing/rules/prij_fa.h"
+#include "ui/base/child_window.h"
+
+namespace kovanta {
+
+/// The card of the received invoice `id`, or of a new one for the order `owner`.
+class FmPrijFa1 : public ChildWindow
+{
+public:
+    FmPrijFa1(Workspace& workspace, const FormArguments& arguments);
+    bool Init() override;
+
+private:
+    Item details();
+    Item issuer();
+    void save();
+
+    const FormArguments m_arguments;
+    PrijFa loPrijFa;
+};
+
+} // namespace kovanta
