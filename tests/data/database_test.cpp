@@ -260,6 +260,44 @@ TEST_F(DatabaseTest, OnAServerASnapshotStandsStillAndALostConnectionComesBack)
     EXPECT_EQ(db.count<StatyRow>(), 1);
 }
 
+/// Makes the next commit end in a lost connection, before or after the server has carried it out.
+void loseNextCommit(
+    Database& db, bool carriedOut, const std::function<void()>& meanwhile = [] {})
+{
+    db.watchStatements([=, &db, armed = true](const QString& sql) mutable {
+        if (sql != u"commit" || !std::exchange(armed, false))
+            return;
+        if (carriedOut)
+            db.connection().command("commit");
+        meanwhile();
+        throw Error(ErrorCode::Connection, "Spojení se přerušilo.");
+    });
+}
+
+TEST_F(DatabaseTest, ACommitWhoseAnswerIsLostIsNeverRepeatedUnawares)
+{
+    if (!onPostgreSql())
+        GTEST_SKIP();
+    loseNextCommit(db, false);
+    EXPECT_THROW(addCountry("CZ"), Error);
+    loseNextCommit(db, true);
+    addCountry("CZ");
+    EXPECT_EQ(db.count<StatyRow>(), 1);
+
+    for (const bool carriedOut : {false, true}) {
+        loseNextCommit(db, carriedOut, [&] { office.admitConnections(false); });
+        EXPECT_THAT(errorOf([&] { addCountry("SK"); }).what(), HasSubstr("není jisté"));
+        EXPECT_THROW(addCountry("SK"), Error);
+        office.admitConnections(true);
+        if (carriedOut)
+            EXPECT_THAT(errorOf([&] { addCountry("SK"); }).what(), HasSubstr("byl uložen. Neukládejte"));
+        else
+            addCountry("SK");
+    }
+    addCountry("PL");
+    EXPECT_EQ(db.count<StatyRow>(), 4);
+}
+
 TEST(Opening, AnUnreachableServerIsReportedWithoutThePassword)
 {
     for (const char* address : {"postgresql://jana:tajne@127.0.0.1:1/data", "postgresql://127.0.0.1:1/d?password=tajne",

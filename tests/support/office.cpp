@@ -78,6 +78,15 @@ DatabaseLocation Office::location() const
     return {m_folder.filePath("DATA"), m_serverDatabase.isEmpty() ? QString() : serverAddress(m_serverDatabase)};
 }
 
+void Office::admitConnections(bool admit) const
+{
+    const auto server = SqlConnection::toServer(serverAddress("postgres"));
+    server->command("alter database " + m_serverDatabase + " allow_connections " + (admit ? "true" : "false"));
+    if (!admit)
+        server->execute("select pg_terminate_backend(pid, 5000) from pg_stat_activity where datname = ?",
+                        {m_serverDatabase});
+}
+
 Workstation::Workstation(const Office& office) : context(office.folder(), prompts, desktop)
 {
     context.db.open(context.databaseLocation());

@@ -23,6 +23,8 @@ public:
 
     QString folder() const { return m_folder.path(); }
     DatabaseLocation location() const;
+    /// On a server only: with false it drops the connections to this office and refuses new ones.
+    void admitConnections(bool admit) const;
 
 private:
     QTemporaryDir m_folder;

@@ -190,25 +190,33 @@ void SqlConnection::dropTable(const QString& name)
 
 void SqlConnection::beginWriting(const QStringList& tables)
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         startWriting(tables);
-    else
+        m_writing = true;
+    } else {
         command("savepoint part");
+    }
     ++m_depth;
 }
 
 void SqlConnection::beginReading()
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         startReading();
-    else
+        m_writing = false;
+    } else {
         command("savepoint part");
+    }
     ++m_depth;
 }
 
 void SqlConnection::commit()
 {
-    command(m_depth == 1 ? "commit" : "release savepoint part");
+    if (m_depth == 1 && m_writing)
+        finishWriting();
+    else
+        command(m_depth == 1 ? "commit" : "release savepoint part");
+    m_failed = false;
     --m_depth;
 }
 

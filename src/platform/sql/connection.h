@@ -49,7 +49,8 @@ public:
     void beginWriting(const QStringList& tables);
     /// All reads up to its end see the data of one moment.
     void beginReading();
-    /// Refuses when a statement of the transaction has failed.
+    /// Refuses when a statement of the transaction has failed. When it throws nothing was stored, unless the message
+    /// says that this is not known; then the next `beginWriting` finds out, and refuses once if it was.
     void commit();
     void rollback() noexcept;
     int transactionDepth() const { return m_depth; }
@@ -93,6 +94,7 @@ protected:
     virtual QVariant fraction(const Decimal& number) const = 0;
     virtual QString keyDefinition() const = 0;
     virtual void startWriting(const QStringList& tables) = 0;
+    virtual void finishWriting() { command("commit"); }
     virtual void startReading() = 0;
     virtual bool acquire(qint64 key, Lock lock) = 0;
     virtual void release(qint64 key, Lock lock) = 0;
@@ -116,6 +118,7 @@ private:
     std::function<void(const QString&)> m_watcher;
     QSet<std::pair<qint64, int>> m_locks;
     int m_depth = 0;
+    bool m_writing = false;
     bool m_failed = false;
 };
 

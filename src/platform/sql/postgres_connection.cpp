@@ -1,14 +1,19 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/result_reader.h"
 
+#include <QDeadlineTimer>
 #include <QSqlError>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QUuid>
 
 namespace kovanta {
 namespace {
 
 constexpr auto lockNotAvailable = u"55P03";
+/// How long a save whose commit went unanswered waits for the server to come back.
+constexpr std::chrono::seconds reconnectWait{2};
 
 /// One `name='value'` of libpq's connection string.
 QString parameter(const QString& name, QString value)
@@ -17,6 +22,9 @@ QString parameter(const QString& name, QString value)
 }
 
 /// A database on a PostgreSQL server.
+///
+/// The answer to a commit can be lost with the connection. So every save also stores its serial number in this
+/// session's row of `commit_receipts`, from which a new connection learns whether the save went through.
 class PostgresConnection : public SqlConnection
 {
 public:
@@ -31,7 +39,8 @@ public:
 
     QStringList tableNames() override
     {
-        return fetchTexts("select tablename from pg_tables where schemaname = current_schema()");
+        return fetchTexts("select tablename from pg_tables where schemaname = current_schema() "
+                          "and tablename <> 'commit_receipts'");
     }
 
     std::vector<Field> columnsOf(const QString& table) override
@@ -60,14 +69,25 @@ public:
 private:
     Login login() override
     {
-        QString options = "connect_timeout=5 keepalives_idle=30 tcp_user_timeout=30000 application_name=kovanta "
+        QString options = "connect_timeout=5 keepalives_idle=30 tcp_user_timeout=30000 "
                           + parameter("host", m_url.host()) + parameter("user", m_url.userName())
                           + parameter("password", m_url.password());
         if (m_url.port() > 0)
             options += parameter("port", QString::number(m_url.port()));
         for (const auto& [name, value] : QUrlQuery(m_url).queryItems(QUrl::FullyDecoded))
             options += parameter(name, value);
-        return {"QPSQL", m_url.path().mid(1), options, "set client_min_messages = error;set jit = off"};
+        QString setUp = "set client_min_messages = error;set jit = off";
+        if (std::exchange(m_hasLoggedIn, true))
+            setUp += u';' + hangUp();
+        return {"QPSQL", m_url.path().mid(1), options + parameter("application_name", m_session), setUp};
+    }
+
+    /// A server that has not noticed the loss of our connection still holds its locks and its transaction.
+    QString hangUp() const
+    {
+        return "select pg_terminate_backend(pid, 5000) from pg_stat_activity "
+               "where pid <> pg_backend_pid() and application_name = '"
+               + m_session + "'";
     }
 
     Error describe(const QSqlError& error) const override
@@ -99,6 +119,7 @@ private:
     /// The server ends the transaction of a workstation that has fallen silent, so that the others can go on.
     void startWriting(const QStringList& tables) override
     {
+        settleDoubt();
         QString sql = QString("begin; set local lock_timeout = %1; set local idle_in_transaction_session_timeout = "
                               "'5min'; select pg_advisory_xact_lock(-1)")
                           .arg(lockWait.count());
@@ -112,6 +133,64 @@ private:
         }
     }
 
+    void finishWriting() override
+    {
+        writeReceipt();
+        try {
+            command("commit");
+            m_hasReceipt = true;
+        } catch (const Error& error) {
+            if (error.code() != ErrorCode::Connection || !awaitVerdict())
+                throw;
+        }
+    }
+
+    void writeReceipt()
+    {
+        if (!m_hasReceipt) {
+            if (fetchInteger("select count(to_regclass('commit_receipts'))") == 0)
+                command("create table commit_receipts (session text primary key, serial bigint, day date)");
+            command("delete from commit_receipts where day < current_date - 30");
+        }
+        execute("insert into commit_receipts values (?, ?, current_date) "
+                "on conflict (session) do update set serial = excluded.serial, day = excluded.day",
+                {m_session, ++m_serial});
+    }
+
+    /// Of the last save. Throws when the server cannot be asked.
+    bool wasCommitted() const
+    {
+        PostgresConnection witness(m_url.toString(QUrl::FullyEncoded));
+        witness.command(hangUp());
+        return witness.fetchInteger("select count(to_regclass('commit_receipts'))") > 0
+               && witness.fetchInteger("select serial from commit_receipts where session = ?", {m_session}) == m_serial;
+    }
+
+    bool awaitVerdict()
+    {
+        for (const QDeadlineTimer deadline(reconnectWait); !deadline.hasExpired(); QThread::msleep(100)) {
+            try {
+                return wasCommitted();
+            } catch (const Error&) {
+                // The server may be just starting.
+            }
+        }
+        m_inDoubt = true;
+        throw Error(ErrorCode::Connection, "Spojení s databázovým serverem se přerušilo a není jisté, zda byl zápis "
+                                           "uložen. Program to ověří při příštím ukládání.");
+    }
+
+    /// The user's next save is most likely the same document again.
+    void settleDoubt()
+    {
+        const bool stored = m_inDoubt && wasCommitted();
+        m_inDoubt = false;
+        if (stored)
+            throw Error(ErrorCode::Connection,
+                        "Zápis, při kterém se přerušilo spojení, byl uložen. Neukládejte tentýž doklad znovu: zavřete "
+                        "jej bez uložení a vyhledejte jej v seznamu. Ukládáte-li něco jiného, uložte to ještě jednou.");
+    }
+
     void startReading() override { command("begin isolation level repeatable read read only"); }
 
     static QString lockCall(const QString& function, qint64 key, Lock lock)
@@ -123,6 +202,11 @@ private:
     void release(qint64 key, Lock lock) override { tryCommand(lockCall("pg_advisory_unlock", key, lock)); }
 
     QUrl m_url;
+    QString m_session = "kovanta " + QUuid::createUuid().toString(QUuid::Id128);
+    qint64 m_serial = 0; ///< of the last save that came as far as its commit
+    bool m_hasLoggedIn = false;
+    bool m_hasReceipt = false;
+    bool m_inDoubt = false;
 };
 
 } // namespace
