@@ -71,7 +71,8 @@ void ErrorHandler::chyba(const LogEntry& error)
     if (m_asking)
         return;
     const QScopedValueRollback asking(m_asking, true);
-    if (!m_logging) {
+    // A server that is away is no reason to offer the end of the program, and with it of the unsaved work.
+    if (!m_logging || error.code == static_cast<int>(ErrorCode::Connection)) {
         context.prompts.stop(error.text, programName);
         return;
     }
