@@ -42,12 +42,21 @@ void appendFromXml(Rows& news, const QString& xml)
     }
 }
 
+Rows newsOfTable(const QString& path)
+{
+    const Rows news = DbaseReader(path, CodePage::Windows1250).rows();
+    for (const QString column : {"datum", "popis", "detail"})
+        if (!news.hasColumn(column))
+            throw Error(ErrorCode::Format, "V souboru " + path + " chybí položka " + column.toUpper() + ".");
+    return news.sorted({{"datum", Qt::DescendingOrder}});
+}
+
 } // namespace
 
 Rows readNews(const Paths& paths)
 {
     if (const QString table = paths.find("NOVINKY.DBF"); !table.isEmpty())
-        return DbaseReader(table, CodePage::Windows1250).rows().sorted({{"datum", Qt::DescendingOrder}});
+        return newsOfTable(table);
 
     Rows news({Field::date("datum"), Field::text("popis", titleWidth), Field::memo("detail")});
     if (const auto xml = tryReadFile(paths.find("NOVINKY.XML")))

@@ -37,6 +37,7 @@ quint32 appendMemo(const QFileInfo& table, const QByteArray& text)
     const quint32 block = qFromBigEndian<quint32>(header.constData());
     const qint64 blockSize = std::max<int>(qFromBigEndian<quint16>(header.constData() + 6), 1);
 
+    require(block * blockSize >= dbase::memoHeaderSize && block * blockSize < file.size() + blockSize, file);
     const QByteArray memo = bytesOf(quint32_be(1)) + bytesOf(quint32_be(text.size())) + text;
     const qint64 blocks = (memo.size() + blockSize - 1) / blockSize;
     writeAt(file, block * blockSize, memo.leftJustified(blocks * blockSize, '\0'));
