@@ -29,6 +29,13 @@ ChildProcess::End ChildProcess::wait() const
     return WEXITSTATUS(status) == 0 ? End::Done : End::Failed;
 }
 
+ChildProcess::End ChildProcess::kill() const
+{
+    if (m_id > 0)
+        ::kill(m_id, SIGKILL);
+    return wait();
+}
+
 void ChildProcess::crash()
 {
     raise(SIGKILL);

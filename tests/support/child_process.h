@@ -15,6 +15,8 @@ public:
     enum class End { Done, Failed, Killed };
     /// It has failed when it threw or when one of its expectations was not met.
     End wait() const;
+    /// Ends it wherever it is, and waits for that.
+    End kill() const;
 
     /// For the child: ends at once, as after a power cut.
     static void crash();
