@@ -1,6 +1,7 @@
 #include "bare_query.h"
 #include "big_office.h"
 #include "desk.h"
+#include "native_query.h"
 #include "orders/rules/card/order_start.h"
 #include "orders/rules/list/order_list.h"
 
@@ -31,8 +32,12 @@ COMPARISON(orderList)
     Desk desk(bigOffice());
     const BareReader bare(bigOffice().location());
     const Query query = orderListQuery(desk.context, GeneratedOffice::lastYear);
-    bench.compare(desk.opening("the list of a year's 25,000 orders on screen", "FMOBJ"),
-                  {"its query through bare Qt SQL", [&] { bare.read(query); }}, 2.5);
+    const Timed list = desk.opening("the list of a year's 25,000 orders on screen", "FMOBJ");
+    bench.compare(list, {"its query through bare Qt SQL", [&] { bare.read(query); }}, 2.5);
+    if (!onPostgreSql()) {
+        const NativeReader native(bigOffice().location());
+        bench.compare(list, {"its query in SQLite itself", [&] { native.read(query); }}, 2.5);
+    }
 }
 
 COMPARISON(orderCard)
