@@ -2,7 +2,9 @@
 
 #include "ui/base/child_window.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 
 namespace kovanta {
 namespace {
@@ -10,6 +12,15 @@ namespace {
 QMdiSubWindow* frameOf(const ChildWindow& window)
 {
     return static_cast<QMdiSubWindow*>(window.parentWidget());
+}
+
+/// 1 for Ctrl+Tab, -1 with Shift, and 0 for any other event.
+int pageStepOf(const QEvent& event)
+{
+    const auto* press = event.type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&event) : nullptr;
+    if (!press || !press->modifiers().testFlag(Qt::ControlModifier))
+        return 0;
+    return press->key() == Qt::Key_Tab ? 1 : press->key() == Qt::Key_Backtab ? -1 : 0;
 }
 
 } // namespace
@@ -26,6 +37,18 @@ Workspace::Workspace(Context& context, std::vector<FormEntry> forms) : m_context
 Workspace::~Workspace()
 {
     disconnect(this, &QMdiArea::subWindowActivated, this, &Workspace::noteActivation);
+}
+
+bool Workspace::eventFilter(QObject* watched, QEvent* event)
+{
+    const int step = pageStepOf(*event);
+    ChildWindow* window = step != 0 ? active_form() : nullptr;
+    auto* pages =
+        window && window->isAncestorOf(qobject_cast<QWidget*>(watched)) ? window->findChild<QTabWidget*>() : nullptr;
+    if (!pages)
+        return QMdiArea::eventFilter(watched, event);
+    window->perform([&] { pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count()); });
+    return true;
 }
 
 ChildWindow* Workspace::frm_reg(const QString& key, const FormArguments& arguments)

@@ -63,6 +63,10 @@ signals:
     /// A window was opened, closed or activated.
     void windowsChanged();
 
+protected:
+    /// Ctrl+Tab turns the pages of a window that has some; only in other windows it goes to the next window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend class ChildWindow;
     struct Registered

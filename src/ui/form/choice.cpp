@@ -14,6 +14,15 @@ class ListBox : public QComboBox
 {
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
+    /// Ctrl with a letter is a command of the window; Qt would look for an entry that starts with it.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() == Qt::ControlModifier && event->key() <= Qt::Key_Z)
+            event->ignore();
+        else
+            QComboBox::keyPressEvent(event);
+    }
+
     void showPopup() override
     {
         view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);

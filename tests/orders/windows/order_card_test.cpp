@@ -149,6 +149,9 @@ TEST_F(OrderCardTest, ClosingTheWindowSavesAndARefusedSaveKeepsItOpen)
 {
     sample.set({{"id_crady", 0}});
     const Driver card = openNew();
+    card.press("Ctrl+Tab");
+    card.press("Ctrl+Tab");
+    EXPECT_EQ(card.focused(), "grdMytne");
     card.click("Vložit příplatek");
     card.type("Mýto\t120\t");
     card.screenshot("order_surcharges");
