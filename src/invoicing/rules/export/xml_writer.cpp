@@ -5,6 +5,12 @@
 namespace kovanta {
 namespace {
 
+bool standsAsItIs(char32_t character)
+{
+    return character >= u' ' && character != u'&' && character != u'<' && character != u'>'
+           && !QChar::requiresSurrogates(character) && canEncode(QChar(character), CodePage::Windows1250);
+}
+
 QString escaped(char32_t character)
 {
     switch (character) {
@@ -18,16 +24,19 @@ QString escaped(char32_t character)
     const bool layout = character == u'\t' || character == u'\n' || character == u'\r';
     if ((character < u' ' && !layout) || character == 0xFFFE || character == 0xFFFF)
         return " "; // XML has no way to write these, not even as references
-    if (layout || QChar::requiresSurrogates(character) || !canEncode(QChar(character), CodePage::Windows1250))
-        return "&#" + QString::number(uint(character)) + u';';
-    return QChar(character);
+    return "&#" + QString::number(uint(character)) + u';';
 }
 
 QByteArray textBytes(const QString& text)
 {
     QString markup;
-    for (const char32_t character : text.toUcs4())
-        markup += escaped(character);
+    markup.reserve(text.size());
+    for (const char32_t character : text.toUcs4()) {
+        if (standsAsItIs(character))
+            markup += QChar(character);
+        else
+            markup += escaped(character);
+    }
     return encode(markup, CodePage::Windows1250);
 }
 
