@@ -11,7 +11,7 @@ namespace {
 QString askLine(Context& context, const LineQuestion& question)
 {
     QString answer = question.proposal;
-    Dialog dialog(context, "inputbox", question.title);
+    Dialog dialog(context, "export_faktur", question.title);
     dialog.setContent(Column{
         Line{dialog.field(answer, Field::text("answer", 10, question.text))},
         Line{
