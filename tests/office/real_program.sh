@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the built program in an empty folder on a virtual screen, logs in with real keys and ends it from the menu.
+set -euo pipefail
+
+if [[ -z ${ON_VIRTUAL_SCREEN:-} ]]; then
+    ON_VIRTUAL_SCREEN=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24' "$0" "$@"
+fi
+
+program=$1
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+cd "$folder"
+export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb
+# Nobody listens on this port, so the run needs no network and meets the message of a failed request.
+printf '[services]\nrates=http://127.0.0.1:1/\n' >kovanta.ini
+
+# Waits until a new window whose title begins so is the active one, and presses the keys in it.
+previous=
+answer() {
+    local window title=
+    for _ in {1..600}; do
+        if window=$(xdotool getactivewindow 2>/dev/null) && title=$(xdotool getwindowname "$window" 2>/dev/null) &&
+            [[ $window != "$previous" && $title == "$1"* && ($1 != Kovanta || $title == Kovanta && $window != "$main") ]]; then
+            previous=$window
+            sleep 0.5
+            xdotool key --delay 50 "${@:2}"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "No window '$1' came up; the active one is '$title'." >&2
+    exit 1
+}
+
+openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
+for _ in {1..300}; do [[ -f managed ]] || sleep 0.1; done
+timeout 300 "$program" &
+running=$!
+main=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Kovanta$')
+
+answer 'Dotaz' alt+a
+answer 'První uživatel' J a n a Return x Return x Return Return
+answer 'Kovanta' J a n a Return x Return Return
+answer 'Kovanta' Return
+answer 'Upozornění' Return
+answer 'Kovanta - přihlášený uživatel: Jana' alt+k Return
+
+wait "$running"
+log=$(iconv -f cp1250 -t utf-8 'chyby.!!!')
+[[ $log == *'Přihlášení uživatele 1 Jana'*'Odhlášení uživatele 1 Jana'* && -s DATA/KOVANTA.DB ]]
