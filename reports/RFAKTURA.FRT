@@ -77,9 +77,9 @@ title gap=4 pad=0,0,5,0
       pair "SWIFT" "{lofaktura.swift}" split=40
       pair "[Variabilní symbol]" "{lofaktura.cislo:@Z 9999999999}" split=40 bold
     box side gap=0.6
-      pair "[Datum vystavení dokladu]" "{lofaktura.vystaveno}" split=50
-      pair "[Datum zdanitelného plnění]" "{lofaktura.zdan_pln}" split=50
-      pair "[Datum splatnosti dokladu]" "{lofaktura.splatno}" split=50 bold
+      pair "[Datum vystavení dokladu]" "{lofaktura.vystaveno}" split=60
+      pair "[Datum zdanitelného plnění]" "{lofaktura.zdan_pln}" split=60
+      pair "[Datum splatnosti dokladu]" "{lofaktura.splatno}" split=60 bold
 
   rule if=jedna_preprava
   row gap=5 if=jedna_preprava
@@ -89,12 +89,12 @@ title gap=4 pad=0,0,5,0
       pair "[Datum vykládky]" "{lofaktura.objednavka.dat_vykl}" split=40
       pair "[Místo vykládky]" "{lofaktura.objednavka.popis_vykl}" split=40
     box side gap=0.6
-      pair "[Vaše objednávka č.]" "{lofaktura.objednavka.cislo_obj}" split=50 bold
-      pair "[Objednávka přepravy č.]" "{cislo_prepravy}" split=50
-      pair "[SPZ]" "{lofaktura.objednavka.spz1} {lofaktura.objednavka.spz2}" split=50 if=lofaktura.objednavka.spz1
-      pair "[Náklad]" "{lofaktura.objednavka.druh_nakl}" split=50
-      pair "[Množství]" "{lofaktura.objednavka.mno_prep} {lofaktura.objednavka.jm_prep}" split=50 if=lofaktura.objednavka.jm_prep
-      pair "[Cena / JMe]" "{lofaktura.objednavka.cena_zak} {lofaktura.objednavka.mena_zak}" split=50 if=lofaktura.objednavka.jm_prep
+      pair "[Vaše objednávka č.]" "{lofaktura.objednavka.cislo_obj}" split=60 bold
+      pair "[Objednávka přepravy č.]" "{cislo_prepravy}" split=60
+      pair "[SPZ]" "{lofaktura.objednavka.spz1} {lofaktura.objednavka.spz2}" split=60 if=lofaktura.objednavka.spz1
+      pair "[Náklad]" "{lofaktura.objednavka.druh_nakl}" split=60
+      pair "[Množství]" "{lofaktura.objednavka.mno_prep} {lofaktura.objednavka.jm_prep}" split=60 if=lofaktura.objednavka.jm_prep
+      pair "[Cena / JMe]" "{lofaktura.objednavka.cena_zak} {lofaktura.objednavka.mena_zak}" split=60 if=lofaktura.objednavka.jm_prep
 
 title if=text if=!dod.fa_rep pad=0,3,4,3
   cell "{text}"
@@ -124,7 +124,7 @@ summary if=prepravy small pad=2,0,0,0
     cell 22 "[Místo vykládky]"
     cell 12 "[SPZ]"
   row each=prepravy table-row pad=0.6,3
-    cell 16 "{oznaceni}"
+    cell 16 nowrap "{oznaceni}"
     cell 20 "{cislo_obj}"
     cell 16 "{dat_nakl}"
     cell 22 "{popis_nakl}"

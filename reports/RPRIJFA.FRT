@@ -4,12 +4,12 @@ let podnadpis "{lcPodminka}"
 
 table
   column 14 "Číslo faktury" "{cislo_fa}" bold
-  column 27 "Dopravce" "{nazev1}"
-  column 14 "Objednávka" "{objednavka}"
+  column 26 "Dopravce" "{nazev1}"
+  column 17 "Objednávka" "{objednavka}" nowrap
   column 10 "Přijato" "{dat_prij}"
   column 11 "Zdaň. plnění" "{dat_zp}"
   column 10 "Splatno" "{dat_spl}"
-  column 22 "Popis" "{popis}"
+  column 20 "Popis" "{popis}"
   column 14 "Částka vč. DPH" "{cast_uhr}" sum
   column  6 "Měna" "{mena}"
   column  9 "Uhrazeno" "{uhrazeno}"

@@ -6,11 +6,11 @@ let podnadpis "{lcPopis_Podminky}"
 table
   column 11 "Číslo" "{cislo:9999999999}" left bold
   column 10 "Vystaveno" "{vystaveno}"
-  column 10 "Zdaň. plnění" "{zdan_pln}"
+  column 12 "Zdaň. plnění" "{zdan_pln}"
   column 10 "Splatnost" "{splatno}"
   column  8 "Zákazník" "{cislo_z:@Z 9999999999}"
   column 28 "Název" "{nazev1_z}"
-  column 18 "Město" "{mesto_z}"
+  column 16 "Město" "{mesto_z}"
   column 15 "Částka" "{castka}" sum
   column  6 "Měna" "{mena}"
   column  9 "Uhrazeno" "{uhrazeno}"
