@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <fstream>
+#include <unistd.h>
+
 namespace kovanta {
 namespace {
 
@@ -13,6 +16,13 @@ double millisecondsOf(const Timed& timed)
     timer.start();
     timed.run();
     return timer.nsecsElapsed() / 1e6;
+}
+
+int residentMegabytes()
+{
+    qint64 mappedPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) / 1'000'000);
 }
 
 void printRow(const QStringList& cells)
@@ -55,6 +65,19 @@ void Bench::compare(const Timed& operation, const Timed& floor, double bound)
     m_exceeded |= ratio > bound;
     printRow({operation.name, QString::number(best, 'f', 2), floor.name, QString::number(bestFloor, 'f', 2),
               QString::number(ratio, 'f', 2), QString::number(bound), ratio > bound ? "EXCEEDED" : ""});
+}
+
+void Bench::limitMemory(const QString& state, int megabytes)
+{
+    const int held = residentMegabytes();
+    m_exceeded |= held == 0 || held > megabytes;
+    printRow({state,
+              QString("%1 MB").arg(held),
+              {},
+              {},
+              {},
+              QString::number(megabytes),
+              held > megabytes ? "EXCEEDED" : ""});
 }
 
 } // namespace kovanta

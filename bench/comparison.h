@@ -26,6 +26,8 @@ public:
     /// Times the two in turns, takes the best time of each and prints a row of the table.
     /// The operation may take `bound` times as long as the floor.
     void compare(const Timed& operation, const Timed& floor, double bound);
+    /// Prints a row with the memory that the whole process holds now.
+    void limitMemory(const QString& state, int megabytes);
 
 private:
     bool m_exceeded = false;
