@@ -16,7 +16,7 @@ signals:
     void settingsSaved();
     void orderSaved(kovanta::Id id);
     void attachmentSaved(kovanta::Id id);
-    /// An issued invoice was stored, cancelled or marked paid.
+    /// An issued invoice was stored or cancelled.
     void invoiceSaved(kovanta::Id id);
     void receivedInvoiceSaved(kovanta::Id id);
 };
