@@ -3,6 +3,7 @@
 #include "app/core/news.h"
 #include "data/copying/copy.h"
 #include "fuzz/fuzz_target.h"
+#include "partners/rules/post_code_import.h"
 #include "platform/dbase/dbase_append.h"
 #include "platform/dbase/dbase_reader.h"
 #include "platform/dbase/dbase_writer.h"
@@ -103,6 +104,12 @@ void writeFandFiles(Workstation& station)
                                             + "   10000 Kc      8000 Kc         2000\r\n");
 }
 
+void readPostCodes(Workstation& station)
+{
+    station.prompts.files = {path(station, "PSC.DBF")};
+    importPostCodes(station.context, PostCodeFile::PostOfficeTable);
+}
+
 void backUp(Workstation& station)
 {
     writeFile(path(station, "DATA/A.CFG"), "{}");
@@ -154,6 +161,10 @@ std::vector<FuzzTarget> tableTargets()
          {"DISPECER.000", "STATY.000", "FIRMY.TXT", "OBJ.TXT"},
          writeFandFiles,
          [](Workstation& station) { Import(station.context).Import_Fand("."); }},
+        {"post-codes",
+         {"PSC.DBF"},
+         [](Workstation& station) { writeOldTable(station, "PSC.DBF", "psc nazpost"); },
+         readPostCodes},
         {"backup-archive", {"ZAL/KOVANTA.ZIP"}, backUp, [](Workstation& station) { restoreData(station.context); }},
         {"backup-database", {"SAVED/KOVANTA.DB"}, writeSnapshot, restoreSnapshot},
     };

@@ -2,7 +2,6 @@
 #include "app/core/log/log_reader.h"
 #include "app/core/log/program_log.h"
 #include "app/core/news.h"
-#include "app/core/print/catalogue.h"
 #include "fuzz/fuzz_target.h"
 #include "platform/files/files.h"
 #include "platform/files/ini_file.h"
@@ -111,7 +110,6 @@ void writeLog(Workstation& station)
 
 void runLayout(Workstation& station)
 {
-    reportCatalogue(station.context.paths);
     const LayoutSource source = LayoutSource::read(path(station, "REPORTS/R"));
     withoutPrinterSettings(source.frx);
     const Report report(source, sampleData(Layout::parse(source)));

@@ -6,7 +6,7 @@
 
 namespace kovanta {
 
-/// The first sheet of an Excel 97-2003 workbook: for each row the texts of its first `columns` cells. A number is
+/// The first sheet of an Excel 95-2003 workbook: for each row the texts of its first `columns` cells. A number is
 /// given as its digits, an empty or missing cell as an empty text. A missing, cut-off or foreign file throws.
 std::vector<QStringList> readXlsSheet(const QString& path, int columns);
 
