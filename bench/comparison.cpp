@@ -51,20 +51,23 @@ void Bench::printHeading()
     printRow({"operation", "ms", "floor", "ms", "ratio", "bound"});
 }
 
-void Bench::compare(const Timed& operation, const Timed& floor, double bound)
+void Bench::compare(const Timed& operation, const Timed& floor, std::optional<double> bound)
 {
-    constexpr int leastRounds = 5, mostRounds = 50, enoughMilliseconds = 2000;
+    constexpr int leastRounds = 5, mostRounds = 50, enoughMilliseconds = 2000, tooManyMilliseconds = 30'000;
     double best = qInf(), bestFloor = qInf();
     QElapsedTimer spent;
     spent.start();
     for (int round = 0; round < leastRounds || (round < mostRounds && !spent.hasExpired(enoughMilliseconds)); ++round) {
         bestFloor = std::min(bestFloor, millisecondsOf(floor));
         best = std::min(best, millisecondsOf(operation));
+        if (spent.hasExpired(tooManyMilliseconds))
+            break;
     }
     const double ratio = best / bestFloor;
-    m_exceeded |= ratio > bound;
+    const bool exceeded = bound && ratio > *bound;
+    m_exceeded |= exceeded;
     printRow({operation.name, QString::number(best, 'f', 2), floor.name, QString::number(bestFloor, 'f', 2),
-              QString::number(ratio, 'f', 2), QString::number(bound), ratio > bound ? "EXCEEDED" : ""});
+              QString::number(ratio, 'f', 2), bound ? QString::number(*bound) : "-", exceeded ? "EXCEEDED" : ""});
 }
 
 void Bench::limitMemory(const QString& state, int megabytes)

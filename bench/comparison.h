@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
 namespace kovanta {
 
@@ -24,8 +25,8 @@ public:
     static void printHeading();
 
     /// Times the two in turns, takes the best time of each and prints a row of the table.
-    /// The operation may take `bound` times as long as the floor.
-    void compare(const Timed& operation, const Timed& floor, double bound);
+    /// The operation may take `bound` times as long as the floor; without a bound it is only reported.
+    void compare(const Timed& operation, const Timed& floor, std::optional<double> bound = {});
     /// Prints a row with the memory that the whole process holds now.
     void limitMemory(const QString& state, int megabytes);
 

@@ -1,4 +1,5 @@
 #include "comparison.h"
+#include "driver/offscreen.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ struct Verdict : benchmark::BenchmarkReporter
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    kovanta::useOffscreen();
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     kovanta::applyLook();

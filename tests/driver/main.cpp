@@ -1,22 +1,12 @@
 #include "app/frame/errors/guarded_application.h"
+#include "driver/offscreen.h"
 #include "ui/look.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void reportUnlessHarmless(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    if (!text.startsWith("This plugin does not support"))
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KOVANTA_TEST_SCREEN);
-    qInstallMessageHandler(reportUnlessHarmless);
+    kovanta::useOffscreen();
     testing::InitGoogleTest(&argc, argv);
     kovanta::GuardedApplication application(argc, argv);
     kovanta::applyLook();
