@@ -40,6 +40,7 @@ void Clerk::doSomething()
 /// False when the save was refused for a reason that does not pass, such as an order that is already invoiced.
 bool Clerk::persist(const std::function<bool()>& save)
 {
+    int refusals = 0;
     for (const QDeadlineTimer patience(std::chrono::minutes(2)); !patience.hasExpired();) {
         m_journal.add("try");
         try {
@@ -50,7 +51,7 @@ bool Clerk::persist(const std::function<bool()>& save)
                 EXPECT_THAT(said, HasText("již byla"));
                 return false;
             }
-            m_journal.add("busy");
+            m_journal.add(++refusals == 1 ? "busy" : "busy again");
         } catch (const Error& error) {
             if (error.code() != ErrorCode::Connection)
                 throw;

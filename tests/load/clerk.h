@@ -23,7 +23,7 @@ private:
 
 /// A user who saves orders, invoices them and cancels invoices without a pause, and saves again when he is refused.
 /// He journals each "order" and "invoice" by the mark that he typed into it, each "cancel" by the invoice's id, and
-/// each "try", with those that found the data "busy" or the server "away".
+/// each "try", with those that found the data "busy", "busy again" or the server "away".
 class Clerk
 {
 public:

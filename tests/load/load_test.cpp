@@ -144,8 +144,9 @@ TEST_F(LoadTest, TheBooksStayRightWhileWorkstationsDieAndTheServerRestarts)
     expectStoredOnce("invoice", Query("faktury").filter(where("not je_storno")), "text");
     expectStoredOnce("cancel", Query("faktury").filter(where("stornovano")), "id");
 
-    for (const char* kind : {"try", "busy", "away", "order", "invoice", "cancel"})
-        std::cout << kind << ": " << journal.entries(kind).size() << '\n';
+    for (const char* kind : {"try", "busy", "busy again", "away", "order", "invoice", "cancel"})
+        std::cout << kind << ": " << journal.entries(kind).size() << "; ";
+    std::cout << std::endl;
 }
 
 } // namespace
