@@ -103,6 +103,11 @@ QString maskOf(const Field& field)
     return QString(field.width - field.decimals - 1, u'9') + u'.' + QString(field.decimals, u'9');
 }
 
+int placesOf(QStringView mask)
+{
+    return static_cast<int>(MaskParts(mask).picture.size());
+}
+
 std::optional<QString> conformToMask(const QString& text, QStringView mask)
 {
     const MaskParts parts(mask);

@@ -21,6 +21,9 @@ QString maskOf(const Field& field);
 int wholeDigitsOf(QStringView mask);
 int decimalsOf(QStringView mask);
 
+/// The number of characters that a text mask takes; 0 when it sets no limit.
+int placesOf(QStringView mask);
+
 /// Typed text as a text mask takes it (capitals made), or nothing when the mask refuses a character or the length.
 std::optional<QString> conformToMask(const QString& text, QStringView mask);
 

@@ -27,6 +27,18 @@ public:
     QSize sizeHint() const override { return {160, minimumHeight()}; }
 };
 
+/// Removes the end of what was just typed or pasted, as far as the text has outgrown its width.
+void takeBackExcess(QPlainTextEdit& area, int width)
+{
+    const int excess = area.document()->characterCount() - 1 - width;
+    if (excess <= 0)
+        return;
+    const QSignalBlocker quiet(area);
+    QTextCursor caret = area.textCursor();
+    caret.setPosition(std::max(caret.position() - excess, 0), QTextCursor::KeepAnchor);
+    caret.removeSelectedText();
+}
+
 int widthOfBox(const QWidget& box, const Field& field, int chars)
 {
     const QFontMetrics metrics = box.fontMetrics();
@@ -108,8 +120,8 @@ QWidget* Editor::createLines()
     area->setMinimumHeight(m_lines * area->fontMetrics().lineSpacing() + 10);
     area->viewport()->installEventFilter(this);
     connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
-        if (m_field.type == FieldType::Text && area->document()->characterCount() - 1 > m_field.width)
-            area->textCursor().deletePreviousChar();
+        if (m_field.type == FieldType::Text)
+            takeBackExcess(*area, m_field.width);
         typed(area->toPlainText());
     });
     return area;
