@@ -234,8 +234,9 @@ int Driver::currentRow(const QString& grid) const
 
 void Driver::clickCell(const QString& grid, int row, const QString& field) const
 {
-    focus(grid);
-    auto& view = find<QTableView>(grid);
+    // As with a real click, the press follows the focus before the event loop has its turn.
+    auto& view = dynamic_cast<QTableView&>(reach(grid));
+    view.setFocus(Qt::MouseFocusReason);
     const QModelIndex cell = cellOf(view, row, field);
     if (!cell.isValid())
         fail(grid + " has no row " + QString::number(row));

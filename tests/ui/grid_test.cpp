@@ -3,6 +3,8 @@
 #include "ui/grid/search.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace kovanta {
 namespace {
@@ -89,6 +91,19 @@ TEST_F(GridTest, AnEditThatCannotBeStoredIsNotShown)
     list.fillCell(grid, 0, "popis", "Jiný");
     EXPECT_THAT(prompts.takeSaid(), HasText("se nepodařilo uzamknout"));
     EXPECT_EQ(list.column(grid, "popis").first(), "Chalupa");
+}
+
+TEST_F(GridTest, RowsThatAreReadAgainStayWhereTheUserHasScrolledThem)
+{
+    for (int row = 0; row < 60; ++row)
+        db.insert(PrijFaRow::table(), {});
+    const Driver list = workspace.open("SAMPLE");
+    QScrollBar& rows = *list.find<QTableView>(grid).verticalScrollBar();
+    list.focus(grid);
+    rows.setValue(30);
+    static_cast<SampleList&>(list.window()).rows.requery();
+    list.focus(grid);
+    EXPECT_EQ(std::pair(rows.value(), list.currentRow(grid)), std::pair(30, 0));
 }
 
 TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)

@@ -181,7 +181,8 @@ TEST_F(PrintWindowsTest, VariantsAreNumberedAnewAndForeignRowsStay)
     EXPECT_EQ(prompts.takeSaid(), "Nepovolené znaky byly odstraněny !");
     window.clickCell("Tq_grid1", 1, "uhlavni");
     window.clickCell("Tq_grid1", 3, "uhlavni");
-    window.fill("uinfo", "poznámka");
+    window.focus("uinfo");
+    window.type("poznámka"); // and the click on another row must not take it along
     window.clickCell("Tq_grid1", 4, "popis");
     window.click("Smazat / zrušit smazání");
     window.screenshot("fmuziv_sestavy");

@@ -8,6 +8,11 @@ namespace kovanta {
 
 bool popupMenu(const std::vector<MenuEntry>& entries, QWidget* anchor)
 {
+    return popupMenu(entries, anchor ? anchor->mapToGlobal(anchor->rect().bottomLeft()) : QCursor::pos());
+}
+
+bool popupMenu(const std::vector<MenuEntry>& entries, QPoint place)
+{
     QMenu menu;
     for (const MenuEntry& entry : entries) {
         QAction* action = menu.addAction(icon(entry.iconName), QString(entry.text).replace(u'&', "&&"));
@@ -17,7 +22,6 @@ bool popupMenu(const std::vector<MenuEntry>& entries, QWidget* anchor)
         if (!menu.activeAction() && entry.action && entry.enabled)
             menu.setActiveAction(action);
     }
-    const QPoint place = anchor ? anchor->mapToGlobal(anchor->rect().bottomLeft()) : QCursor::pos();
     const qsizetype chosen = menu.actions().indexOf(menu.exec(place));
     if (chosen >= 0)
         entries[chosen].action();

@@ -15,5 +15,6 @@ struct MenuEntry
 
 /// Shows the menu under `anchor`, or at the pointer without one, and runs the chosen action. False when dismissed.
 bool popupMenu(const std::vector<MenuEntry>& entries, QWidget* anchor = nullptr);
+bool popupMenu(const std::vector<MenuEntry>& entries, QPoint place);
 
 } // namespace kovanta

@@ -17,6 +17,9 @@ public:
     void refresh();
     /// Runs the leave rules of the focused control, as before every save. False when they refuse.
     bool commitFocused();
+    /// Runs the rules of a control that has just lost the focus, without waiting for the event loop. False when they
+    /// have taken the focus back.
+    bool followFocus() { return m_focus.settle(); }
     /// Runs a command of the user: commits the focused control, then `run`.
     void perform(const Action& command);
     /// Runs the action, hands an error to `chyba`, and refreshes.
@@ -39,7 +42,6 @@ public:
     /// Writes into the status bar, if the window has one.
     void zapis(const QString& text);
 
-    Control* focusedControl() const { return m_focus.current(); }
     using Builder::controlHolding;
     /// The size to open with, as far as the screen allows; by default what the content asks for.
     QSize preferredSize() const;

@@ -43,7 +43,12 @@ QWidget* Grid::createWidget()
         window().run([&] { write(row, column, value); });
     };
     m_view->moved = [this](const QModelIndex& now, const QModelIndex& before) { moved(now, before); };
-    connect(&m_cursor, &Cursor::reset, this, &Grid::followCursor);
+    // The box that the click leaves may be bound to the current row, so its rules must run before that moves.
+    m_view->mayBeClicked = [this] { return window().followFocus(); };
+    connect(&m_cursor, &Cursor::aboutToReset, this, [this] {
+        m_beforeReset = {m_view->currentIndex().row(), m_model->rowCount()};
+    });
+    connect(&m_cursor, &Cursor::reset, this, &Grid::followReset);
     connect(&m_cursor, &Cursor::currentChanged, this, &Grid::followCursor);
 
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
@@ -52,7 +57,7 @@ QWidget* Grid::createWidget()
     });
     // The menu key is the keyboard's way to the column menu.
     m_view->menuAsked = [this](bool byMouse) {
-        window().perform([&] { byMouse ? search(false) : prave_tl_header(m_column); });
+        window().perform([&] { byMouse ? search(false) : prave_tl_header(m_column, m_view->placeUnderCurrentCell()); });
     };
 
     QHeaderView* headings = m_view->horizontalHeader();
@@ -63,7 +68,7 @@ QWidget* Grid::createWidget()
     headings->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(headings, &QWidget::customContextMenuRequested, this, [this, headings](QPoint place) {
         if (const int column = headings->logicalIndexAt(place); column >= 0)
-            window().perform([&] { prave_tl_header(column); });
+            window().perform([&] { prave_tl_header(column, QCursor::pos()); });
     });
     followCursor();
     return m_view;
@@ -92,6 +97,17 @@ void Grid::followCursor()
                 m_view->horizontalScrollBar()->setValue(sideways);
         },
         Qt::QueuedConnection);
+}
+
+/// Rows that were only read again stay where the user has scrolled them: he may be about to click one.
+void Grid::followReset()
+{
+    if (m_beforeReset != std::pair(m_cursor.position(), m_cursor.size()))
+        return followCursor();
+    const QScopedValueRollback following(m_following, true);
+    m_view->setAutoScroll(false);
+    m_view->setCurrentIndex(m_model->index(m_cursor.position(), m_column));
+    m_view->setAutoScroll(true);
 }
 
 void Grid::moved(const QModelIndex& now, const QModelIndex& before)
@@ -216,7 +232,7 @@ void Grid::reorder(const QString& field, Qt::SortOrder order)
     rows.setValue(m_cursor.position() - lineOnScreen);
 }
 
-void Grid::prave_tl_header(int column)
+void Grid::prave_tl_header(int column, QPoint place)
 {
     Context& context = window().context();
     if (m_cursor.isEmpty())
@@ -233,7 +249,7 @@ void Grid::prave_tl_header(int column)
             fields.push_back(m_model->field(shown));
         export_dat(context, m_cursor, fields);
     };
-    popupMenu({
+    const std::vector<MenuEntry> entries{
         {"Setřídit sestupně", [&] { reorder(name, Qt::DescendingOrder); }, field.tagged, "view-sort-descending"},
         {"Setřídit vzestupně", [&] { reorder(name); }, field.tagged, "view-sort-ascending"},
         {},
@@ -243,7 +259,8 @@ void Grid::prave_tl_header(int column)
         {"Vysčítat", [&] { showSum(context, m_cursor, field); }, field.isNumeric(), "accessories-calculator"},
         {},
         {"Exportovat", exportShown, true, "document-export"},
-    });
+    };
+    popupMenu(entries, place);
     followCursor();
 }
 

@@ -61,18 +61,20 @@ private:
     QWidget* createWidget() override;
     QString layoutFile() const;
     void followCursor();
+    void followReset();
     void moved(const QModelIndex& now, const QModelIndex& before);
     void cellLeft(const QModelIndex& cell);
     void write(int position, int column, const Value& typed);
     void storePending();
     bool enterPressed();
     void search(bool byKey);
-    void prave_tl_header(int column);
+    void prave_tl_header(int column, QPoint place);
 
     Cursor& m_cursor;
     std::unique_ptr<GridModel> m_model;
     QPointer<GridView> m_view;
     int m_column = -1;
+    std::pair<int, int> m_beforeReset; ///< the current row and the number of rows
     bool m_following = false;
     bool m_storesAtOnce = false;
     std::function<void(int, const QString&, const Value&)> m_onEdit;

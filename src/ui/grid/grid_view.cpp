@@ -188,6 +188,11 @@ std::vector<int> GridView::shownColumns() const
     return columns;
 }
 
+QPoint GridView::placeUnderCurrentCell() const
+{
+    return viewport()->mapToGlobal(visualRect(currentIndex()).intersected(viewport()->rect()).bottomLeft());
+}
+
 std::optional<Value> GridView::read(QWidget* editor, const QModelIndex& cell) const
 {
     if (const auto* list = qobject_cast<QComboBox*>(editor))
@@ -257,10 +262,20 @@ void GridView::keyPressEvent(QKeyEvent* event)
         QTableView::keyPressEvent(event);
 }
 
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = {};
+    if (!mayBeClicked())
+        return;
+    m_pressed = indexAt(event->pos());
+    QTableView::mousePressEvent(event);
+}
+
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
-    if (const QModelIndex cell = indexAt(event->pos()); event->button() == Qt::LeftButton && cell == currentIndex())
+    if (const QModelIndex cell = indexAt(event->pos());
+        event->button() == Qt::LeftButton && cell == m_pressed && cell == currentIndex())
         toggle(cell);
 }
 

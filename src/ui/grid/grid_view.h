@@ -19,15 +19,20 @@ public:
     bool moveToEditable(int direction);
     /// The columns that are not hidden, in the order in which they stand.
     std::vector<int> shownColumns() const;
+    /// On the screen.
+    QPoint placeUnderCurrentCell() const;
     QSize sizeHint() const override;
 
     /// Called when the cell's editor is gone, so that the rule may open dialogs and read the rows again.
     std::function<void(int row, int column, const Value&)> edited;
     std::function<void(const QModelIndex& now, const QModelIndex& before)> moved;
     std::function<void(bool byMouse)> menuAsked;
+    /// Asked before a click moves the current row. False swallows the click.
+    std::function<bool()> mayBeClicked;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -52,6 +57,7 @@ private:
     GridModel& m_model;
     Context& m_context;
     std::optional<Edit> m_edit;
+    QModelIndex m_pressed;
 };
 
 } // namespace kovanta
