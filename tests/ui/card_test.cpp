@@ -3,6 +3,9 @@
 #include "ui/base/dialog.h"
 #include "ui/base/window_prompts.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace kovanta {
 namespace {
 
@@ -32,7 +35,7 @@ public:
                                          field(order.kurz_zak).enabledIf([this] { return order.mena_zak == "EUR"; }),
                                          choice(order.palety, {{"NE", 1}, {"ANO", 2}}),
                                          optionGroup(order.dph, {{"12 %", 12}, {"21 %", 21}})}}}},
-                        {"Další", Form{field(order.km)}}},
+                        {"Další", Form{field(order.km), field(order.spz1).mask("!!!!")}}},
                    cardButtons()},
             StatusBar::Shown);
     }
@@ -106,6 +109,39 @@ TEST_F(CardTest, BoxesTakeWhatTheirMasksAllowAndTheSaveTakesWhatIsBeingTyped)
     EXPECT_EQ(stored().kurz_zak, 24.5_d);
 }
 
+TEST_F(CardTest, PastedTextIsTakenAsFarAsItFits)
+{
+    const Driver card = openCard(id);
+    const std::tuple<const char*, QString, QString> cases[] = {
+        {"cena_zak", "1.234", "1234"},
+        {"cena_zak", "-1.234.567\n", "-1234567"},
+        {"cena_zak", "1.23", "1,23"},
+        {"cena_zak", "1 234,50\r\n", "1234,50"},
+        {"popis_nakl", "Brno\tjih\n", "Brno jih"},
+        {"mena_zak", "euro a víc", "EURO"},
+        {"datum", "7.4.2024\n", "7.4.2024"},
+    };
+    for (const auto& [box, pasted, taken] : cases) {
+        card.focus(box);
+        QApplication::clipboard()->setText(pasted);
+        card.press("Ctrl+A");
+        card.press("Ctrl+V");
+        EXPECT_EQ(card.text(box), taken);
+    }
+}
+
+TEST_F(CardTest, AStoredValueThatOutgrowsItsMaskCanBeShortened)
+{
+    db.update<ObjednRow>(id, {{"spz1", "ABCDEFG"}});
+    const Driver card = openCard(id);
+    card.focus("spz1");
+    card.press("End");
+    card.type("x");
+    EXPECT_EQ(card.text("spz1"), "ABCDEFG");
+    card.press("Backspace");
+    EXPECT_EQ(card.text("spz1"), "ABCDEF");
+}
+
 TEST_F(CardTest, ARefusalKeepsTheFocusHoweverTheBoxIsLeft)
 {
     const Driver card = openCard(id);
@@ -141,6 +177,23 @@ TEST_F(CardTest, AnotherWindowDoesNotLeaveTheBox)
     card.type("0\t");
     EXPECT_EQ(sample(card).order.cena_zak, 50);
     EXPECT_EQ(sample(card).changes, 1);
+}
+
+TEST_F(CardTest, TypingGoesOnAfterMinimisingAndMaximising)
+{
+    const Driver card = openCard(id);
+    card.focus("popis_nakl");
+    card.type("B");
+    workspace.minimiseAll();
+    workspace.activate(sample(card));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(card.find("popis_nakl").hasFocus());
+    card.type("r");
+    card.window().parentWidget()->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(card.find("popis_nakl").hasFocus());
+    card.type("no\t");
+    EXPECT_EQ(sample(card).order.popis_nakl, "Brno");
 }
 
 TEST_F(CardTest, ClosingAsksOnceAndAFailedSaveKeepsTheEdits)

@@ -114,8 +114,9 @@ TEST_F(ControlsTest, ThePartnerIsFoundByNumberNameOrPickAndLosesAnotherOnesBranc
     EXPECT_EQ(card.focused(), "txt_zakaz1");
 
     card.press("F2");
+    workspace.minimiseAll();
     model.pick(alfa);
-    EXPECT_EQ(order.id_dopr, alfa) << "without the box being left";
+    EXPECT_EQ(order.id_dopr, alfa) << "without the box being left, and though its card is minimised";
     EXPECT_EQ(model.partnerChanges, 4);
     workspace.closeAll();
     model.pick(beta);

@@ -18,6 +18,7 @@ public:
     bool release_form();
     /// Closes without a question. The object lives until control is back in the event loop.
     void Release();
+    bool isReleased() const { return m_released; }
     /// Restores the window when it is minimised.
     void restore();
 

@@ -152,6 +152,9 @@ bool Window::handleKey(const QKeySequence& key)
 
 bool Window::focusNextPrevChild(bool next)
 {
+    // Minimising and maximising hide the window for a while; the user stays where he is.
+    if (!isVisible())
+        return false;
     QWidget* from = focusWidget() ? focusWidget() : this;
     // Qt also calls this when the focused widget is hidden or disabled; rules must not start in the middle of that.
     const bool byUser = from->isVisible() && from->isEnabled();

@@ -88,6 +88,12 @@ void Workspace::login(std::unique_ptr<ChildWindow> owned, const QString& identit
     m_history.push_back(window);
     QMdiSubWindow* frame = addSubWindow(window);
     frame->setWindowIcon(windowIcon());
+    // A frame that has been restored or maximised keeps the focus to itself.
+    const auto handFocusBack = [this, frame, window] {
+        if (frame == activeSubWindow() && window->isVisible() && window->focusWidget())
+            window->focusWidget()->setFocus();
+    };
+    connect(frame, &QMdiSubWindow::windowStateChanged, window, handFocusBack, Qt::QueuedConnection);
     place(*frame, *window);
     frame->show();
     setActiveSubWindow(frame);

@@ -60,7 +60,7 @@ void PartnerBox::openList()
 {
     auto& card = dynamic_cast<ChildWindow&>(window());
     const auto picked = [box = QPointer(this), &card](Id id) {
-        if (!box || !card.isVisible())
+        if (!box || card.isReleased())
             return;
         card.workspace().activate(card);
         box->focus();
