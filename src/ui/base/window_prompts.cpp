@@ -44,6 +44,17 @@ void paintNow()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+/// A name that is typed without an ending gets that of the chosen kind.
+void prepareForSaving(QFileDialog& dialog)
+{
+    const auto takeSuffix = [&dialog](const QString& kind) {
+        dialog.setDefaultSuffix(QRegularExpression(R"(\*\.(\w+))").match(kind).captured(1));
+    };
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    takeSuffix(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, takeSuffix);
+}
+
 class ProgressWindow : public Progress
 {
 public:
@@ -146,19 +157,16 @@ std::unique_ptr<Progress> WindowPrompts::progress(const QString& title)
 
 QString WindowPrompts::chooseFile(const FileRequest& request)
 {
-    QWidget* owner = QApplication::activeWindow();
-    if (request.purpose == FileRequest::Purpose::Folder)
-        return QFileDialog::getExistingDirectory(owner, request.prompt, request.proposal);
-    if (request.purpose == FileRequest::Purpose::Open)
-        return QFileDialog::getOpenFileName(owner, request.prompt, request.proposal, request.kinds);
-
-    QFileDialog dialog(owner, request.prompt, request.proposal, request.kinds);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const auto takeSuffix = [&](const QString& kind) {
-        dialog.setDefaultSuffix(QRegularExpression(R"(\*\.(\w+))").match(kind).captured(1));
-    };
-    takeSuffix(request.kinds);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, takeSuffix);
+    QFileDialog dialog(QApplication::activeWindow(), request.prompt, request.proposal, request.kinds);
+    dialog.setViewMode(QFileDialog::List); // the details name kinds and months in the system's language
+    if (request.purpose == FileRequest::Purpose::Save) {
+        prepareForSaving(dialog);
+    } else if (request.purpose == FileRequest::Purpose::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
     return dialog.exec() ? dialog.selectedFiles().value(0) : QString();
 }
 
