@@ -17,6 +17,7 @@ FmMail::FmMail(Context& context, MailOut& mail) : Dialog(context, "fm_mail", "Od
         field(mail.nezobrazovat, Field::logical("nezobrazovat", "Toto okno dále nezobrazovat")),
         Line{button("Uložit nastavení", "document-save", [&mail] { mail.saveSettings(); })
                  .hint("Uložení nastavení poštovního klienta")
+                 .key("Ctrl+S")
                  .notInTabOrder(),
              Stretch(), send, button("Konec", "window-close", [this] { reject(); })},
     });

@@ -37,10 +37,12 @@ private:
 
 } // namespace
 
-Item SettingsPages::pathRow(Editor& box, Action browse, const QString& hint)
+Item SettingsPages::pathRow(Editor& box, Action browse, Action forget, const QString& hint)
 {
-    return Line{box.lines(1).readOnly(),
-                button(" Vyhledat", "document-open", browse).named("vyhledat_" + box.objectName()).hint(hint)};
+    Button& find = button(" Vyhledat", "document-open", browse).named("vyhledat_" + box.objectName()).hint(hint);
+    if (forget)
+        find.onKey("Del", forget);
+    return Line{box.lines(1).readOnly().onRightClick(forget), find};
 }
 
 void SettingsPages::browse(QString& path, const FileRequest& request)
@@ -64,11 +66,9 @@ Item SettingsPages::pictures()
                           {},
                           "Obrázky (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG)"});
         };
-        return pathRow(field(path)
-                           .label(caption)
-                           .hint("Kliknutím pravým tlačítkem myši provedete zrušení nastaveného loga.")
-                           .onRightClick(forget),
-                       find);
+        return pathRow(
+            field(path).label(caption).hint("Kliknutím pravým tlačítkem myši provedete zrušení nastaveného loga."),
+            find, forget);
     };
     return Form{
         picture("Logo do hlavičky objednávky", firm.logo,

@@ -37,7 +37,8 @@ private:
     /// A memo in the chosen language; the fields are the standard, the German and the English one.
     Editor& inLanguage(const int& language, const QString& caption, const QStringList& fields);
     /// A path that is only shown, with the button " Vyhledat" beside it.
-    Item pathRow(Editor& box, Action browse, const QString& hint = {});
+    /// `forget` runs on a right click in the box, and on Del on the button.
+    Item pathRow(Editor& box, Action browse, Action forget = {}, const QString& hint = {});
     void browse(QString& path, const FileRequest& request);
     Item colourRow(const QString& caption, qint64& colour, const QString& name);
 

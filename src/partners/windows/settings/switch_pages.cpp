@@ -21,8 +21,8 @@ Item SettingsPages::other(QString& logMailbox)
 
     const Form values{
         field(logMailbox, Field::text("xx_mail", 50, "Mail pro odeslání výpisů programu")),
-        pathRow(field(firm.obch_podm).label("Odkaz na soubor obsahující obchodní podmínky").onRightClick(offerToForget),
-                findTerms, "Vyhledat soubor obsahující obchodní podmínky."),
+        pathRow(field(firm.obch_podm).label("Odkaz na soubor obsahující obchodní podmínky"), findTerms, offerToForget,
+                "Vyhledat soubor obsahující obchodní podmínky."),
         field(firm.dny_fa).label("Počet dnů, do kterých se má obdržet faktura od přepravce").mask("99"),
         field(firm.mail_exp).label("Mail pro odeslání exportu faktur"),
         choice(firm.std_jazyk, {{"Čeština", 1}, {"Slovenština", 2}})
