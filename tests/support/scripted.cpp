@@ -58,6 +58,12 @@ void ScriptedPrompts::showText(const QString& caption, const QString& text)
     said.append(caption + u'\n' + text);
 }
 
+QString ScriptedPrompts::askLine(const LineQuestion& question)
+{
+    lineAsked = question;
+    return next(lines, question.proposal);
+}
+
 QDate ScriptedPrompts::askDate(QDate proposal)
 {
     return next(dates, proposal);

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<Progress> progress(const QString& title) override;
     QString chooseFile(const FileRequest& request) override;
     void showText(const QString& caption, const QString& text) override;
+    QString askLine(const LineQuestion& question) override;
     QDate askDate(QDate proposal) override;
     int chooseLanguage(const QString& caption, bool slovakFirst) override;
 
@@ -29,14 +30,16 @@ public:
 
     std::deque<Answer> answers;
     std::deque<QString> files;
+    std::deque<QString> lines; ///< when empty, the proposal is confirmed
     std::deque<QDate> dates;   ///< when empty, the proposal is confirmed
     std::deque<int> languages; ///< when empty, the first is chosen
     /// Runs while a message is on the screen: the moment for another workstation to act.
     std::function<void(const Message&)> whileAsking;
 
-    QStringList said;     ///< messages, questions, notices and texts
-    QStringList notes;    ///< the self-closing notes
-    QStringList statuses; ///< the texts of the status bar
+    QStringList said;       ///< messages, questions, notices and texts
+    LineQuestion lineAsked; ///< the last one
+    QStringList notes;      ///< the self-closing notes
+    QStringList statuses;   ///< the texts of the status bar
 };
 
 /// A fixed clock, and a record of what was handed to other programs.

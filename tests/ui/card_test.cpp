@@ -219,6 +219,11 @@ TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
 {
     WindowPrompts real;
     real.attach(context);
+    for (const auto& [key, answer] : {std::pair("Return", "2024"), {"Esc", ""}}) {
+        modals.onDialog("rok", [key](const Driver& dialog) { dialog.press(key); });
+        EXPECT_EQ(real.askLine({"Zadejte rok", "Export", "2024", "rok"}), answer);
+    }
+
     modals.onDialog("fmdatum", [](const Driver& dialog) {
         dialog.screenshot("fmdatum");
         dialog.press("Esc");

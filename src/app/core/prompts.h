@@ -32,6 +32,15 @@ struct FileRequest
     QString kinds;    ///< "Tabulky (*.dbf *.DBF);;Vše (*)"
 };
 
+/// A question that is answered with a short line of text.
+struct LineQuestion
+{
+    QString text;
+    QString title;
+    QString proposal;
+    QString helpTopic;
+};
+
 /// A progress window; it closes with this object.
 class Progress
 {
@@ -58,6 +67,8 @@ public:
     virtual QString chooseFile(const FileRequest& request) = 0;
     /// `fmvypis`: a longer text to read.
     virtual void showText(const QString& caption, const QString& text) = 0;
+    /// The answer without blanks around it; empty when the user cancels.
+    virtual QString askLine(const LineQuestion& question) = 0;
     /// `fmdatum`: may answer the empty date.
     virtual QDate askDate(QDate proposal) = 0;
     /// `fmvyber_jazyk`: 1 Czech, 2 English, 3 German, 4 Slovak. `slovakFirst` offers Slovak in place of Czech.

@@ -1,7 +1,7 @@
 #include "invoicing/windows/fmfaktury.h"
 
+#include "invoicing/rules/export/invoice_export.h"
 #include "invoicing/rules/faktura.h"
-#include "invoicing/windows/export_command.h"
 #include "ui/base/popup_menu.h"
 #include "ui/grid/search.h"
 
@@ -61,7 +61,7 @@ Item FmFaktury::commandBar()
             .hint("CTRL + P: Tiskové sestavy.")
             .key("Ctrl+P")
             .enabledIf(allows(Right::InvoiceReports)),
-        command(" Export", "document-export", [this] { exportInvoices(context(), m_archive.current("id_firma")); })
+        command(" Export", "document-export", [this] { exportInvoices(); })
             .hint("Export faktur do účetnictví.")
             .enabledIf(allows(Right::ExportInvoices)),
         orderButton(" Objednávka").hint("Otevření formuláře objednávky přepravy."),
@@ -101,6 +101,19 @@ void FmFaktury::correct()
 {
     if (m_archive.mayCorrect())
         workspace().frm_reg("FMFAKTURA", {.id = m_archive.current("id")});
+}
+
+void FmFaktury::exportInvoices()
+{
+    InvoiceExport exports(context(), m_archive.firm());
+    const QList<qint64> programs = exports.programs();
+    const auto entry = [&](int slot) {
+        return MenuEntry{"Export faktur - " + VratPopisExport(programs[slot]), [&exports, slot] { exports.run(slot); }};
+    };
+    if (programs.size() == 1)
+        exports.run(0);
+    else
+        popupMenu({entry(0), {}, entry(1)});
 }
 
 void FmFaktury::print()

@@ -17,6 +17,7 @@ private:
     Item selectionBar(Grid& grid);
     QColor colourOf(const Row& invoice) const;
     void correct();
+    void exportInvoices();
     void print();
     bool allows(Right right) const { return context().osecurity.allows(right); }
 

@@ -2,7 +2,6 @@
 
 #include "partners/rules/own_firm.h"
 #include "partners/rules/partner_register.h"
-#include "ui/base/dialog.h"
 #include "ui/controls/option_lists.h"
 
 #include <QRegularExpression>
@@ -125,16 +124,10 @@ void FmZak::addPartner()
 
 std::optional<qint64> FmZak::askNumber()
 {
-    QString answer = "0";
-    Dialog dialog(context(), "fmzak_cislo", "Vložení zákazníka");
-    dialog.setContent(Column{
-        dialog.field(answer, Field::text("cislo", 10, "Zadejte číslo zákazníka")),
-        Line{Stretch(), dialog.button("OK", "dialog-ok", [&] { dialog.accept(); }).key("Return"),
-             dialog.button("Zrušit", "dialog-cancel", [&] { dialog.reject(); })},
-    });
-    if (!dialog.exec() || answer.trimmed().isEmpty())
+    const QString answer = prompts().askLine({"Zadejte číslo zákazníka", "Vložení zákazníka", "0", "fmzak"});
+    if (answer.isEmpty())
         return std::nullopt;
-    if (const qint64 number = QRegularExpression(R"(^\d+)").match(answer.trimmed()).captured().toLongLong(); number > 0)
+    if (const qint64 number = QRegularExpression(R"(^\d+)").match(answer).captured().toLongLong(); number > 0)
         return number;
     prompts().warn("Označení zákazníka musí být číselné.");
     return std::nullopt;

@@ -182,6 +182,21 @@ void WindowPrompts::showText(const QString& caption, const QString& text)
     dialog.exec();
 }
 
+QString WindowPrompts::askLine(const LineQuestion& question)
+{
+    QString answer = question.proposal;
+    Dialog dialog(context(), question.helpTopic, question.title);
+    dialog.setContent(Column{
+        Line{dialog.field(answer, Field::text("answer", 10, question.text))},
+        Line{
+            Stretch(),
+            dialog.button("OK", "dialog-ok", [&] { dialog.accept(); }).key("Return"),
+            dialog.button("Zrušit", "dialog-cancel", [&] { dialog.reject(); }),
+        },
+    });
+    return dialog.exec() ? answer.trimmed() : QString();
+}
+
 QDate WindowPrompts::askDate(QDate proposal)
 {
     QDate lddatum = proposal;

@@ -24,6 +24,7 @@ public:
     std::unique_ptr<Progress> progress(const QString& title) override;
     QString chooseFile(const FileRequest& request) override;
     void showText(const QString& caption, const QString& text) override;
+    QString askLine(const LineQuestion& question) override;
     QDate askDate(QDate proposal) override;
     int chooseLanguage(const QString& caption, bool slovakFirst) override;
 

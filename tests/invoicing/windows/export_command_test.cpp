@@ -22,15 +22,10 @@ TEST_F(ExportCommand, ASingleProgramRunsAtOnce)
     const Id invoice = addInvoiceOf(addFirm(db));
     const Driver archive = workspace.open("FMFAKTURY");
 
-    modals.onDialog("export_faktur", [](const Driver& dialog) { dialog.press("Esc"); });
+    prompts.lines = {""};
     archive.click("Export");
     EXPECT_EQ(prompts.takeSaid(), "Musíte zadat rok zdanitelného plnění faktur.");
 
-    modals.onDialog("export_faktur", [](const Driver& dialog) {
-        EXPECT_EQ(dialog.text("answer"), "2024");
-        dialog.screenshot("export_year");
-        dialog.press("Return");
-    });
     archive.click("Export");
     EXPECT_EQ(prompts.takeSaid(), "Byl vytvořen soubor EXPORTY\\FAKTURY_05_03_2024_09_30_00.XML.");
     EXPECT_TRUE(db.find<FakturyRow>(invoice)->export_);
@@ -50,12 +45,9 @@ TEST_F(ExportCommand, TheHighlightedInvoicesFirmOffersBothItsPrograms)
 
     const auto exportThrough = [&](const QString& entry, const QString& period) {
         modals.onMenu(entry);
-        modals.onDialog("export_faktur", [=](const Driver& dialog) {
-            EXPECT_EQ(dialog.window().windowTitle(), entry);
-            dialog.screenshot("export_period");
-            dialog.type(period + u'\n');
-        });
+        prompts.lines = {period};
         archive.click("Export");
+        EXPECT_EQ(prompts.lineAsked.title, entry);
         const FakturyRow stored = *db.find<FakturyRow>(invoice);
         return std::pair(stored.export_, stored.export1);
     };
@@ -64,7 +56,7 @@ TEST_F(ExportCommand, TheHighlightedInvoicesFirmOffersBothItsPrograms)
 
     prompts.answers = {Answer::Yes, Answer::Yes};
     EXPECT_EQ(exportThrough("Export faktur - MONEY", "2024/02"), std::pair(false, true));
-    EXPECT_EQ(exportThrough("Export faktur - STEREO", ""), std::pair(true, true));
+    EXPECT_EQ(exportThrough("Export faktur - STEREO", "2024/03"), std::pair(true, true));
     EXPECT_EQ(filesIn("EXPORTY/MONEY"), 1);
     EXPECT_EQ(filesIn("EXPORTY/STEREO"), 1);
 }

@@ -82,11 +82,12 @@ TEST_F(PartnersTest, HandTypedNumbersAreChecked)
     sample.set({{"cisl_zak", true}});
     const Driver list = workspace.open("FMZAK");
     const auto add = [&](const QString& typed) {
-        modals.onDialog("fmzak_cislo", [typed](const Driver& dialog) { dialog.type(typed + u'\n'); });
+        prompts.lines = {typed};
         list.press("Ctrl+N");
         return prompts.takeSaid();
     };
-    EXPECT_EQ(add(""), "Označení zákazníka musí být číselné.");
+    EXPECT_EQ(add(""), "");
+    EXPECT_EQ(add("0"), "Označení zákazníka musí být číselné.");
     EXPECT_EQ(add("2"), "Zákazník s označením 2 byl již zaveden.");
     EXPECT_EQ(list.currentRow(grid), 1);
     EXPECT_EQ(add("77"), "");

@@ -53,8 +53,7 @@ QString VratPopisExport(qint64 program)
     return programOf(program).name;
 }
 
-InvoiceExport::InvoiceExport(Context& context, DodRow settings, AskLine askLine)
-    : m_context(context), m_settings(std::move(settings)), m_askLine(std::move(askLine))
+InvoiceExport::InvoiceExport(Context& context, DodRow settings) : m_context(context), m_settings(std::move(settings))
 {
     trimTexts(m_settings);
 }
@@ -71,10 +70,15 @@ bool InvoiceExport::run(int lnexport)
     return (this->*programOf(programs().value(lnexport)).run)(lnexport);
 }
 
+QString InvoiceExport::ask(const QString& text, const QString& title, const QString& proposal) const
+{
+    return m_context.prompts.askLine({text, title, proposal, "export_faktur"});
+}
+
 bool InvoiceExport::exportToPohoda(int lnexport, PohodaVersion version)
 {
     const auto year = ExportPeriod::ofYear(
-        m_askLine({"Zadejte rok pro export faktur", "Export faktur", QString::number(m_context.uz_datum.year())}));
+        ask("Zadejte rok pro export faktur", "Export faktur", QString::number(m_context.uz_datum.year())));
     if (!year) {
         m_context.prompts.warn("Musíte zadat rok zdanitelného plnění faktur.");
         return false;
@@ -146,10 +150,9 @@ bool InvoiceExport::ExportMoney(int lnexport)
 
 bool InvoiceExport::exportPeriod(int lnexport, const PeriodFormat& format)
 {
-    const QString answer =
-        m_askLine({"Zadejte období pro export faktur (dle data zdanitelného plnění)",
-                   "Export faktur - " + format.program, m_context.desktop.now().toString(u"yyyy/MM")});
-    if (answer.trimmed().isEmpty()) {
+    const QString answer = ask("Zadejte období pro export faktur (dle data zdanitelného plnění)",
+                               "Export faktur - " + format.program, m_context.desktop.now().toString(u"yyyy/MM"));
+    if (answer.isEmpty()) {
         m_context.prompts.inform("Export faktur nebyl proveden.");
         return true;
     }

@@ -7,16 +7,6 @@ namespace kovanta {
 
 struct Context;
 
-/// A question that is answered with one line of text.
-struct LineQuestion
-{
-    QString text;
-    QString title;
-    QString proposal;
-};
-/// Gives the empty text when the user cancels.
-using AskLine = std::function<QString(const LineQuestion&)>;
-
 /// The name of an accounting program by its code in the settings; an unknown code counts as Pohoda.
 QString VratPopisExport(qint64 program);
 
@@ -28,7 +18,7 @@ class InvoiceExport
 {
 public:
     /// The invoices of all own firms go into one file; `settings` gives its heading, codes and home currency.
-    InvoiceExport(Context& context, DodRow settings, AskLine askLine);
+    InvoiceExport(Context& context, DodRow settings);
 
     /// The codes of the programs in the slots: one, or two.
     QList<qint64> programs() const;
@@ -47,6 +37,7 @@ public:
 private:
     struct PeriodFormat;
 
+    QString ask(const QString& text, const QString& title, const QString& proposal) const;
     bool exportToPohoda(int lnexport, PohodaVersion version);
     std::optional<QString> writeDataPack(const QByteArray& content) const;
     bool exportPeriod(int lnexport, const PeriodFormat& format);
@@ -61,7 +52,6 @@ private:
 
     Context& m_context;
     DodRow m_settings;
-    AskLine m_askLine;
 };
 
 } // namespace kovanta

@@ -18,14 +18,7 @@ protected:
     static constexpr char stereoFile[] = "EXPORTY/STEREO/Faktury_05_03_2024_09_30_00.XML";
     static constexpr char moneyFile[] = "EXPORTY/MONEY/Faktury_05_03_2024_09_30_00.XML";
 
-    InvoiceExport exports()
-    {
-        return {context, sample.firm, [this](const LineQuestion& question) {
-                    EXPECT_FALSE(db.inTransaction());
-                    asked = question;
-                    return typed.value_or(question.proposal);
-                }};
-    }
+    InvoiceExport exports() { return {context, sample.firm}; }
 
     /// 1,000 Kč and 21 % VAT, taxable on 1 March 2024, numbered from 240001.
     FakturyRow addInvoice(const NamedValues& changes = {})
@@ -80,8 +73,6 @@ protected:
     }
 
     SampleData sample{db};
-    std::optional<QString> typed; ///< in place of the proposal
-    LineQuestion asked;
 };
 
 } // namespace kovanta

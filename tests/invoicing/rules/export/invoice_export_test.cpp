@@ -129,19 +129,19 @@ TEST_F(ExportTest, ThePeriodRunsFromNewYearToTheEndOfItsMonth)
         addInvoice({{"zdan_pln", taxable}});
 
     const std::pair<const char*, const char*> refusals[] = {
-        {" ", "Export faktur nebyl proveden."},
+        {"", "Export faktur nebyl proveden."},
         {"2024/13", "Nebyly nalezeny faktury pro export v období 01.01.2024 - ."},
         {"březen", "Nebyly nalezeny faktury pro export v období  - ."},
         {"2024202403", "Nebyly nalezeny faktury pro export v období  - ."},
     };
     for (const auto& [answer, message] : refusals) {
-        typed = answer;
+        prompts.lines = {answer};
         EXPECT_TRUE(exports().ExportStereo());
         EXPECT_EQ(prompts.takeSaid(), message);
     }
-    EXPECT_EQ(asked.title + u'|' + asked.proposal, "Export faktur - STEREO|2024/03");
+    EXPECT_EQ(prompts.lineAsked.title + u'|' + prompts.lineAsked.proposal, "Export faktur - STEREO|2024/03");
 
-    typed = "2024/02";
+    prompts.lines = {"2024/02"};
     prompts.answers = {Answer::Yes, Answer::Yes};
     exports().ExportStereo();
     EXPECT_EQ(flags(), "-xx--");
@@ -154,12 +154,12 @@ TEST_F(ExportTest, PohodaWantsAYearAndProposesThatOfTheWorkingDate)
     addInvoice();
     context.uz_datum = QDate(2023, 12, 31);
     for (const char* answer : {"", "0", "letos"}) {
-        typed = answer;
+        prompts.lines = {answer};
         EXPECT_FALSE(exports().Export_Pohoda20());
         EXPECT_EQ(prompts.takeSaid(), "Musíte zadat rok zdanitelného plnění faktur.");
     }
-    EXPECT_EQ(asked.proposal, "2023");
-    typed = " 2024/01";
+    EXPECT_EQ(prompts.lineAsked.proposal, "2023");
+    prompts.lines = {" 2024/01"};
     EXPECT_TRUE(exports().Export_Pohoda20());
 }
 
