@@ -190,6 +190,10 @@ QString Faktura::drawNumber(FakturyRow& saved)
 
 QString Faktura::storeNew(FakturyRow& saved)
 {
+    for (const BilledOrder& order : billed) {
+        if (const QString stale = order.whyStale(m_context.db); !stale.isEmpty())
+            return stale;
+    }
     const QString refusal = drawNumber(saved);
     if (refusal.isEmpty())
         saved.id = m_context.db.insert(saved);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/rules/billed_order.h"
 #include "orders/rules/objednavka.h"
 
 namespace kovanta {
@@ -44,8 +45,10 @@ public:
     Zakaznik zakaznik;
     Preklad preklad;
     QList<Id> laObjednavky; ///< the orders of a collective invoice
-    Cursor pom_telo;        ///< the lines of a manual invoice: `id` (0 until stored) and `popis`
-    QString lcQrPlatba;     ///< the QR picture of the last print
+    /// The orders as they were when it was prepared. A new invoice is not stored once they have changed.
+    std::vector<BilledOrder> billed;
+    Cursor pom_telo;    ///< the lines of a manual invoice: `id` (0 until stored) and `popis`
+    QString lcQrPlatba; ///< the QR picture of the last print
 
 private:
     /// Runs `write` in one transaction and takes over the row and the lines that it stored. What `write` returns is

@@ -1,7 +1,6 @@
 #include "invoicing/rules/invoice_draft.h"
 
 #include "data/views.h"
-#include "orders/rules/order_number.h"
 #include "partners/rules/look_ups.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
@@ -27,6 +26,7 @@ bool InvoiceDraft::startFromOrders(const QList<Id>& orders, bool collective)
     const ObjednRow& order = *faktura.objednavka;
     faktura.hrom_fakt = collective;
     faktura.laObjednavky = collective ? orders : QList<Id>();
+    faktura.billed = billedOrders(m_context.db, faktura.orders());
     faktura.mena = order.mena_zak;
     faktura.id_zakaz = order.id_zakaz;
     faktura.id_zakaz_p = order.id_zakaz_p;
@@ -65,6 +65,7 @@ bool InvoiceDraft::startCorrection(Id invoice)
         takeDefaultSeries();
     m_pricedOn = pricingTerms();
     if (!faktura.isManual()) {
+        faktura.billed = billedOrders(m_context.db, faktura.orders());
         lnSazba_DPH = vatRateInForce(m_firm, faktura.objednavka->dph, faktura.zdan_pln);
         refreshAddresses();
     } else if (faktura.pom_telo.isEmpty()) {
@@ -200,10 +201,10 @@ void InvoiceDraft::computeFromOrders()
     QStringList doubts;
     Decimal base;
     Decimal vat;
-    for (const ObjednRow& order : m_context.db.select<ObjednRow>(whereIn("id", faktura.orders()))) {
-        const Decimal price = baseOf(order, doubts);
-        base += price;
-        vat += price.percent(lnSazba_DPH).rounded(2);
+    for (const BilledOrder& order : faktura.billed) {
+        base += order.price;
+        vat += order.price.percent(lnSazba_DPH).rounded(2);
+        doubts += doubtsAbout(order);
     }
     base = base.rounded(2);
 
@@ -222,22 +223,22 @@ void InvoiceDraft::computeFromOrders()
         m_context.prompts.warn(doubts.join(u'\n') + "\n\nZkontrolujte a opravte částky faktury.");
 }
 
-Decimal InvoiceDraft::baseOf(const ObjednRow& order, QStringList& doubts) const
+QStringList InvoiceDraft::doubtsAbout(const BilledOrder& order) const
 {
-    const QString number = VratCisloObjednavky(m_firm, order.prefix, order.cislo);
+    QStringList doubts;
     const QDate date = faktura.zdan_pln;
-    if (!faktura.bez_dph && !isInForce(m_firm, vatRateInForce(m_firm, order.dph, date), date)) {
+    if (!faktura.bez_dph && !isInForce(m_firm, vatRateInForce(m_firm, order.vatRate, date), date)) {
         doubts.append(QString("Sazba DPH %1 % objednávky č. %2 neodpovídá žádné sazbě platné dne %3.")
-                          .arg(formatNumber(order.dph), number, dateText(date)));
+                          .arg(formatNumber(order.vatRate), order.number, dateText(date)));
     }
     const Rows tolls = m_context.db.fetch(p_mytne(order.id));
     for (const Row toll : tolls) {
         if (!toll.value("mena").isEmpty() && !sameText(toll.text("mena"), faktura.mena)) {
             doubts.append(QString("Příplatek „%1“ objednávky č. %2 je v jiné měně (%3) než faktura a nebyl přepočten.")
-                              .arg(toll.text("popis"), number, toll.text("mena")));
+                              .arg(toll.text("popis"), order.number, toll.text("mena")));
         }
     }
-    return order.mno_prep * order.cena_zak + tolls.sum("castka");
+    return doubts;
 }
 
 void InvoiceDraft::amountsChanged()

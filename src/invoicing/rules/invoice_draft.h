@@ -71,7 +71,7 @@ private:
     void reloadCustomer();
     void computeFromOrders();
     void moveManualAmounts();
-    Decimal baseOf(const ObjednRow& order, QStringList& doubts) const;
+    QStringList doubtsAbout(const BilledOrder& order) const;
     PricingTerms pricingTerms() const;
     void repriceOnNewTerms();
     bool inHomeCurrency() const;

@@ -30,6 +30,38 @@ TEST_F(InvoiceDraftTest, CollectiveInvoiceRoundsEachOrdersVatAtTheFirstOrdersRat
     EXPECT_EQ(amountsOf(draft->faktura), "0.00 200.08 0.00 24.00 0.00 224.00");
 }
 
+TEST_F(InvoiceDraftTest, AnOrderChangedWhileItsInvoiceIsWrittenRefusesTheSave)
+{
+    const auto setting = [this](const NamedValues& values) {
+        return [this, values](Id order) { db.update<ObjednRow>(order, values); };
+    };
+    const std::pair<std::function<void(Id)>, const char*> cases[] = {
+        {[this](Id order) { db.remove<ObjednRow>(order); }, "mezitím smazána"},
+        {setting({{"storno", true}}), "mezitím stornována"},
+        {setting({{"cena_zak", 1}}), "mezitím změněna"},
+        {setting({{"dph", 12}}), "mezitím změněna"},
+        {setting({{"mena_zak", "EUR"}}), "mezitím změněna"},
+        {setting({{"id_zakaz", sample.carrier.id}}), "mezitím změněna"},
+        {[this](Id order) {
+             addRow<MytneRow>(db, {{"id_obj", order}, {"castka", 5}});
+         },
+         "mezitím změněna"},
+    };
+    for (const auto& [change, message] : cases) {
+        const QList<Id> orders{sample.addOrder().id, sample.addOrder().id};
+        const auto draft = draftOf(orders);
+        change(orders.last());
+        EXPECT_FALSE(draft->faktura.Ulozeni());
+        EXPECT_THAT(prompts.takeSaid(), Says(message));
+    }
+
+    const Id order = sample.addOrder().id;
+    const auto draft = draftOf({order});
+    db.update<ObjednRow>(order, {{"cena_prep", 1}, {"spz1", "1AB 2345"}});
+    ASSERT_TRUE(draft->faktura.Ulozeni());
+    EXPECT_EQ(draft->faktura.cislo, 240001);
+}
+
 TEST_F(InvoiceDraftTest, ZeroRateAsksWhetherToInvoiceWithoutVat)
 {
     prompts.answers = {Answer::Yes};
