@@ -115,6 +115,11 @@ detail if=popis
     cell 3 "{popis}"
     cell 1 right if=castka "{castka} {mena}"
 
+# A toll without a description still counts towards the total.
+detail if=!popis if=castka
+  row line
+    cell right "{castka} {mena}"
+
 summary if=prepravy small pad=2,0,0,0
   row muted pad=0.6,3
     cell 16 "[Přeprava]"

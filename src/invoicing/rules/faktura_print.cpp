@@ -62,10 +62,9 @@ bool Faktura::Tisk(const QString& lcmail, bool llpouze_export_do_souboru, const 
 void Faktura::makeQrPayment(const DodRow& firm)
 {
     const QString number = QString::number(cislo);
-    // An account abroad has no Czech form.
-    const QString account = ucet.contains(u'/') || iban.trimmed().isEmpty() ? ucet : iban;
-    lcQrPlatba = firm.qrplatba ? qrPayment(m_context, firm, cislo, account, {castka, mena, number, "Faktura:" + number})
-                               : QString();
+    lcQrPlatba = firm.qrplatba
+                     ? qrPayment(m_context, firm, cislo, ucet, iban, {castka, mena, number, "Faktura:" + number})
+                     : QString();
 }
 
 bool Faktura::mailWithAttachments(const QString& pdf, const QString& address)

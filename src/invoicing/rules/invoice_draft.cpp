@@ -295,18 +295,24 @@ void InvoiceDraft::currencyChanged(const QString& previous)
     faktura.mena = m_context.frm_app.kontrola_povolenych_men(m_firm, faktura.mena);
     if (sameText(faktura.mena, previous))
         return;
-    // The 1 of the home currency must not pass for the rate of a foreign one.
-    if (inHomeCurrency())
-        faktura.kurs = 1;
-    else if (m_firm.fa_cnb || isHomeCurrency(m_firm, previous))
-        faktura.kurs = 0;
-    takeNationalBankRate();
+    if (m_firm.fa_cnb || inHomeCurrency() || isHomeCurrency(m_firm, previous))
+        resetRate();
     repriceOnNewTerms();
+}
+
+void InvoiceDraft::resetRate()
+{
+    // The 1 of the home currency must not pass for the rate of a foreign one.
+    faktura.kurs = inHomeCurrency() ? 1 : 0;
+    takeNationalBankRate();
 }
 
 void InvoiceDraft::firmChanged()
 {
+    const QString homeCurrency = m_firm.mena;
     takeFirm(faktura.id_firma);
+    if (!isHomeCurrency(m_firm, homeCurrency))
+        resetRate();
     if (m_context.prompts.confirm("Chcete změnit také standardní text pro fakturu?")) {
         faktura.text = m_firm.faktura;
         faktura.text_bez_dph = m_firm.fa_bez_dph;

@@ -65,6 +65,7 @@ private:
     void fillAccounts();
     void takeDateAndRate(const ObjednRow& order);
     void takeNationalBankRate();
+    void resetRate();
     void copyCustomer(const ZakazRow& partner);
     void copyBranchAddress(const PobockyRow& branch);
     void refreshAddresses();

@@ -4,11 +4,12 @@
 
 namespace kovanta {
 
-QString qrPayment(Context& context, const DodRow& firm, qint64 name, QString account, Payment payment)
+QString qrPayment(Context& context, const DodRow& firm, qint64 name, const QString& ucet, const QString& iban,
+                  Payment payment)
 {
     constexpr int longestMessage = 30;
     constexpr int usualPixels = 100;
-    account.remove(u' ');
+    const QString account = QString(ucet.contains(u'/') || iban.trimmed().isEmpty() ? ucet : iban).remove(u' ');
     payment.message.truncate(longestMessage);
     const QString file = context.paths.scratch(QString("QR%1.PNG").arg(name));
     const int pixels = firm.qrsize != 0 ? static_cast<int>(firm.qrsize) : usualPixels;

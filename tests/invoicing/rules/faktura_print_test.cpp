@@ -65,6 +65,13 @@ TEST_F(FakturaPrintTest, InvoiceIsATaxDocumentAndItsCreditNoteMirrorsIt)
     EXPECT_FALSE(QFile::exists(context.paths.scratch("QR240001.PNG")));
 }
 
+TEST_F(FakturaPrintTest, ATollWithoutADescriptionIsPrintedToo)
+{
+    const Id order = sample.addOrder().id;
+    addRow<MytneRow>(db, {{"id_obj", order}, {"castka", 77}, {"mena", "Kč"}});
+    EXPECT_THAT(issued({order}), Says("10.000,00 Kč\n77,00 Kč"));
+}
+
 TEST_F(FakturaPrintTest, PaymentCanBeScannedOffThePdf)
 {
     const auto draft = draftOf({addOrderWithToll().id});

@@ -154,6 +154,18 @@ TEST_F(InvoiceDraftTest, ForeignCurrencyWithoutAKnownRateIsRefused)
     }
 }
 
+TEST_F(InvoiceDraftTest, AFirmWithAnotherHomeCurrencyDoesNotInheritTheRate)
+{
+    const Id abroad = addFirm(db, {{"mena", "EUR"}}).id;
+    for (const auto& [currency, rate] : {std::pair("EUR", 1), {"Kč", 0}}) {
+        const auto draft = draftOf({sample.addOrder({{"mena_zak", currency}, {"kurz_zak", 25}}).id});
+        prompts.answers = {Answer::No};
+        draft->faktura.id_firma = abroad;
+        draft->firmChanged();
+        EXPECT_EQ(draft->faktura.kurs, rate);
+    }
+}
+
 TEST_F(InvoiceDraftTest, CorrectionRefreshesTheAddressButKeepsTheDueDateAndTheAccount)
 {
     addRow<UctyRow>(db,

@@ -105,9 +105,8 @@ void ReceivedArchive::printPaymentOrder() const
     invoices.addColumn(Field::text("qrplatba", 100), [&](const Row& invoice) {
         if (!firm.qrplatba || !firm.qrprijfa)
             return QString();
-        const QString account = invoice.text(invoice.value("ucet").isEmpty() ? "iban" : "ucet");
         const QString message = "Faktura:" + invoice.text("cislo_fa").trimmed();
-        return qrPayment(m_context, firm, invoice.integer("id"), account,
+        return qrPayment(m_context, firm, invoice.integer("id"), invoice.text("ucet"), invoice.text("iban"),
                          {invoice.decimal("cast_uhr"), invoice.text("mena"), {}, message});
     });
     m_context.tq.tiskw({"REPORTS\\RPRIKUHR", {invoices}});
