@@ -81,8 +81,8 @@ COMPARISON(monthlyExport)
         }
     };
     const auto exportYear = [&] {
-        const auto year = [](const LineQuestion&) { return QString::number(GeneratedOffice::lastYear); };
-        EXPECT_TRUE(InvoiceExport(station.context, firstFirm(db), year).Export_Pohoda20());
+        station.prompts.lines = {QString::number(GeneratedOffice::lastYear)};
+        EXPECT_TRUE(InvoiceExport(station.context, firstFirm(db)).Export_Pohoda20());
     };
     const BareReader bare(bigOffice().location());
     const auto readMonth = [&] {

@@ -206,7 +206,7 @@ protected:
 
     void exportToPohoda()
     {
-        modals.onDialog("export_faktur", [](const Driver& year) { year.type("2024\n"); });
+        prompts.lines = {"2024"};
         open("Archiv vydaných faktur").click("Export");
         const QFileInfoList files = QDir(context->paths.resolve("EXPORTY")).entryInfoList({"*.xml"});
         ASSERT_EQ(files.size(), 1) << prompts.takeSaid().toStdString();
