@@ -157,6 +157,8 @@ TEST_F(CardTest, ARefusalKeepsTheFocusHoweverTheBoxIsLeft)
     }
     card.fill("datum", "31.2.");
     EXPECT_EQ(card.focused(), "datum");
+    card.type("30.2.");
+    EXPECT_EQ(card.text("datum"), "30.2.");
     prompts.answers = {Answer::Yes};
     card.click("Ukončení bez uložení");
     EXPECT_FALSE(card.isOpen());

@@ -191,6 +191,13 @@ void Editor::dropTyping()
     refresh();
 }
 
+void Editor::focus()
+{
+    Control::focus();
+    if (auto* line = qobject_cast<QLineEdit*>(widget()))
+        line->selectAll();
+}
+
 void Editor::refresh()
 {
     Control::refresh();

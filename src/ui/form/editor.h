@@ -72,6 +72,8 @@ public:
     /// Forgets what was typed and not yet written.
     void dropTyping();
 
+    /// With its text selected, so that after a refusal the user simply types anew.
+    void focus() override;
     void refresh() override;
     void lock() override { readOnly(); }
     void entered() override;
