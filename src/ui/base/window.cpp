@@ -121,6 +121,8 @@ void Window::showEvent(QShowEvent*)
 {
     if (std::exchange(m_wasShown, true))
         return;
+    // Else lists and check boxes show no focus until Tab has been pressed, and people here move on with Enter.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     refresh();
     if (m_firstControl)
         m_firstControl->focus();
