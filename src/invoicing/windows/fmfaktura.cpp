@@ -67,12 +67,14 @@ Item FmFaktura::customerBlock()
         .hint("Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
         .onChange([this, &block] { customerChanged(block.box()); })
         .onBranchChange([this] { m_draft.takeBranch(m_branch); });
+    if (m_customer == 0)
+        startIn(block.box());
     // Passing through the box must not move the due date of an invoice that the customer already has.
     if (m_draft.isNew())
         block.box().onLeave([this] { m_draft.takeCustomer(m_customer); });
     return Column{
         block,
-        field(m_invoice.adr_pob).label("Adresu pobočky tisknout jako hlavní").enabledIf([this] {
+        field(m_invoice.adr_pob).label("Adresu pobočky tisknout jako hlavní").lldalsiprvek().enabledIf([this] {
             return m_branch != 0;
         }),
     };
@@ -135,7 +137,7 @@ Item FmFaktura::amountsBlock()
         {base(m_invoice.castka0, "Osvobozené plnění"), {}},
         {base(m_invoice.castka1, "Základ sníž. sazby DPH"), vat(m_invoice.dph1, "Částka sníž. sazby DPH")},
         {base(m_invoice.castka2, "Základ std. sazby DPH"), vat(m_invoice.dph2, "Částka std. sazby DPH")},
-        {field(m_invoice.bez_dph).onChange([this] { m_draft.withoutVatChanged(); }),
+        {field(m_invoice.bez_dph).lldalsiprvek().onChange([this] { m_draft.withoutVatChanged(); }),
          field(m_invoice.castka).label("Celkem k úhradě").enabledIf([this] { return m_invoice.bez_dph; })},
     });
 }

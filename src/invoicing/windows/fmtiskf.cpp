@@ -35,7 +35,7 @@ Item FmTiskF::selection()
         add<Interval>(chosen.dat_duzp, chosen.dat_duzp1, chosen.dat_duzp2)
             .named("dat_duzp")
             .label("Datum uskutečnění zdaň. plnění"),
-        Line{wide(field(chosen.zakaznik, Field::logical("zakaznik", "Zákazník"))), customer},
+        Line{wide(field(chosen.zakaznik, Field::logical("zakaznik", "Zákazník")).lldalsiprvek()), customer},
         Form{choice(chosen.id_firma, laFirmy).named("firma").label("Firma")},
     };
 }

@@ -45,13 +45,14 @@ TEST_F(InvoiceWindowsTest, ManualInvoiceIsWrittenAndCorrected)
     const Driver archive = workspace.open("FMFAKTURY");
     archive.click("Nová faktura");
     const Driver window = workspace.opened("fmfaktura");
-    window.fill("txt_zakaz1", "1");
+    window.type("1\n");
     window.fill("txt_zakaz1", "");
     EXPECT_EQ(window.text("txt_zakaz1") + ' ' + window.text("splatno"), "1 19.03.2024");
     window.fill("splatno", "30.4.2024");
     window.fill("castka2", "1000");
     window.fill("mena", "EUR");
-    window.fillCell("grdTelo", 0, "popis", "Skladné za únor");
+    window.focus("bez_dph");
+    window.type("\nSkladné za únor");
     window.press("Ctrl+N");
     window.type("Manipulace");
     window.click("Uložit fakturu");
