@@ -63,11 +63,11 @@ title gap=4 pad=0,0,5,0
         cell "{lofaktura.ulice_z_p}"
         cell "{lofaktura.psc_z_p} {lofaktura.mesto_z_p}"
       space 1.5
-      pair "[IČO]" "{lofaktura.ico_z}" split=38
-      pair "[DIČ]" "{lofaktura.dic_z}" split=38
-      pair "[Sídlo firmy]" "{lofaktura.nazev1_z} {lofaktura.nazev2_z}\n{lofaktura.ulice_z}\n{lofaktura.psc_z} {lofaktura.mesto_z}" split=38 if=pobocka_hlavni
-      pair "[Místo dodání]" "{lofaktura.nazev1_z_p} {lofaktura.nazev2_z_p}\n{lofaktura.ulice_z_p}\n{lofaktura.psc_z_p} {lofaktura.mesto_z_p}" split=38 if=!pobocka_hlavni if=lofaktura.nazev1_z_p
-      pair "[Zasílací adresa]" "{lofaktura.zakaznik.nazev1_dor} {lofaktura.zakaznik.nazev2_dor}\n{lofaktura.zakaznik.ulice_dor}\n{lofaktura.zakaznik.psc_dor} {lofaktura.zakaznik.mesto_dor}" split=38 if=lofaktura.zakaznik.mesto_dor
+      pair "[IČO]" "{lofaktura.ico_z}" split=33
+      pair "[DIČ]" "{lofaktura.dic_z}" split=33
+      pair "[Sídlo firmy]" "{lofaktura.nazev1_z} {lofaktura.nazev2_z}\n{lofaktura.ulice_z}\n{lofaktura.psc_z} {lofaktura.mesto_z}" split=33 if=pobocka_hlavni
+      pair "[Místo dodání]" "{lofaktura.nazev1_z_p} {lofaktura.nazev2_z_p}\n{lofaktura.ulice_z_p}\n{lofaktura.psc_z_p} {lofaktura.mesto_z_p}" split=33 if=!pobocka_hlavni if=lofaktura.nazev1_z_p
+      pair "[Zasílací adresa]" "{lofaktura.zakaznik.nazev1_dor} {lofaktura.zakaznik.nazev2_dor}\n{lofaktura.zakaznik.ulice_dor}\n{lofaktura.zakaznik.psc_dor} {lofaktura.zakaznik.mesto_dor}" split=33 if=lofaktura.zakaznik.mesto_dor
 
   row gap=5
     box side gap=0.6
@@ -77,9 +77,9 @@ title gap=4 pad=0,0,5,0
       pair "SWIFT" "{lofaktura.swift}" split=40
       pair "[Variabilní symbol]" "{lofaktura.cislo:@Z 9999999999}" split=40 bold
     box side gap=0.6
-      pair "[Datum vystavení dokladu]" "{lofaktura.vystaveno}" split=60
-      pair "[Datum zdanitelného plnění]" "{lofaktura.zdan_pln}" split=60
-      pair "[Datum splatnosti dokladu]" "{lofaktura.splatno}" split=60 bold
+      pair "[Datum vystavení dokladu]" "{lofaktura.vystaveno}" split=54
+      pair "[Datum zdanitelného plnění]" "{lofaktura.zdan_pln}" split=54
+      pair "[Datum splatnosti dokladu]" "{lofaktura.splatno}" split=54 bold
 
   rule if=jedna_preprava
   row gap=5 if=jedna_preprava
@@ -89,12 +89,12 @@ title gap=4 pad=0,0,5,0
       pair "[Datum vykládky]" "{lofaktura.objednavka.dat_vykl}" split=40
       pair "[Místo vykládky]" "{lofaktura.objednavka.popis_vykl}" split=40
     box side gap=0.6
-      pair "[Vaše objednávka č.]" "{lofaktura.objednavka.cislo_obj}" split=60 bold
-      pair "[Objednávka přepravy č.]" "{cislo_prepravy}" split=60
-      pair "[SPZ]" "{lofaktura.objednavka.spz1} {lofaktura.objednavka.spz2}" split=60 if=lofaktura.objednavka.spz1
-      pair "[Náklad]" "{lofaktura.objednavka.druh_nakl}" split=60
-      pair "[Množství]" "{lofaktura.objednavka.mno_prep} {lofaktura.objednavka.jm_prep}" split=60 if=lofaktura.objednavka.jm_prep
-      pair "[Cena / JMe]" "{lofaktura.objednavka.cena_zak} {lofaktura.objednavka.mena_zak}" split=60 if=lofaktura.objednavka.jm_prep
+      pair "[Vaše objednávka č.]" "{lofaktura.objednavka.cislo_obj}" split=54 bold
+      pair "[Objednávka přepravy č.]" "{cislo_prepravy}" split=54
+      pair "[SPZ]" "{lofaktura.objednavka.spz1} {lofaktura.objednavka.spz2}" split=54 if=lofaktura.objednavka.spz1
+      pair "[Náklad]" "{lofaktura.objednavka.druh_nakl}" split=54
+      pair "[Množství]" "{lofaktura.objednavka.mno_prep} {lofaktura.objednavka.jm_prep}" split=54 if=lofaktura.objednavka.jm_prep
+      pair "[Cena / JMe]" "{lofaktura.objednavka.cena_zak} {lofaktura.objednavka.mena_zak}" split=54 if=lofaktura.objednavka.jm_prep
 
 title if=text if=!dod.fa_rep pad=0,3,4,3
   cell "{text}"
@@ -136,7 +136,7 @@ summary if=prepravy small pad=2,0,0,0
     cell 22 "{popis_vykl}"
     cell 12 "{spz1}"
 
-summary keep pad=6,0,0,0
+summary keep pad=4,0,0,0
   row gap=6
     box 1
       picture "{lofaktura.lcQrPlatba}" height=34
@@ -179,7 +179,7 @@ summary if=text_bez_dph pad=5,3,0,3
 summary if=text if=dod.fa_rep pad=5,3,0,3
   cell "{text}"
 
-summary keep at-bottom pad=6,3,2,3
+summary keep at-bottom pad=2,3,2,3
   row gap=10
     box 3 bottom gap=0.6
       cell caption "[Fakturu vystavil]"

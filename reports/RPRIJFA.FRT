@@ -3,8 +3,8 @@ let nadpis "Seznam přijatých faktur"
 let podnadpis "{lcPodminka}"
 
 table
-  column 14 "Číslo faktury" "{cislo_fa}" bold
-  column 26 "Dopravce" "{nazev1}"
+  column 18 "Číslo faktury" "{cislo_fa}" bold
+  column 22 "Dopravce" "{nazev1}"
   column 17 "Objednávka" "{objednavka}" nowrap
   column 10 "Přijato" "{dat_prij}"
   column 11 "Zdaň. plnění" "{dat_zp}"

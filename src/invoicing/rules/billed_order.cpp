@@ -20,7 +20,7 @@ QString BilledOrder::whyStale(Database& db) const
     if (stored && BilledOrder(db, *stored) == *this)
         return {};
     const char* fate = !stored ? "smazána" : stored->storno && !cancelled ? "stornována" : "změněna";
-    return QString("Objednávka č. %1 byla mezitím %2. Zavřete okno faktury a vystavte ji znovu.").arg(number, fate);
+    return QString("Objednávka č. %1 byla mezitím %2. Zavřete okno faktury a začněte znovu.").arg(number, fate);
 }
 
 std::vector<BilledOrder> billedOrders(Database& db, const QList<Id>& orders)

@@ -23,6 +23,7 @@ constexpr std::array<const char*, 4> ownPhrases[] = {
     {"Popis", "Description", "Bezeichnung", "Popis"},
     {"Částka", "Amount", "Betrag", "Čiastka"},
     {"Přeprava", "Transport", "Transport", "Preprava"},
+    {"Množství", "Quantity", "Menge", "Množstvo"},
     {"QR platba", "QR payment", "QR-Zahlung", "QR platba"},
 };
 

@@ -10,6 +10,8 @@ QString qrPayment(Context& context, const DodRow& firm, qint64 name, const QStri
     constexpr int longestMessage = 30;
     constexpr int usualPixels = 100;
     const QString account = QString(ucet.contains(u'/') || iban.trimmed().isEmpty() ? ucet : iban).remove(u' ');
+    if (account.isEmpty())
+        return {};
     payment.message.truncate(longestMessage);
     const QString file = context.paths.scratch(QString("QR%1.PNG").arg(name));
     const int pixels = firm.qrsize != 0 ? static_cast<int>(firm.qrsize) : usualPixels;
