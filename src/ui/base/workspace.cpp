@@ -23,6 +23,13 @@ int pageStepOf(const QEvent& event)
     return press->key() == Qt::Key_Tab ? 1 : press->key() == Qt::Key_Backtab ? -1 : 0;
 }
 
+/// Two requests for a window of one caption mean the same new record.
+bool haveSameSubject(const FormArguments& one, const FormArguments& other)
+{
+    return one.id == other.id && one.orders == other.orders && one.type == other.type && one.owner == other.owner
+           && one.unsavedOwner == other.unsavedOwner;
+}
+
 } // namespace
 
 Workspace::Workspace(Context& context, std::vector<FormEntry> forms) : m_context(context), m_forms(std::move(forms))
@@ -66,8 +73,14 @@ ChildWindow* Workspace::frm_reg(const QString& key, const FormArguments& argumen
     if (const auto open = std::ranges::find(m_registered, identity, &Registered::identity);
         open != m_registered.end()) {
         ChildWindow* window = open->window;
+        const bool asWanted = stored || haveSameSubject(open->arguments, arguments);
         activate(*window);
-        m_context.prompts.note("Formulář existuje.");
+        // A passing note would let the user enter one order's invoice or file under another.
+        if (asWanted)
+            m_context.prompts.note("Formulář existuje.");
+        else
+            m_context.prompts.warn("Okno „" + caption
+                                   + "“ je už otevřeno pro jiný záznam. Nejprve je dokončete nebo zavřete.");
         return window;
     }
 
@@ -77,14 +90,14 @@ ChildWindow* Workspace::frm_reg(const QString& key, const FormArguments& argumen
     if (!window->Init())
         return nullptr;
     window->refresh();
-    login(std::move(created), identity);
+    login(std::move(created), identity, arguments);
     return window;
 }
 
-void Workspace::login(std::unique_ptr<ChildWindow> owned, const QString& identity)
+void Workspace::login(std::unique_ptr<ChildWindow> owned, const QString& identity, const FormArguments& arguments)
 {
     ChildWindow* window = owned.release();
-    m_registered.push_back({window, identity});
+    m_registered.push_back({window, identity, arguments});
     m_history.push_back(window);
     QMdiSubWindow* frame = addSubWindow(window);
     frame->setWindowIcon(windowIcon());

@@ -12,14 +12,15 @@ class Workspace;
 /// What a window is opened with. Each key of the launcher's table says which of these it reads.
 struct FormArguments
 {
-    Id id = 0;                      ///< the record to show; for a new one, the record to copy
-    bool isNew = false;             ///< a new record
-    QString label;                  ///< the record as the caption names it, such as its number
-    QList<Id> orders;               ///< the orders that an invoice is for
-    bool collective = false;        ///< it is a collective invoice, even of one order
-    Id owner = 0;                   ///< the record that a new one will belong to
-    int type = 0;                   ///< the kind of invoice or attachment
-    std::function<void(Id)> onPick; ///< a list in pick mode hands the chosen record to this
+    Id id = 0;                          ///< the record to show; for a new one, the record to copy
+    bool isNew = false;                 ///< a new record
+    QString label;                      ///< the record as the caption names it, such as its number
+    QList<Id> orders;                   ///< the orders that an invoice is for
+    bool collective = false;            ///< it is a collective invoice, even of one order
+    Id owner = 0;                       ///< the record that a new one will belong to
+    int type = 0;                       ///< the kind of invoice or attachment
+    const void* unsavedOwner = nullptr; ///< stands for an owner that has no id yet
+    std::function<void(Id)> onPick;     ///< a list in pick mode hands the chosen record to this
 };
 
 /// One row of the launcher's table.
@@ -73,9 +74,10 @@ private:
     {
         ChildWindow* window;
         QString identity;
+        FormArguments arguments;
     };
 
-    void login(std::unique_ptr<ChildWindow> window, const QString& identity);
+    void login(std::unique_ptr<ChildWindow> window, const QString& identity, const FormArguments& arguments);
     void logout(ChildWindow& window);
     void place(QMdiSubWindow& frame, const ChildWindow& window);
     void noteActivation(QMdiSubWindow* frame);

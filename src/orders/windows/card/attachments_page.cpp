@@ -41,8 +41,10 @@ Action AttachmentsPage::onCurrent(void (AttachmentsPage::*command)(const Row&))
 void AttachmentsPage::insert()
 {
     FormArguments arguments{.isNew = true, .owner = m_order.id};
-    if (m_order.id == 0)
+    if (m_order.id == 0) {
+        arguments.unsavedOwner = &m_order;
         arguments.onPick = [order = m_sharedOrder](Id attachment) { adoptAttachment(*order, attachment); };
+    }
     m_card.workspace().frm_reg("FMPRILOHY1", arguments);
 }
 
