@@ -15,6 +15,7 @@
 #include "partners/windows/fmzak.h"
 #include "partners/windows/settings/fmnastav.h"
 #include "ui/base/child_window.h"
+#include "ui/controls/partner_box.h"
 #include "ui/print/fm_uziv_sestavy.h"
 
 namespace kovanta {
@@ -57,7 +58,7 @@ std::vector<FormEntry> withCodeLists(std::vector<FormEntry> forms)
 
 QString partnerListCaption(Arguments arguments)
 {
-    return arguments.onPick ? "Seznam zákazníků - výběr ze seznamu CTRL + ENTER" : "Seznam zákazníků";
+    return arguments.onPick ? partnerPickListCaption : "Seznam zákazníků";
 }
 
 } // namespace

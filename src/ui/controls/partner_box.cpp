@@ -69,7 +69,17 @@ void PartnerBox::openList()
                 box->take(*partner);
         });
     };
+    // One left open by another box would hand the partner to that box.
+    closePartnerPickList(card.workspace());
     card.workspace().frm_reg("FMZAK", {.id = m_id, .onPick = picked});
+}
+
+void closePartnerPickList(Workspace& workspace)
+{
+    for (ChildWindow* window : workspace.windows()) {
+        if (window->windowTitle() == partnerPickListCaption)
+            window->Release();
+    }
 }
 
 AddressBlock::AddressBlock(Window& window, Id& partner, Id* branch, const DodRow& firm)
@@ -95,7 +105,7 @@ Item AddressBlock::content()
     if (m_contacts) {
         town.push_back(shown("Mail", "mail"));
         rows.push_back(town);
-        rows.push_back({Line{shown("Telefon", "tel"), shown("Fax", "fax")}, shown("Mobil", "mobil")});
+        rows.push_back({Line{shown("Telefon", "tel"), shown("Fax", "fax"), shown("Mobil", "mobil")}});
     } else {
         rows.push_back(town);
     }

@@ -4,6 +4,11 @@
 
 namespace kovanta {
 
+inline const QString partnerPickListCaption = "Seznam zákazníků - výběr ze seznamu CTRL + ENTER";
+
+/// Closes the partner list that a box has opened, if there is one, without a pick.
+void closePartnerPickList(Workspace& workspace);
+
 /// `txt_zakaz`: a partner entered by his number. It keeps the partner's id in the given variable, warns about his
 /// markings, and opens the partner list on a double click or F2.
 class PartnerBox : public Editor

@@ -153,7 +153,7 @@ Matrix::Matrix(const std::vector<Items>& rows)
             if (cell.label)
                 grid->addWidget(cell.label, row, column, alignmentOfLabel(cell));
             if (cell.widget || cell.layout)
-                add(*grid, cell, row, column + 1, 1);
+                add(*grid, cell, row, column + 1, cells.size() == 1 ? -1 : 1); // a lone cell takes the whole row
             grid->setColumnStretch(column + 1,
                                    std::max(grid->columnStretch(column + 1), cell.widthShare * stretchOfShare));
             column += 2;

@@ -188,5 +188,35 @@ TEST_F(OrderCardTest, ANewOrderAdoptsOnlyItsOwnAttachmentsEvenOneSavedAfterIt)
     EXPECT_EQ(db.first<PrilohyRow>()->id_dbf, 0);
 }
 
+TEST_F(OrderCardTest, AnAttachmentBegunForAnotherOrderIsNotPassedOffAsThisOnes)
+{
+    const QString warning = "Okno „Nová příloha“ je už otevřeno pro jiný záznam. Nejprve je dokončete nebo zavřete.";
+    const Driver first = openNew();
+    attach(first, "cmr.pdf");
+    first.click("Vložení přílohy");
+    EXPECT_EQ(prompts.takeSaid(), "");
+    save(first);
+    prompts.takeSaid();
+
+    for (const Driver& other : {openNew(), openStored(sample.addOrder().id)}) {
+        other.click("Vložení přílohy");
+        EXPECT_EQ(prompts.takeSaid(), warning);
+    }
+}
+
+TEST_F(OrderCardTest, APickedPartnerGoesToTheBoxThatAskedLast)
+{
+    const Driver card = openStored(sample.addOrder().id);
+    for (const char* block : {"zakaznik", "dopravce"}) {
+        card.focus(block + QString("/txt_zakaz1"));
+        card.press("F2");
+    }
+    const Driver list = workspace.opened("fmzak");
+    list.clickCell("Tq_grid1", list.column("Tq_grid1", "cislo").indexOf("1"), "cislo");
+    list.press("Ctrl+Return");
+    save(card);
+    EXPECT_EQ(db.first<ObjednRow>()->id_dopr, sample.customer.id);
+}
+
 } // namespace
 } // namespace kovanta

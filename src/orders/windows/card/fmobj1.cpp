@@ -9,6 +9,7 @@
 #include "orders/windows/card/places.h"
 #include "orders/windows/card/texts_page.h"
 #include "ui/controls/option_lists.h"
+#include "ui/controls/partner_box.h"
 
 namespace kovanta {
 
@@ -50,7 +51,7 @@ void FmObj1::nastav_form()
         {"Další nakládky a vykládky", page<FurtherPlacesPage>(order)},
     };
     setContent(Column{pages, bottomBar()}, StatusBar::Shown);
-    setPreferredSize(1350, 660);
+    setPreferredSize(1366, 660);
 }
 
 Item FmObj1::bottomBar()
@@ -73,16 +74,8 @@ bool FmObj1::mayClose()
 {
     if (!kontrola(*m_order))
         return false;
-    closePartnerPicker();
+    closePartnerPickList(workspace());
     return confirmAndSave(*m_order);
-}
-
-void FmObj1::closePartnerPicker()
-{
-    for (ChildWindow* other : workspace().windows()) {
-        if (other->windowTitle() == u"Seznam zákazníků - výběr ze seznamu CTRL + ENTER")
-            other->Release();
-    }
 }
 
 void FmObj1::leaveWithoutSaving()

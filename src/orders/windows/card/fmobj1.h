@@ -24,7 +24,6 @@ private:
 
     bool mayClose() override;
     void escape() override { Release(); }
-    void closePartnerPicker();
     void leaveWithoutSaving();
 
     const Id m_source;
