@@ -24,6 +24,11 @@ void takeSkontoTerms(ObjednRow& order, const DodRow& firm)
     order.sk_proc2 = order.skonto ? firm.sk_proc2 : 0;
 }
 
+bool differ(const Row& one, const Row& other)
+{
+    return !std::ranges::equal(one.values(), other.values(), {}, &NamedValue::value, &NamedValue::value);
+}
+
 QString withTidyLines(const QString& text)
 {
     static const QRegularExpression lineBreak("\r\n|\r|\n");
@@ -96,11 +101,7 @@ void Objednavka::loadLists()
 
 void Objednavka::rememberInvoices()
 {
-    m_unexportedInvoices.clear();
-    for (const Row invoice : p_prij_fa.all()) {
-        if (!invoice.flag("export"))
-            m_unexportedInvoices.append(invoice.integer("id"));
-    }
+    m_unexportedInvoices = p_prij_fa.all().filtered([](const Row& invoice) { return !invoice.flag("export"); });
 }
 
 void Objednavka::detach()
@@ -168,6 +169,7 @@ QString Objednavka::storeNew(ObjednRow& saved, const DodRow& settings)
     if (datum.isNull())
         return "Zadejte datum objednávky.";
     const qint64 drawn = cisluj_doklad(db, settings.id_crady);
+    saved.id_firma = settings.id; // the card may have been opened before there was any firm
     saved.prefix = vrat_prefix(db, settings.id_crady);
     saved.cislo = composeOrderNumber(settings, drawn, datum);
     if (drawn < 0 || !table().field("cislo").holds(saved.cislo))
@@ -184,8 +186,8 @@ QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
     if (!stored)
         return QString("Objednávku ID = %1 se nepodařilo nalézt v seznamu objednávek. Objednávka nebude uložena !!!")
             .arg(id);
-    if (removesExportedInvoice())
-        return exportedInvoiceStays;
+    if (const QString refusal = refusalOfExportedInvoices(); !refusal.isEmpty())
+        return refusal;
 
     const bool repriced = provize != m_loaded.provize || obch_prov != m_loaded.obch_prov;
     const NamedValues edits = RecordView(saved).changesSince(m_loaded);
@@ -198,12 +200,20 @@ QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
     return {};
 }
 
-bool Objednavka::removesExportedInvoice() const
+QString Objednavka::refusalOfExportedInvoices() const
 {
-    QList<Id> removed = m_unexportedInvoices;
-    for (const Row invoice : p_prij_fa.all())
-        removed.removeOne(invoice.integer("id"));
-    return !removed.isEmpty() && m_context.db.count<PrijFaRow>(whereIn("id", removed) && where("export")) > 0;
+    for (const Row loaded : m_unexportedInvoices) {
+        const Id invoice = loaded.integer("id");
+        if (m_context.db.count<PrijFaRow>(where("id = ? and export", invoice)) == 0)
+            continue;
+        const Rows now = p_prij_fa.all().filtered([&](const Row& row) { return row.integer("id") == invoice; });
+        if (now.isEmpty())
+            return exportedInvoiceStays;
+        if (differ(now[0], loaded) && !m_context.osecurity.allows(Right::EditClosedDocuments))
+            return "Přijatá faktura č. " + loaded.text("cislo_fa").trimmed()
+                   + " byla mezitím exportována do účetnictví. Není ji proto možné měnit.";
+    }
+    return {};
 }
 
 void Objednavka::storeLists(ObjednRow& saved)

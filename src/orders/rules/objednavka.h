@@ -65,11 +65,12 @@ private:
     QString storeNew(ObjednRow& saved, const DodRow& settings);
     QString storeEdits(ObjednRow& saved, const DodRow& settings);
     void storeLists(ObjednRow& saved);
-    bool removesExportedInvoice() const;
+    /// Somebody may have exported a received invoice that was changed or deleted here.
+    QString refusalOfExportedInvoices() const;
 
     Context& m_context;
     ObjednRow m_loaded;
-    QList<Id> m_unexportedInvoices; ///< as loaded
+    Rows m_unexportedInvoices; ///< as loaded
     mutable std::optional<std::pair<Id, DodRow>> m_firm;
 };
 

@@ -121,6 +121,17 @@ TEST_F(CardRulesTest, TheCarrierBringsHisVehicleDueDaysAndAccounts)
     EXPECT_EQ(std::tuple(order.spl_fa, order.spl_dopr, order.id_voz), std::tuple("dní", 30, 0));
 }
 
+TEST_F(CardRulesTest, WithoutAListOfDueDaysTheCarriersOwnCountIfHeHasAny)
+{
+    sample.set({{"splobjzak", true}});
+    Objednavka order(context, sample.addOrder().id);
+    for (const auto& [days, text] : {std::pair(45, "45 dní"), {0, "dní"}}) {
+        order.id_dopr = addPartner(db, "Nový", {{"spl_obj", days}}).id;
+        carrierChanged(order);
+        EXPECT_EQ(std::tuple(order.spl_dopr, order.spl_fa), std::tuple(days, text));
+    }
+}
+
 TEST_F(CardRulesTest, ReceivedInvoicesAreCompletedCheckedAndKeptOnceExported)
 {
     Objednavka order(context, sample.addOrder().id);

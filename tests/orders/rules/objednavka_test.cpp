@@ -97,14 +97,26 @@ TEST_F(ObjednavkaTest, ASaveKeepsWhatOthersStoredMeanwhile)
     EXPECT_EQ(stored.provize, 13000);
     EXPECT_EQ(stored.prij_cas, 25);
 
-    order.p_prij_fa.remove(0);
     other.update<PrijFaRow>(invoice, {{"export", true}});
+    context.osecurity.set(Right::EditClosedDocuments, false);
+    EXPECT_TRUE(order.Ulozeni());
+    order.p_prij_fa.set(0, "castka", 30);
+    EXPECT_FALSE(order.Ulozeni());
+    EXPECT_THAT(prompts.takeSaid().toStdString(), HasSubstr("Není ji proto možné měnit."));
+    order.p_prij_fa.remove(0);
     EXPECT_FALSE(order.Ulozeni());
     EXPECT_THAT(prompts.takeSaid().toStdString(), HasSubstr("exportována"));
 
     other.remove<ObjednRow>(id);
     EXPECT_FALSE(order.Ulozeni());
     EXPECT_THAT(prompts.takeSaid().toStdString(), HasSubstr("se nepodařilo nalézt"));
+}
+
+TEST_F(ObjednavkaTest, WithoutAFirmItIsStoredUnderTheOneThatNumbersIt)
+{
+    order.id_firma = 0;
+    ASSERT_TRUE(order.Ulozeni());
+    EXPECT_EQ(db.find<ObjednRow>(order.id)->id_firma, sample.firm.id);
 }
 
 TEST_F(ObjednavkaTest, EmptyMandatoryFieldsAreListed)

@@ -20,6 +20,11 @@ void takeCarriersDueDays(Objednavka& order)
     if (!carrier)
         return takeFirmsTexts(order, {"spl_fa"});
     const QList<qint64> allowed = allowedDueDays(order.firm());
+    // Nothing was agreed with him, and "0 days" in the order would promise him payment at once.
+    if (allowed.isEmpty() && carrier->spl_obj == 0) {
+        order.spl_dopr = 0;
+        return takeFirmsTexts(order, {"spl_fa"});
+    }
     if (allowed.isEmpty() || allowed.contains(carrier->spl_obj))
         order.spl_dopr = carrier->spl_obj;
     else if (!allowed.contains(order.spl_dopr))
