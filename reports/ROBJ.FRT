@@ -27,7 +27,9 @@ title gap=3.5 pad=0,0,3.5,0
     box frame
       cell caption "[Fakturační adresa]" if=!dod.nazev1_s
       cell caption "[Zasílací adresa]" if=dod.nazev1_s
-      cell bold size=11 "{dod.nazev1} {dod.nazev2}"
+      box bold size=11
+        cell "{dod.nazev1}"
+        cell "{dod.nazev2}"
       cell "{dod.ulice}\n{dod.psc:@ZL 999 99} {dod.mesto}"
       cell "{dod.stat}"
       box if=dod.nazev1_s pad=1,0,0,0 gap=0.6
@@ -42,7 +44,9 @@ title gap=3.5 pad=0,0,3.5,0
       cell small muted "{dod.or1} {dod.or2}"
     box panel
       cell caption "[Určeno pro]"
-      cell bold size=11 "{loObj.dopravce.nazev1} {loObj.dopravce.nazev2}"
+      box bold size=11
+        cell "{loObj.dopravce.nazev1}"
+        cell "{loObj.dopravce.nazev2}"
       cell "{loObj.dopravce.ulice}\n{loObj.dopravce.psc} {loObj.dopravce.mesto}"
       cell "{loObj.dopravce.loStat.popis}"
       space 0.5
@@ -57,7 +61,7 @@ title pad=0,0,3.5,0
     box frame
       cell place-title "[Místo(a) nakládky]"
       pair "[Termín nakládky]" "{loObj.dat_nakl}  {loObj.term_nakl}" bold split=40 if=!loObj.roz_nakl
-      pair "[Termín nakládky]" "{loObj.dat_nakl} – {loObj.dat_nakl2}  {loObj.term_nakl}" bold split=40 if=loObj.roz_nakl
+      pair "[Termín nakládky]" "{loObj.dat_nakl} – {loObj.dat_nakl2}\n{loObj.term_nakl}" bold split=40 if=loObj.roz_nakl
       cell bold size=10 "{loObj.popis_nakl}" if=!dod.psc_nakl
       cell "{loObj.pozn_nakl}"
       pair "CODE" "{loObj.code_nakl}" split=40
@@ -72,7 +76,7 @@ title pad=0,0,3.5,0
     box frame
       cell place-title "[Místo(a) vykládky]"
       pair "[Termín vykládky]" "{loObj.dat_vykl}  {loObj.term_vykl}" bold split=40 if=!loObj.roz_vykl
-      pair "[Termín vykládky]" "{loObj.dat_vykl} – {loObj.dat_vykl2}  {loObj.term_vykl}" bold split=40 if=loObj.roz_vykl
+      pair "[Termín vykládky]" "{loObj.dat_vykl} – {loObj.dat_vykl2}\n{loObj.term_vykl}" bold split=40 if=loObj.roz_vykl
       cell bold size=10 "{loObj.popis_vykl}" if=!dod.psc_nakl
       cell "{loObj.pozn_vykl}"
       cell "{text.vykl}"
@@ -143,4 +147,6 @@ summary keep pad=2,3,0,3
       cell "[Děkujeme za provedení přepravy]"
       cell "[S přátelským pozdravem]"
       picture "{dod.podpis}" height=18
-      cell bold "{dod.nazev1} {dod.nazev2}"
+      box bold
+        cell "{dod.nazev1}"
+        cell "{dod.nazev2}"

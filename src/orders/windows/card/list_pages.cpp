@@ -18,7 +18,9 @@ GridColumn currencyColumn(const Objednavka& order)
 
 Item SurchargesPage::content()
 {
-    const Columns columns{{"popis", 350, Cell::Editable}, {"castka", 90, Cell::Editable}, currencyColumn(m_order)};
+    const Columns columns{{"popis", 350, Cell::Editable},
+                          {.field = "castka", .width = 90, .cell = Cell::Editable, .mask = "999,999,999.99"},
+                          currencyColumn(m_order)};
     Grid& grid = add<Grid>("grdMytne", m_order.p_mytne, columns);
     const auto insert = [this, &grid] {
         m_order.p_mytne.append();

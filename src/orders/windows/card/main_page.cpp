@@ -29,10 +29,7 @@ Item MainPage::content()
     return lockedWhenInvoiced(Column{
         sized(Line{wide(Column{heading(), tall(customer())}, 6), wide(carrier(), 6), wide(vehicle(), 5)}, 1, 0),
         Line{wide(place(places::loading), 6), wide(place(places::unloading), 6), wide(cargo(), 5)},
-        Line{
-            wide(m_prices.content(), 12),
-            wide(Group{"Poznámka", field(m_order.pozn).label({}).hint("Poznámka k objednávce přepravy.")}, 5),
-        },
+        sized(Line{wide(m_prices.content(), 12), wide(note(), 5)}, 1, 0),
     });
 }
 
@@ -45,9 +42,7 @@ Item MainPage::heading()
         choice(m_order.id_disp, dispatcherOptions(db()))
             .label("Dispečer")
             .hint("Dispečer.")
-
             .enabledIf(!isDispatcherFixed(m_order)),
-
     };
 }
 
@@ -101,7 +96,6 @@ Item MainPage::vehicle()
             Line{
                 choice(m_order.id_ridic, driverOptions(db(), m_order.id_ridic)).label("Řidič"),
                 choice(m_order.palety, {{"Bez výběru", 0}, {"NE", 1}, {"ANO", 2}}).chars(9).visibleIf(!m_firm.voz_dopr),
-
                 field(m_order.skonto).label("Skonto").lldalsiprvek().visibleIf(!m_firm.voz_dopr),
             },
         }};
@@ -128,7 +122,7 @@ Item MainPage::place(const MainPlace& place)
                          }),
                      },
                      Line{time(place), code(place)},
-                     Line{country(place), wide(town(place), 2)},
+                     Line{wide(country(place), 2), wide(town(place), m_firm.psc_nakl ? 6 : 3)},
                      field(m_order.*place.note)
                          .label("Adresa")
                          .lines(2)
@@ -162,6 +156,11 @@ Item MainPage::cargo()
                          ? field(m_order.kod_nakl).label("CODE").hint("Kód nakládky.").visibleIf(m_firm.kod_nakl)
                          : field(m_order.procleni).label("Celní odbavení").lines(2).hint("Celní odbavení."),
                  }};
+}
+
+Item MainPage::note()
+{
+    return Group{"Poznámka", field(m_order.pozn).label({}).lines(3).hint("Poznámka k objednávce přepravy.")};
 }
 
 } // namespace kovanta

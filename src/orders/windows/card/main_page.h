@@ -22,6 +22,7 @@ private:
     Item place(const MainPlace& place);
     Item customsOrPallets(const MainPlace& place);
     Item cargo();
+    Item note();
 
     PricesPanel m_prices;
 };
