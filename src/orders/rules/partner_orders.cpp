@@ -2,6 +2,7 @@
 
 #include "data/views.h"
 #include "orders/rules/commission.h"
+#include "orders/rules/list/order_rows.h"
 #include "partners/rules/own_firm.h"
 #include "platform/values/dates.h"
 #include "platform/values/mask.h"
@@ -33,23 +34,9 @@ bool rewriteOrders(Context& context, const Condition& orders, const Decimal& per
 
 Rows ordersOfPartner(Context& context, Id partner)
 {
-    Rows orders = context.db.fetch(p_objedn_zak(partner)
-                                       .join("pobocky", "pob_z", "pob_z.id = objedn.id_zakaz_p")
-                                       .join("pobocky", "pob_d", "pob_d.id = objedn.id_dopr_p")
-                                       .columns({"pob_z.nazev1 as pobocka_z", "pob_d.nazev1 as pobocka_d"})
-                                       .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp")));
-    for (const Row order : orders) {
-        if (order.integer("id_zakaz_p") != 0)
-            orders.set(order.index(), "nazev_z", order.value("pobocka_z"));
-        if (order.integer("id_dopr_p") != 0)
-            orders.set(order.index(), "nazev1", order.value("pobocka_d"));
-    }
-    const qint64 days = firstFirm(context.db).dny_fa;
-    orders.addColumn(Field::logical("po_terminu"), [&](const Row& order) {
-        const Decimal owed = order.decimal("cena_prep") * order.decimal("mno_prep") + order.decimal("vicenakl");
-        return days != 0 && context.uz_datum > order.date("datum").addDays(days) && owed > order.decimal("prij_cas");
-    });
-    return orders;
+    return context.db.fetch(withPartyNames(p_objedn_zak(partner), "zakaznik", "dopravce")
+                                .columns({"id_firma"})
+                                .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp")));
 }
 
 void reapplyAgentCommission(Context& context, Id customer, const Decimal& percent)

@@ -5,8 +5,8 @@
 // A partner's orders, as his card shows and changes them.
 namespace kovanta {
 
-/// The orders that the user may see in which the partner is the customer or the carrier, with branches' names where
-/// an order names one, and `po_terminu` for those whose carrier's invoices are late.
+/// The orders that the user may see in which the partner is the customer or the carrier, with the names of the two in
+/// `zakaznik` and `dopravce`.
 Rows ordersOfPartner(Context& context, Id partner);
 
 /// Asks from which date, then writes the sales agent's percentage into the customer's orders from that date on and

@@ -14,7 +14,7 @@ namespace {
 
 Columns columnsOf(const OrderList& list)
 {
-    const auto number = [&list](const Row& order) { return list.numberOf(order); };
+    const auto number = [&list](const Row& order) { return list.numbers().numberOf(order); };
     const QString money = "999,999,999.99";
     return {
         {"prefix", 30},
@@ -185,7 +185,7 @@ void FmObj::newOrder()
 void FmObj::editOrder()
 {
     if (const auto order = m_list.cursor().current())
-        workspace().frm_reg("FMOBJ1", {.id = m_list.current(), .label = m_list.labelOf(*order)});
+        workspace().frm_reg("FMOBJ1", {.id = m_list.current(), .label = m_list.numbers().labelOf(*order)});
 }
 
 void FmObj::cancelOrder()

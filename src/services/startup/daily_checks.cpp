@@ -1,6 +1,7 @@
 #include "services/startup/daily_checks.h"
 
 #include "app/core/context.h"
+#include "platform/values/colour_number.h"
 #include "platform/values/dates.h"
 #include "services/outside_text.h"
 #include "services/rates/rates.h"
@@ -8,15 +9,11 @@
 namespace kovanta {
 namespace {
 
-constexpr int colour(int red, int green, int blue)
-{
-    return red + 256 * (green + 256 * blue);
-}
-
-constexpr std::pair<const char*, int> defaultColours[] = {
-    {"b_obj_st", colour(192, 192, 0)},    {"b_obj_vy", colour(220, 255, 220)}, {"b_fa_st", colour(220, 220, 0)},
-    {"b_fa_dbr", colour(0, 220, 220)},    {"b_fa_uhr", colour(220, 255, 220)}, {"b_pfa_neu", colour(255, 220, 220)},
-    {"b_pfa_uhr", colour(255, 255, 255)},
+constexpr std::pair<const char*, qint64> defaultColours[] = {
+    {"b_obj_st", colourNumber(192, 192, 0)},    {"b_obj_vy", colourNumber(220, 255, 220)},
+    {"b_fa_st", colourNumber(220, 220, 0)},     {"b_fa_dbr", colourNumber(0, 220, 220)},
+    {"b_fa_uhr", colourNumber(220, 255, 220)},  {"b_pfa_neu", colourNumber(255, 220, 220)},
+    {"b_pfa_uhr", colourNumber(255, 255, 255)},
 };
 
 bool accountsAwaitConversion(Database& db)

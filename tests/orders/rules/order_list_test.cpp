@@ -44,7 +44,8 @@ TEST_F(OrderListTest, ShowsBranchesInvoicesAndEachFirmsFormOfNumber)
     OrderList list(context);
     EXPECT_EQ(textOf(list.cursor().shown(), {"nazev_z", "nazev1", "faktura", "prij_fa", "pf_uhr", "text_pal"}),
               "|Autodoprava Čermák|0||Ne|; Sklad||7|Z|Ano|ANO");
-    EXPECT_EQ(list.labelOf(list.cursor()[0]) + list.labelOf(*list.cursor().current()), "OB12/24OB000012/03/24");
+    EXPECT_EQ(list.numbers().labelOf(list.cursor()[0]) + list.numbers().labelOf(*list.cursor().current()),
+              "OB12/24OB000012/03/24");
 }
 
 TEST_F(OrderListTest, ARestrictedUserSeesOnlyHisDispatchersOrdersInTheListAndInEveryReport)

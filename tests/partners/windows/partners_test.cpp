@@ -123,7 +123,7 @@ TEST_F(PartnersTest, TheArchivesShowOnlyTheUsersDispatchers)
     context.osecurity.dispatcher = sample.dispatcher.id;
 
     const Driver card = openCard(sample.customer);
-    EXPECT_EQ(card.column("grdObjednavky", "nazev_z"), QStringList{"Sklad"});
+    EXPECT_EQ(card.column("grdObjednavky", "zakaznik"), QStringList{"Sklad"});
     EXPECT_EQ(card.column("grdFaktury", "castka_mena"), QStringList{"100,00"});
     for (const char* page : {"Archiv objednávek", "Archiv faktur", "Doručovací adresa"}) {
         card.turnTo(page);

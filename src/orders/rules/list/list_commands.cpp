@@ -12,7 +12,7 @@ enum class Guard { Exists, MayCancel, MayInvoice };
 /// An order as a command remembers it while the list's rows come and go.
 struct Listed
 {
-    Listed(const OrderList& list, const Row& row) : id(row.integer("id")), label(list.labelOf(row)) {}
+    Listed(const OrderList& list, const Row& row) : id(row.integer("id")), label(list.numbers().labelOf(row)) {}
 
     Id id;
     QString label;

@@ -2,10 +2,8 @@
 
 #include "app/core/context.h"
 #include "orders/rules/list/stav_objednavky.h"
-#include "orders/rules/order_number.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
-#include "platform/values/mask.h"
 
 #include <QScopeGuard>
 
@@ -31,7 +29,7 @@ QString withNewBeginning(const QString& note, const QString& beginning)
 
 Query orderListQuery(Context& context, int year)
 {
-    return Query("objedn")
+    return withPartyNames(Query("objedn"), "nazev_z", "nazev1")
         .join("zakaz", "dopr", "dopr.id = objedn.id_dopr")
         .join("zakaz", "zak", "zak.id = objedn.id_zakaz")
         .join("faktury", "fa", "fa.id = objedn.id_fa")
@@ -40,10 +38,6 @@ Query orderListQuery(Context& context, int year)
         .join("disp", "disp", "disp.id = objedn.id_disp")
         .join("prij_fa", "pf", "pf.id = (select min(id) from prij_fa where id_obj = objedn.id)")
         .columns({"id", "id_firma", "id_zakaz", "prefix", "cislo", "datum", "disp.popis", "storno", "ruc_vyres"})
-        .computed(Field::text("nazev1", 30), "case when objedn.id_dopr_p = 0 then dopr.nazev1 "
-                                             "else (select nazev1 from pobocky where id = objedn.id_dopr_p) end")
-        .computed(Field::text("nazev_z", 30), "case when objedn.id_zakaz_p = 0 then zak.nazev1 "
-                                              "else (select nazev1 from pobocky where id = objedn.id_zakaz_p) end")
         .columns(
             {"dat_nakl", "stat_n.ozn as stat_nakl", "popis_nakl", "dat_vykl", "stat_v.ozn as stat_vykl", "popis_vykl"})
         .columns({"fa.cislo as faktura", "fa.uhrazeno as vf_uhr", "pf.cislo_fa as prij_fa", "pf.uhrazeno as pf_uhr"})
@@ -56,11 +50,9 @@ Query orderListQuery(Context& context, int year)
 }
 
 OrderList::OrderList(Context& context)
-    : m_context(context), m_settings(firstFirm(context.db)), m_year(context.uz_datum.year()),
+    : m_context(context), m_settings(firstFirm(context.db)), m_numbers(context.db), m_year(context.uz_datum.year()),
       m_cursor([this] { return load(); }, &ObjednRow::table())
 {
-    for (const DodRow& firm : context.db.select<DodRow>())
-        m_numberMasks[firm.id] = orderNumberMask(firm);
     m_cursor.setOrder({{"cislo"}});
     m_cursor.setPosition(m_cursor.size() - 1);
 }
@@ -81,12 +73,6 @@ Id OrderList::current() const
     return row ? row->integer("id") : 0;
 }
 
-QString OrderList::numberOf(const Row& order) const
-{
-    return formatNumber(order.integer("cislo"),
-                        m_numberMasks.value(order.integer("id_firma"), orderNumberMask(m_settings)));
-}
-
 qint64 OrderList::storedCount() const
 {
     return m_context.db.count<ObjednRow>(whereYear(m_year));
@@ -95,6 +81,7 @@ qint64 OrderList::storedCount() const
 void OrderList::refresh_p_objedn(Id order)
 {
     m_marked.clear();
+    m_numbers = OrderNumbers(m_context.db);
     reload();
     if (order != 0)
         m_cursor.seek("id", order);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/cursor.h"
+#include "orders/rules/list/order_rows.h"
 
 #include <QSet>
 
@@ -25,10 +26,7 @@ public:
     const DodRow& settings() const { return m_settings; }
     /// The id of the current row's order, or 0.
     Id current() const;
-    /// The row's number in the form of its own firm, without the prefix.
-    QString numberOf(const Row& order) const;
-    /// The same with the prefix, as messages name an order.
-    QString labelOf(const Row& order) const { return order.text("prefix").trimmed() + numberOf(order); }
+    const OrderNumbers& numbers() const { return m_numbers; }
     /// All stored orders of the year, whoever may see them.
     qint64 storedCount() const;
 
@@ -58,7 +56,7 @@ private:
 
     Context& m_context;
     DodRow m_settings;
-    QHash<Id, QString> m_numberMasks; ///< by own firm
+    OrderNumbers m_numbers;
     int m_year;
     QSet<Id> m_marked;
     Cursor m_cursor;

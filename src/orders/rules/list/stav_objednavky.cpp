@@ -1,12 +1,11 @@
 #include "orders/rules/list/stav_objednavky.h"
 
+#include "platform/values/colour_number.h"
+
 namespace kovanta {
 namespace {
 
-constexpr qint64 rgb(int red, int green, int blue)
-{
-    return red + 256 * (green + 256 * blue);
-}
+constexpr qint64 white = colourNumber(255, 255, 255);
 
 } // namespace
 
@@ -28,11 +27,20 @@ bool StavObjednavky::overdue(const DodRow& firm, QDate today) const
 
 qint64 StavObjednavky::colour(const DodRow& firm, QDate today) const
 {
-    constexpr qint64 white = rgb(255, 255, 255);
     if (firm.dny_fa != 0)
-        return cancelled() ? rgb(192, 192, 0) : overdue(firm, today) ? rgb(255, 192, 192) : white;
+        return warningColour(overdue(firm, today));
     const qint64 chosen = cancelled() ? firm.b_obj_st : resolved() ? firm.b_obj_vy : 0;
     return chosen != 0 ? chosen : white;
+}
+
+qint64 StavObjednavky::archiveColour(const DodRow& firm, QDate today) const
+{
+    return warningColour(firm.dny_fa != 0 && lacksInvoiceAfterTerm(firm, today));
+}
+
+qint64 StavObjednavky::warningColour(bool late) const
+{
+    return cancelled() ? colourNumber(192, 192, 0) : late ? colourNumber(255, 192, 192) : white;
 }
 
 } // namespace kovanta

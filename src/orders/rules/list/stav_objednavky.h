@@ -19,10 +19,14 @@ public:
     /// The same, where the firm has set a term and the carrier does send invoices.
     bool overdue(const DodRow& firm, QDate today) const;
 
-    /// A colour number, as the settings keep them.
+    /// The row's colour number in the order list.
     qint64 colour(const DodRow& firm, QDate today) const;
+    /// That on a partner's card, which shows as late also the orders of a carrier who sends no invoices.
+    qint64 archiveColour(const DodRow& firm, QDate today) const;
 
 private:
+    qint64 warningColour(bool late) const;
+
     Row m_order;
 };
 

@@ -1,7 +1,7 @@
 #include "orders/rules/statistics/order_reports.h"
 
 #include "app/core/context.h"
-#include "orders/rules/order_number.h"
+#include "orders/rules/list/order_rows.h"
 #include "orders/rules/statistics/grouping.h"
 #include "partners/rules/own_firm.h"
 
@@ -89,17 +89,6 @@ void nameMissingSeries(Rows& orders)
     }
 }
 
-void addNumberTexts(Database& db, Rows& orders)
-{
-    std::map<Id, DodRow> firms;
-    orders.addColumn(Field::text("cislo_text", 15), [&](const Row& order) {
-        const Id firm = order.integer("id_firma");
-        if (!firms.contains(firm))
-            firms[firm] = firmOf(db, firm);
-        return VratCisloObjednavky(firms[firm], order.text("prefix"), order.integer("cislo"));
-    });
-}
-
 PrintJob denik(Database& db, Query selected)
 {
     Rows orders =
@@ -114,7 +103,7 @@ PrintJob denik(Database& db, Query selected)
                                "vykl.ozn as vykl_ozn"}));
     orders.addColumn(amountField("kc_zak"), customerAmount);
     orders.addColumn(amountField("kc_prep"), carrierAmount);
-    addNumberTexts(db, orders);
+    orders.addColumn(Field::text("cislo_text", 15), std::bind_front(&OrderNumbers::labelOf, OrderNumbers(db)));
 
     const bool bySeries = !orders.sum("id_crada").isZero();
     orders.addColumn(Field::logical("dle_rad"), [&](const Row&) { return bySeries; });

@@ -2,10 +2,13 @@
 
 #include "invoicing/rules/faktura.h"
 #include "invoicing/rules/partner_invoices.h"
+#include "orders/rules/list/order_rows.h"
+#include "orders/rules/list/stav_objednavky.h"
 #include "orders/rules/objednavka.h"
 #include "orders/rules/order_number.h"
 #include "orders/rules/partner_orders.h"
 #include "ui/grid/grid.h"
+#include "ui/look.h"
 
 namespace kovanta {
 namespace {
@@ -36,22 +39,23 @@ PartnerOrdersPage::PartnerOrdersPage(Window& card, Id partner, const DodRow& fir
 Item PartnerOrdersPage::content()
 {
     using enum Cell;
+    const auto number = std::bind_front(&OrderNumbers::numberOf, OrderNumbers(db()));
     const Columns columns{
-        {"cislo", 80, ReadOnly, "Číslo", orderNumberMask(m_firm)},
+        {.field = "cislo", .width = 80, .caption = "Číslo", .mask = orderNumberMask(m_firm), .text = number},
         {"datum", 70, ReadOnly, "Datum"},
         {"popis", 120, ReadOnly, "Dispečer"},
-        {"nazev_z", 120, ReadOnly, "Zákazník"},
-        {"nazev1", 120, ReadOnly, "Dopravce"},
+        {"zakaznik", 120, ReadOnly, "Zákazník"},
+        {"dopravce", 120, ReadOnly, "Dopravce"},
         {"dat_nakl", 80},
         {"stat_nakl", 30, ReadOnly, "Stát"},
         {"popis_nakl", 120},
         {"dat_vykl", 80},
         {"stat_vykl", 30, ReadOnly, "Stát"},
         {"popis_vykl", 120},
-        {"faktura", 70},
+        {.field = "faktura", .width = 70, .mask = "@Z 9999999999"},
     };
-    Grid& grid = add<Grid>("grdObjednavky", m_orders, columns).rowColour([](const Row& order) {
-        return order.flag("storno") ? QColor(192, 192, 0) : order.flag("po_terminu") ? QColor(255, 192, 192) : QColor();
+    Grid& grid = add<Grid>("grdObjednavky", m_orders, columns).rowColour([this](const Row& order) {
+        return colourOfNumber(StavObjednavky(order).archiveColour(m_firm, context().uz_datum));
     });
     return withPrintButton(*this, grid, "tiskObjednavky", [this](Id order) { Objednavka(context(), order).Tisk(); });
 }
