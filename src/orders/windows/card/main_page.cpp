@@ -46,19 +46,19 @@ Item MainPage::heading()
     };
 }
 
+AddressBlock& MainPage::partner(const QString& role, Id& id, Id& branch)
+{
+    auto& block = add<AddressBlock>(id, &branch, m_firm);
+    block.label(role).hint(role + " - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.");
+    return block;
+}
+
 Item MainPage::customer()
 {
-    return Group{"Zákazník", Column{
-                                 add<AddressBlock>(m_order.id_zakaz, &m_order.id_zakaz_p, m_firm)
-                                     .named("zakaznik")
-                                     .label("Zákazník")
-                                     .hint("Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
-                                     .onChange(rule(customerChanged)),
-                                 Line{
-                                     customersNumber(),
-                                     field(m_order.km).hint("Plánované kilometry přepravy."),
-                                 },
-                             }};
+    const Item block =
+        partner("Zákazník", m_order.id_zakaz, m_order.id_zakaz_p).named("zakaznik").onChange(rule(customerChanged));
+    const Line details{customersNumber(), field(m_order.km).hint("Plánované kilometry přepravy.")};
+    return Group{"Zákazník", Column{block, details}};
 }
 
 Item MainPage::customersNumber()
@@ -69,20 +69,16 @@ Item MainPage::customersNumber()
 
 Item MainPage::carrier()
 {
-    return Group{"Dopravce", Column{
-                                 add<AddressBlock>(m_order.id_dopr, &m_order.id_dopr_p, m_firm)
-                                     .named("dopravce")
-                                     .label("Dopravce")
-                                     .hint("Dopravce - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.")
-                                     .onChange(rule(carrierChanged)),
-                                 Line{
-                                     field(m_order.dopr_kont)
-                                         .label("Kontaktní informace")
-                                         .hint("Kontaktní osoba na straně přepravce.")
-                                         .visibleIf(!m_firm.voz_dopr),
-                                     field(m_order.dopr_mail).label("Mail/fax").visibleIf(!m_firm.voz_dopr),
-                                 },
-                             }};
+    const Item block =
+        partner("Dopravce", m_order.id_dopr, m_order.id_dopr_p).named("dopravce").onChange(rule(carrierChanged));
+    const Line contact{
+        field(m_order.dopr_kont)
+            .label("Kontaktní informace")
+            .hint("Kontaktní osoba na straně přepravce.")
+            .visibleIf(!m_firm.voz_dopr),
+        field(m_order.dopr_mail).label("Mail/fax").visibleIf(!m_firm.voz_dopr),
+    };
+    return Group{"Dopravce", Column{block, contact}};
 }
 
 Item MainPage::vehicle()

@@ -5,6 +5,8 @@
 
 namespace kovanta {
 
+class AddressBlock;
+
 /// The page "Objednávka": parties and vehicle, below them places and cargo, below them prices and the note.
 class MainPage : public PlacesPage
 {
@@ -15,6 +17,7 @@ public:
 
 private:
     Item heading();
+    AddressBlock& partner(const QString& role, Id& id, Id& branch);
     Item customer();
     Item customersNumber();
     Item carrier();
