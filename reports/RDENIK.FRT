@@ -6,7 +6,7 @@ table size=7.5
   group popis_rada "{popis_rada}" "Celkem za řadu" if=dle_rad
   column 17 "Číslo" "{cislo_text}" nowrap
   column 11 "Datum" "{datum}"
-  column 17 "Dispečer" "{disp_popis}"
+  column 18 "Dispečer" "{disp_popis}"
   column 21 "Zákazník" "{zakaz_naz1}"
   column 21 "Dopravce" "{dopr_naz1}"
   column 11 "SPZ" "{spz1}" nowrap

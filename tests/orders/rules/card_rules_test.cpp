@@ -103,6 +103,18 @@ TEST_F(CardRulesTest, ATypedRateIsRememberedOnlyWhereTheTableHasNone)
     EXPECT_EQ(storedRate(db, order.datum, "PLN"), 6);
 }
 
+TEST_F(CardRulesTest, PassingTheBoxesPairsNoCurrencyWithAnothersRate)
+{
+    Objednavka order(context, sample.addOrder({{"kurz_vice", 25}}).id);
+    currencyLeft(order, extraCosts);
+    EXPECT_EQ(order.mena_vice, "");
+
+    currencyTyped(order, customerPrice, "PLN");
+    rateLeft(order, customerPrice);
+    EXPECT_EQ(order.kurz_zak, 1);
+    EXPECT_EQ(db.count<KurzyRow>(where("mena = ?", QString("PLN"))), 0);
+}
+
 TEST_F(CardRulesTest, TheCarrierBringsHisVehicleDueDaysAndAccounts)
 {
     sample.set({{"voz_dopr", true}, {"splobjzak", true}, {"pov_spl", "14, 29.5"}});

@@ -53,7 +53,8 @@ void currencyTyped(Objednavka& order, const Price& price, const QString& typed)
 
 void currencyLeft(Objednavka& order, const Price& price)
 {
-    if ((order.*price.currency).trimmed().isEmpty()) {
+    const Decimal& rate = order.*price.rate;
+    if ((order.*price.currency).trimmed().isEmpty() && (rate.isZero() || rate == 1)) {
         order.*price.currency = order.firm().mena.trimmed();
         fillMissingRate(order, price);
     }
@@ -64,6 +65,9 @@ void rateLeft(Objednavka& order, const Price& price)
     if ((order.*price.currency).trimmed().isEmpty() || order.datum.isNull())
         return;
     fillMissingRate(order, price);
+    // A foreign currency at 1 is what is left of the home one; in the table it would misprice that day's documents.
+    if (order.*price.rate == 1 && !isHomeCurrency(order.firm(), order.*price.currency))
+        return;
     rememberRate(order.context(), order.datum, order.*price.currency, order.*price.rate);
 }
 

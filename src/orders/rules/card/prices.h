@@ -23,7 +23,7 @@ void dopln_kurz(Objednavka& order, const Price& price);
 
 /// The user has typed a currency. One that the firm does not allow, like none, becomes the home currency.
 void currencyTyped(Objednavka& order, const Price& price, const QString& typed);
-/// The user has passed the currency's box: an empty one takes the home currency.
+/// The user has passed the currency's box: an empty one takes the home currency, unless its rate is a foreign one.
 void currencyLeft(Objednavka& order, const Price& price);
 /// The user has passed the rate's box: a missing rate is looked up, and one that the table of rates lacks is kept
 /// there.
