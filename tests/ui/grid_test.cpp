@@ -2,7 +2,9 @@
 #include "platform/files/files.h"
 #include "ui/grid/search.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -81,6 +83,16 @@ TEST_F(GridTest, AnEditIsStoredWhenItsCellIsLeftAndOnlyThen)
     workspace.closeAll();
     EXPECT_EQ(db.find<PrijFaRow>(ids[1])->popis, "Šipka");
     EXPECT_EQ(db.find<PrijFaRow>(ids[2])->popis, "Zavřít");
+}
+
+TEST_F(GridTest, ALetterFromADeadKeyStartsAnEdit)
+{
+    const Driver list = workspace.open("SAMPLE");
+    QInputMethodEvent composed;
+    composed.setCommitString("Ž");
+    QCoreApplication::sendEvent(&list.find(grid), &composed);
+    list.type("atec\n");
+    EXPECT_EQ(db.find<PrijFaRow>(ids[0])->popis, "Žatec");
 }
 
 TEST_F(GridTest, AnEditThatCannotBeStoredIsNotShown)

@@ -13,6 +13,7 @@ SettingsEdit::SettingsEdit(Context& context) : mandatoryFields(context.db, Query
 void SettingsEdit::completeMandatoryFields()
 {
     for (const Field& field : ObjednRow::table().fields) {
+        // Most customers get no skonto, so it cannot be demanded.
         if (field.name == "sk_proc_zak")
             continue;
         if (!mandatoryFields.seek("polozka", field.name.toUpper()))

@@ -4,6 +4,7 @@
 #include "ui/form/typing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -207,9 +208,14 @@ std::optional<Value> GridView::read(QWidget* editor, const QModelIndex& cell) co
     return std::nullopt;
 }
 
+QWidget* GridView::openEditor() const
+{
+    return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
 bool GridView::finishEdit()
 {
-    QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    QWidget* editor = openEditor();
     if (!editor)
         return true;
     commitData(editor);
@@ -260,6 +266,14 @@ void GridView::keyPressEvent(QKeyEvent* event)
         event->ignore();
     else if (event->key() != Qt::Key_Space || !toggle(currentIndex()))
         QTableView::keyPressEvent(event);
+}
+
+/// Č, Š and Ž come this way, from a dead key. Qt starts the edit but drops the letter.
+void GridView::inputMethodEvent(QInputMethodEvent* event)
+{
+    QTableView::inputMethodEvent(event);
+    if (QWidget* editor = openEditor())
+        QCoreApplication::sendEvent(editor, event);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

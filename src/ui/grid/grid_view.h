@@ -32,6 +32,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -50,6 +51,7 @@ private:
     };
 
     void fitColumns();
+    QWidget* openEditor() const;
     bool toggle(const QModelIndex& cell);
     /// What the editor holds, or nothing, after a note, when it is refused.
     std::optional<Value> read(QWidget* editor, const QModelIndex& cell) const;
