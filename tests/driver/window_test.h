@@ -17,6 +17,17 @@ public:
     Driver open(const QString& key, const FormArguments& arguments = {}) { return Driver(frm_reg(key, arguments)); }
     /// A window that another one has opened, by its object name.
     Driver opened(const QString& name) const { return Driver(logged(name)); }
+    /// Closes the windows as the user would, newest first. False when one of them stays open.
+    bool closeAll()
+    {
+        while (!windows().empty()) {
+            ChildWindow& newest = *windows().back();
+            activate(newest);
+            if (!newest.release_form())
+                return false;
+        }
+        return true;
+    }
 };
 
 /// The fixture of tests that operate real windows. Message boxes stay scripted through `prompts`.

@@ -13,7 +13,6 @@ class Events : public QObject
 
 signals:
     void partnerSaved(kovanta::Id id);
-    void settingsSaved();
     void orderSaved(kovanta::Id id);
     void attachmentSaved(kovanta::Id id);
     /// An issued invoice was stored or cancelled.

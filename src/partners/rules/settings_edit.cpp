@@ -83,7 +83,6 @@ bool SettingsEdit::store()
             // Two workstations may both have been the first to list the fields; the later one wins.
             m_context.db.remove<ObjPovRow>(where("seq not in (select max(seq) from obj_pov group by polozka)"));
             transaction.commit();
-            emit m_context.events.settingsSaved();
             return true;
         }
     }

@@ -196,15 +196,4 @@ void Workspace::minimiseAll()
         frameOf(*entry.window)->showMinimized();
 }
 
-bool Workspace::closeAll()
-{
-    while (!m_registered.empty()) {
-        ChildWindow& newest = *m_registered.back().window;
-        activate(newest);
-        if (!newest.release_form())
-            return false;
-    }
-    return true;
-}
-
 } // namespace kovanta

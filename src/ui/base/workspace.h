@@ -57,8 +57,6 @@ public:
     /// Brings it forward, restoring it when it is minimised.
     void activate(ChildWindow& window);
     void minimiseAll();
-    /// Closes the windows as the user would, newest first. False when one of them stays open.
-    bool closeAll();
 
 signals:
     /// A window was opened, closed or activated.

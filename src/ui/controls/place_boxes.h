@@ -13,7 +13,6 @@ public:
 
     /// A changed town looks nothing up.
     PostCodeAndTown& townIsFreeText() { return set(m_completesFromTown, false); }
-    Editor& postCodeBox() { return m_postCodeBox; }
     Editor& townBox() { return m_townBox; }
 
 private:
