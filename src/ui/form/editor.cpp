@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidgetAction>
 
 namespace kovanta {
@@ -37,6 +38,21 @@ void takeBackExcess(QPlainTextEdit& area, int width)
     QTextCursor caret = area.textCursor();
     caret.setPosition(std::max(caret.position() - excess, 0), QTextCursor::KeepAnchor);
     caret.removeSelectedText();
+}
+
+QCalendarWidget* newCalendar()
+{
+    auto* calendar = new QCalendarWidget;
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    // The theme's dark arrows cannot be seen on the calendar's dark bar.
+    for (const auto& [name, arrow] : {std::pair("qt_calendar_prevmonth", "◄"), {"qt_calendar_nextmonth", "►"}}) {
+        if (auto* turn = calendar->findChild<QToolButton*>(name)) {
+            turn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            turn->setText(arrow);
+            turn->setStyleSheet("color: white; border: none; padding: 2px");
+        }
+    }
+    return calendar;
 }
 
 int widthOfBox(const QWidget& box, const Field& field, int chars)
@@ -139,8 +155,7 @@ void Editor::dropCalendar()
     if (isReadOnly() || !window().commitFocused())
         return;
     QMenu popup;
-    auto* calendar = new QCalendarWidget;
-    calendar->setFirstDayOfWeek(Qt::Monday);
+    QCalendarWidget* calendar = newCalendar();
     calendar->setSelectedDate(value().isEmpty() ? window().context().uz_datum : value().date());
     QWidgetAction holder(nullptr);
     holder.setDefaultWidget(calendar);

@@ -85,7 +85,7 @@ void TlbHlavni::addWindowCommands()
     m_windows->setToolTip("Aktivace vybraného formuláře");
     m_windows->setAccessibleName(m_windows->toolTip());
     m_windows->setFocusPolicy(Qt::NoFocus);
-    m_windows->setFixedWidth(300);
+    m_windows->setFixedWidth(340);
     connect(m_windows, &QComboBox::activated, this,
             [this](int index) { m_workspace.activate(*m_workspace.windows().at(index)); });
 
