@@ -31,6 +31,21 @@ void TqProc::chyba(const std::exception& error)
     errorHandler(error);
 }
 
+bool TqProc::save(const QStringList& tables, const std::function<QString()>& write, Tell tell)
+{
+    QString refusal;
+    if (auto transaction = flock(tables)) {
+        refusal = write();
+        if (refusal.isEmpty()) {
+            transaction.commit();
+            return true;
+        }
+    }
+    if (!refusal.isEmpty())
+        (m_context.prompts.*tell)(refusal, "Upozornění ...");
+    return false;
+}
+
 Transaction TqProc::flock(const QStringList& tables)
 {
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/prompts.h"
 #include "data/database.h"
 
 namespace kovanta {
@@ -11,6 +12,8 @@ struct PrintJob;
 class TqProc
 {
 public:
+    using Tell = void (Prompts::*)(const QString& text, const QString& title);
+
     explicit TqProc(Context& context) : m_context(context) {}
 
     /// A yes/no question; "#" starts a new line.
@@ -19,6 +22,9 @@ public:
     void oznam(const QString& text);
     /// Starts the transaction of a save over these tables. False, after a notice, when another user holds them.
     Transaction flock(const QStringList& tables);
+    /// A save with guards: runs `write` under `flock` and commits, unless it returns the reason for a refusal. The user
+    /// is told that by `tell` once everything has been rolled back. True when it was committed.
+    bool save(const QStringList& tables, const std::function<QString()>& write, Tell tell = &Prompts::warn);
     /// Locks one row until the result is dropped. Null, after a notice, when another user holds it.
     [[nodiscard]] AdvisoryLock rlock(const Table& table, Id key);
     /// Prints, previews, exports or mails a report. False, after telling the user, when that failed.

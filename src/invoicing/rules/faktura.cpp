@@ -142,21 +142,13 @@ bool Faktura::transact(const std::function<QString(FakturyRow&)>& write)
 {
     FakturyRow saved = *this;
     Rows lines;
-    QString refusal;
-    {
-        auto transaction = m_context.tq.flock({"faktury", "objedn", "fakt_pol"});
-        if (!transaction)
-            return false;
-        refusal = write(saved);
-        if (refusal.isEmpty()) {
-            lines = linesOf(m_context.db, saved.id);
-            transaction.commit();
-        }
-    }
-    if (!refusal.isEmpty()) {
-        m_context.prompts.stop(refusal);
+    const auto writeAndReadLines = [&] {
+        const QString refusal = write(saved);
+        lines = linesOf(m_context.db, saved.id);
+        return refusal;
+    };
+    if (!m_context.tq.save({"faktury", "objedn", "fakt_pol"}, writeAndReadLines, &Prompts::stop))
         return false;
-    }
     FakturyRow::operator=(m_loaded = saved);
     takeLines(lines);
     return true;

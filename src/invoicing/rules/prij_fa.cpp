@@ -79,19 +79,9 @@ bool PrijFa::Ulozeni()
     if (kurz.isZero() || (id != 0 && !sameText(mena, m_loaded.mena)))
         saved.kurz = rate();
 
-    QString refusal;
-    {
-        auto transaction = m_context.tq.flock({"prij_fa"});
-        if (!transaction)
-            return false;
-        refusal = store(saved);
-        if (refusal.isEmpty())
-            transaction.commit();
-    }
-    if (!refusal.isEmpty()) {
-        m_context.prompts.stop(refusal);
+    if (!m_context.tq.save(
+            {"prij_fa"}, [&] { return store(saved); }, &Prompts::stop))
         return false;
-    }
     PrijFaRow::operator=(m_loaded = saved);
     emit m_context.events.receivedInvoiceSaved(id);
     return true;

@@ -133,19 +133,8 @@ bool Objednavka::PovinnePolozky() const
 bool Objednavka::Ulozeni()
 {
     ObjednRow saved = *this;
-    QString refusal;
-    {
-        auto transaction = m_context.tq.flock({"objedn", "crady", "mytne", "prij_fa", "prilohy"});
-        if (!transaction)
-            return false;
-        refusal = store(saved);
-        if (refusal.isEmpty())
-            transaction.commit();
-    }
-    if (!refusal.isEmpty()) {
-        m_context.prompts.warn(refusal);
+    if (!m_context.tq.save({"objedn", "crady", "mytne", "prij_fa", "prilohy"}, [&] { return store(saved); }))
         return false;
-    }
     ObjednRow::operator=(m_loaded = saved);
     newAttachments.clear();
     rememberInvoices();

@@ -39,9 +39,9 @@ PartnerEdit::PartnerEdit(Context& context, Id id)
         addVehicle();
 }
 
-void PartnerEdit::reportMissing() const
+QString PartnerEdit::missingMessage() const
 {
-    m_context.prompts.stop("Zákazník ID = " + QString::number(m_id) + " nebyl nalezen v seznamu zákazníků.");
+    return "Zákazník ID = " + QString::number(m_id) + " nebyl nalezen v seznamu zákazníků.";
 }
 
 QList<Id> PartnerEdit::tickedMarkings() const
@@ -70,22 +70,19 @@ bool PartnerEdit::hasChanges() const
 
 bool PartnerEdit::store()
 {
-    {
-        auto transaction = m_context.tq.flock({"zakaz", "zakaz_ozn", "vozidla", "pobocky", "ucty_zak"});
-        if (!transaction)
-            return false;
-        if (m_context.db.update(m_loaded, partner)) {
-            storeMarkings();
-            dropBlankVehicles();
-            for (Cursor* list : {&vehicles, &branches, &accounts})
-                list->commit(m_context.db, {{"id_zakaz", m_id}});
-            transaction.commit();
-            emit m_context.events.partnerSaved(m_id);
-            return true;
-        }
-    }
-    reportMissing();
-    return false;
+    const auto write = [this] {
+        if (!m_context.db.update(m_loaded, partner))
+            return missingMessage();
+        storeMarkings();
+        dropBlankVehicles();
+        for (Cursor* list : {&vehicles, &branches, &accounts})
+            list->commit(m_context.db, {{"id_zakaz", m_id}});
+        return QString();
+    };
+    if (!m_context.tq.save({"zakaz", "zakaz_ozn", "vozidla", "pobocky", "ucty_zak"}, write, &Prompts::stop))
+        return false;
+    emit m_context.events.partnerSaved(m_id);
+    return true;
 }
 
 void PartnerEdit::storeMarkings()

@@ -12,8 +12,8 @@ public:
     /// A partner who does not exist leaves `partner.id` 0.
     PartnerEdit(Context& context, Id id);
 
-    /// Tells the user that the partner is not in the register.
-    void reportMissing() const;
+    /// What the user is told when the partner is not in the register.
+    QString missingMessage() const;
     bool hasChanges() const;
     bool store();
 

@@ -57,21 +57,15 @@ bool deletePartner(Context& context, Id id)
     const QString name = QString::number(partner->cislo) + u' ' + partner->nazev1.trimmed();
     if (!context.prompts.confirm("Opravdu chcete smazat zákazníka " + name + " ze seznamu ?"))
         return false;
-    {
-        auto transaction = context.tq.flock({"zakaz", "objedn", "faktury", "prij_fa"});
-        if (!transaction)
-            return false;
-        if (!isNamedByDocuments(db, id)) {
-            for (const char* detail : {"pobocky", "vozidla", "ucty_zak", "zakaz_ozn"})
-                db.remove(tableNamed(detail), where("id_zakaz = ?", id));
-            db.update(DodRow::table(), {{"id_dopr", 0}}, where("id_dopr = ?", id));
-            db.remove<ZakazRow>(id);
-            transaction.commit();
-            return true;
-        }
-    }
-    context.prompts.warn("Zákazníka " + name + " nelze smazat, protože je uveden na objednávkách nebo fakturách.");
-    return false;
+    return context.tq.save({"zakaz", "objedn", "faktury", "prij_fa"}, [&]() -> QString {
+        if (isNamedByDocuments(db, id))
+            return "Zákazníka " + name + " nelze smazat, protože je uveden na objednávkách nebo fakturách.";
+        for (const char* detail : {"pobocky", "vozidla", "ucty_zak", "zakaz_ozn"})
+            db.remove(tableNamed(detail), where("id_zakaz = ?", id));
+        db.update(DodRow::table(), {{"id_dopr", 0}}, where("id_dopr = ?", id));
+        db.remove<ZakazRow>(id);
+        return {};
+    });
 }
 
 void printPartners(Context& context, Id marking)

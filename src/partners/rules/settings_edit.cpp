@@ -74,21 +74,15 @@ bool SettingsEdit::hasChanges() const
 
 bool SettingsEdit::store()
 {
-    {
-        auto transaction = m_context.tq.flock({"dod", "obj_pov"});
-        if (!transaction)
-            return false;
-        if (storeFirms()) {
-            mandatoryFields.commit(m_context.db);
-            // Two workstations may both have been the first to list the fields; the later one wins.
-            m_context.db.remove<ObjPovRow>(where("seq not in (select max(seq) from obj_pov group by polozka)"));
-            transaction.commit();
-            return true;
-        }
-    }
-    m_context.prompts.stop(
-        "Upravovanou firmu mezitím odebral jiný uživatel. Odeberte ji také, pak bude možné nastavení uložit.");
-    return false;
+    const auto write = [this] {
+        if (!storeFirms())
+            return "Upravovanou firmu mezitím odebral jiný uživatel. Odeberte ji také, pak bude možné nastavení uložit.";
+        mandatoryFields.commit(m_context.db);
+        // Two workstations may both have been the first to list the fields; the later one wins.
+        m_context.db.remove<ObjPovRow>(where("seq not in (select max(seq) from obj_pov group by polozka)"));
+        return "";
+    };
+    return m_context.tq.save({"dod", "obj_pov"}, write, &Prompts::stop);
 }
 
 bool SettingsEdit::storeFirms()

@@ -52,19 +52,13 @@ bool Users::add(qint64 number)
 bool Users::change(Id key, const NamedValue& field)
 {
     Database& db = m_context.db;
-    {
-        auto transaction = m_context.tq.flock({"uzivatel"});
-        if (!transaction)
-            return false;
+    return m_context.tq.save({"uzivatel"}, [&] {
         const bool hadAdministrator = hasAdministrator(db);
         db.update<UzivatelRow>(key, {field});
-        if (hasAdministrator(db) || !hadAdministrator) {
-            transaction.commit();
-            return true;
-        }
-    }
-    m_context.prompts.warn("Poslednímu správci nelze správcovství odebrat, ani ho vyřadit.");
-    return false;
+        return hadAdministrator && !hasAdministrator(db)
+                   ? "Poslednímu správci nelze správcovství odebrat, ani ho vyřadit."
+                   : "";
+    });
 }
 
 PasswordChange Users::ulozeni_hesla(const QString& old, const QString& wanted, const QString& repeated)

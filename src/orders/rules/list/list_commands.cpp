@@ -53,17 +53,15 @@ bool change(OrderList& list, const Listed& order, Guard guard, const QString& qu
     Context& context = list.context();
     if (!context.prompts.confirm(question))
         return false;
-    QString refusal;
-    if (auto transaction = context.tq.flock({"objedn"})) {
-        refusal = refusalOf(context.db.find<ObjednRow>(order.id), order, guard);
-        if (refusal.isEmpty()) {
+    const auto writeIfAllowed = [&] {
+        const QString refusal = refusalOf(context.db.find<ObjednRow>(order.id), order, guard);
+        if (refusal.isEmpty())
             write(context.db);
-            transaction.commit();
-            return true;
-        }
-    }
-    if (!refusal.isEmpty())
-        refuse(list, refusal);
+        return refusal;
+    };
+    if (context.tq.save({"objedn"}, writeIfAllowed, &Prompts::inform))
+        return true;
+    list.reload();
     return false;
 }
 

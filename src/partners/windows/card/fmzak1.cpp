@@ -14,7 +14,7 @@ FmZak1::FmZak1(Workspace& workspace, const FormArguments& arguments)
 bool FmZak1::Init()
 {
     if (m_edit.partner.id == 0) {
-        m_edit.reportMissing();
+        prompts().stop(m_edit.missingMessage());
         return false;
     }
     bind(m_edit.partner);
