@@ -74,12 +74,20 @@ TEST_F(FakturaPrintTest, ATollWithoutADescriptionIsPrintedToo)
 
 TEST_F(FakturaPrintTest, PaymentCanBeScannedOffThePdf)
 {
-    const auto draft = draftOf({addOrderWithToll().id});
-    ASSERT_TRUE(draft->faktura.Ulozeni() && draft->faktura.Tisk({}, true));
-    const QString page = context.paths.scratch("page");
-    outputOf("pdftoppm", {"-r", "150", "-png", "-singlefile", context.paths.resolve("EXPORTY\\FA_240001.PDF"), page});
-    EXPECT_EQ(outputOf("zbarimg", {"-q", "--raw", page + ".png"}).trimmed(),
-              "SPD*1.0*ACC:CZ6508000000192000145399*AM:4158.00*CC:CZK*MSG:FAKTURA:240001*X-VS:240001");
+    // The currency is the invoice's own, also where its rate happens to be 1.
+    const std::pair<NamedValues, const char*> cases[] = {
+        {{}, "SPD*1.0*ACC:CZ6508000000192000145399*AM:4158.00*CC:CZK*MSG:FAKTURA:240001*X-VS:240001"},
+        {{{"mena_zak", "eur"}, {"kurz_zak", 1}},
+         "SPD*1.0*ACC:CZ6508000000192000145399*AM:4157.86*CC:EUR*MSG:FAKTURA:240002*X-VS:240002"},
+    };
+    for (const auto& [order, payment] : cases) {
+        const auto draft = draftOf({addOrderWithToll(order).id});
+        ASSERT_TRUE(draft->faktura.Ulozeni() && draft->faktura.Tisk({}, true));
+        const QString pdf = draft->faktura.pdfFile();
+        const QString page = context.paths.scratch("page");
+        outputOf("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, page});
+        EXPECT_EQ(outputOf("zbarimg", {"-q", "--raw", page + ".png"}).trimmed(), payment);
+    }
 }
 
 TEST_F(FakturaPrintTest, SpeaksFourLanguagesAndStatesForeignVatInCrowns)

@@ -79,7 +79,9 @@ TEST_F(InvoiceWindowsTest, FirmAndBranchBringTheirOwnData)
     const DodRow second = addFirm(db, {{"nazev1", "Žatecká spedice"}, {"faktura", "Jiný text"}});
     db.update(UctyRow::table(), {{"ucet", "77/0100"}}, where("id_firma = ?", second.id));
     addRow<PobockyRow>(db, {{"id_zakaz", sample.customer.id}, {"nazev1", "Sklad"}, {"mesto", "Zlín"}, {"ico", "55"}});
-    const Driver window = workspace.open("FMFAKTURA", {.orders = {sample.addOrder().id}, .collective = true});
+    const Driver window =
+        workspace.open("FMFAKTURA", {.orders = {sample.addOrder().id, sample.addOrder().id}, .collective = true});
+    window.screenshot("fmfaktura-hromadna");
     prompts.answers = {Answer::Yes};
     window.choose("id_firma", "Žatecká spedice");
     modals.onMenu("Sklad Zlín");
