@@ -256,6 +256,19 @@ TEST_F(CardTest, EachEndingAsksOnceAndWritesOnlyOnYes)
         }
     }
 
+    {
+        // What another user writes while the question is on the screen: his columns stay, the edited one is ours.
+        const Driver card = openCard(id);
+        card.fill("km", "80");
+        prompts.answers = {Answer::Yes};
+        prompts.whileAsking = [&](const Message&) { db.update<ObjednRow>(id, {{"cena_zak", 99}, {"km", 5}}); };
+        end(card, Way::Save);
+        prompts.whileAsking = {};
+        EXPECT_EQ(stored().km, 80);
+        EXPECT_EQ(stored().cena_zak, 99);
+        prompts.takeSaid();
+    }
+
     for (const Way way : {Way::Save, Way::Cancel, Way::CloseBox}) {
         const Driver card = openCard(id);
         end(card, way);
