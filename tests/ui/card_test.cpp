@@ -217,6 +217,66 @@ TEST_F(CardTest, ClosingAsksOnceAndAFailedSaveKeepsTheEdits)
     EXPECT_TRUE(workspace.windows().empty());
 }
 
+TEST_F(CardTest, EachEndingAsksOnceAndWritesOnlyOnYes)
+{
+    enum class Way { Save, Cancel, CloseBox };
+    const std::tuple<Way, Answer, bool, bool, const char*> cases[] = {
+        {Way::Save, Answer::No, true, false, "Skutečně chcete uložit provedené změny ?"},
+        {Way::Save, Answer::Yes, false, true, "Skutečně chcete uložit provedené změny ?"},
+        {Way::Cancel, Answer::No, true, false, "Uzavírám formulář. Chcete zrušit změny?"},
+        {Way::Cancel, Answer::Yes, false, false, "Uzavírám formulář. Chcete zrušit změny?"},
+        {Way::CloseBox, Answer::Cancel, true, false, "Došlo ke změně dat. Přejete si uložit změny ?"},
+        {Way::CloseBox, Answer::No, false, false, "Došlo ke změně dat. Přejete si uložit změny ?"},
+        {Way::CloseBox, Answer::Yes, false, true, "Došlo ke změně dat. Přejete si uložit změny ?"},
+    };
+    const auto end = [](const Driver& card, Way way) {
+        if (way == Way::Save)
+            card.click("Uložit změny");
+        else if (way == Way::Cancel)
+            card.click("Ukončení bez uložení");
+        else
+            card.window().parentWidget()->close();
+    };
+    for (const auto& [way, answer, staysOpen, writes, question] : cases) {
+        SCOPED_TRACE(question + std::to_string(static_cast<int>(answer)));
+        db.update<ObjednRow>(id, {{"km", 0}});
+        const Driver card = openCard(id);
+        card.fill("km", "120");
+        prompts.answers = {answer};
+        end(card, way);
+        EXPECT_EQ(prompts.takeSaid(), question);
+        EXPECT_EQ(card.isOpen(), staysOpen);
+        EXPECT_EQ(stored().km, writes ? 120 : 0);
+        EXPECT_EQ(prompts.notes, writes ? QStringList{"Změny uloženy..."} : QStringList{});
+        prompts.notes.clear();
+        if (staysOpen) {
+            EXPECT_EQ(card.text("km"), "120");
+            sample(card).Release();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    {
+        // What another user writes while the question is on the screen: his columns stay, the edited one is ours.
+        const Driver card = openCard(id);
+        card.fill("km", "80");
+        prompts.answers = {Answer::Yes};
+        prompts.whileAsking = [&](const Message&) { db.update<ObjednRow>(id, {{"cena_zak", 99}, {"km", 5}}); };
+        end(card, Way::Save);
+        prompts.whileAsking = {};
+        EXPECT_EQ(stored().km, 80);
+        EXPECT_EQ(stored().cena_zak, 99);
+        prompts.takeSaid();
+    }
+
+    for (const Way way : {Way::Save, Way::Cancel, Way::CloseBox}) {
+        const Driver card = openCard(id);
+        end(card, way);
+        EXPECT_FALSE(card.isOpen()) << "an unchanged card closes without a question";
+    }
+    EXPECT_EQ(prompts.takeSaid(), "");
+}
+
 TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
 {
     WindowPrompts real;

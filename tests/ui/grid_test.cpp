@@ -131,6 +131,9 @@ TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)
     list.type("%\"");
     EXPECT_EQ(list.column(grid, "popis").size(), 1);
     list.press("Ctrl+A");
+    list.type("_");
+    EXPECT_EQ(list.column(grid, "popis").size(), 0) << "no row holds an underscore";
+    list.press("Ctrl+A");
     list.type("c\n");
     EXPECT_EQ(list.focused(), grid);
     chooseFromColumnMenu(list, "castka", "Vysčítat");
