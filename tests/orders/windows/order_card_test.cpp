@@ -97,6 +97,24 @@ TEST_F(OrderCardTest, PassingThroughEveryBoxChangesNothing)
     EXPECT_TRUE(db.find<ObjednRow>(order.id) == order);
 }
 
+TEST_F(OrderCardTest, TheStatusBarTellsWhatTheFocusedBoxIsFor)
+{
+    const Driver card = openNew();
+    const std::pair<QString, QString> hints[] = {
+        {"zakaznik/txt_zakaz1", "Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši."},
+        {"dopravce/txt_zakaz1", "Dopravce - výběr ze seznamu provedete dvojklikem levým tlačítkem myši."},
+        {"pozn_nakl", "Popis k místu nakládky - přechod na další pole je možný pomocí klávesy TAB. Výběr ze seznamu "
+                      "zadaných popisů k nakládce provedete dvojklikem do vstupního pole."},
+        {"pozn_vykl", "Popis k místu vykládky - přechod na další pole je možný pomocí klávesy TAB. Výběr ze seznamu "
+                      "zadaných popisů k vykládce provedete dvojklikem do vstupního pole."},
+        {"datum", ""},
+    };
+    for (const auto& [box, hint] : hints) {
+        card.focus(box);
+        EXPECT_EQ(card.text("StatusBar1"), hint) << box.toStdString();
+    }
+}
+
 TEST_F(OrderCardTest, TheChosenFirmNumbersTheOrderAndLendsItsTexts)
 {
     const DodRow other = addFirm(db, {{"nazev1", "Druhá firma"}, {"cis_obj", 1}, {"spl_fa", "ihned"}, {"kurz_e", 25}});
