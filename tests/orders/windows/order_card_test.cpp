@@ -97,9 +97,28 @@ TEST_F(OrderCardTest, PassingThroughEveryBoxChangesNothing)
     EXPECT_TRUE(db.find<ObjednRow>(order.id) == order);
 }
 
-TEST_F(OrderCardTest, TheChosenFirmNumbersTheOrderAndLendsItsTexts)
+TEST_F(OrderCardTest, TheStatusBarTellsWhatTheFocusedBoxIsFor)
+{
+    const Driver card = openNew();
+    const std::pair<QString, QString> hints[] = {
+        {"zakaznik/txt_zakaz1", "Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši."},
+        {"dopravce/txt_zakaz1", "Dopravce - výběr ze seznamu provedete dvojklikem levým tlačítkem myši."},
+        {"pozn_nakl", "Popis k místu nakládky - přechod na další pole je možný pomocí klávesy TAB. Výběr ze seznamu "
+                      "zadaných popisů k nakládce provedete dvojklikem do vstupního pole."},
+        {"pozn_vykl", "Popis k místu vykládky - přechod na další pole je možný pomocí klávesy TAB. Výběr ze seznamu "
+                      "zadaných popisů k vykládce provedete dvojklikem do vstupního pole."},
+        {"datum", ""},
+    };
+    for (const auto& [box, hint] : hints) {
+        card.focus(box);
+        EXPECT_EQ(card.text("StatusBar1"), hint) << box.toStdString();
+    }
+}
+
+TEST_F(OrderCardTest, TheChosenFirmAndDispatcherCountAtOnceAndTheFirmLendsItsTexts)
 {
     const DodRow other = addFirm(db, {{"nazev1", "Druhá firma"}, {"cis_obj", 1}, {"spl_fa", "ihned"}, {"kurz_e", 25}});
+    const DispRow dispatcher = addDispatcher(db, "Petr Druhý");
     const Driver card = openNew();
     prompts.answers = {Answer::Yes};
     card.choose("id_firma", "Druhá firma");
@@ -111,10 +130,13 @@ TEST_F(OrderCardTest, TheChosenFirmNumbersTheOrderAndLendsItsTexts)
     card.screenshot("order_texts");
     card.fill("popis_nak3", "Kolín");
     card.screenshot("order_places");
-    save(card);
+    card.choose("id_disp", "Petr Druhý");
+    prompts.answers = {Answer::Yes};
+    card.press("Ctrl+S");
+    EXPECT_FALSE(card.isOpen());
 
     const auto stored = *db.first<ObjednRow>();
-    EXPECT_EQ(std::tuple(stored.id_firma, stored.cislo), std::tuple(other.id, 1224));
+    EXPECT_EQ(std::tuple(stored.id_firma, stored.cislo, stored.id_disp), std::tuple(other.id, 1224, dispatcher.id));
     EXPECT_EQ(stored.spl_fa + stored.spl_fa_n + stored.popis_nak3, "ihnedsofortKolín");
 }
 

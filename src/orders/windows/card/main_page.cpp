@@ -46,17 +46,19 @@ Item MainPage::heading()
     };
 }
 
-AddressBlock& MainPage::partner(const QString& role, Id& id, Id& branch)
+AddressBlock& MainPage::partner(const QString& role, const QString& hint, Id& id, Id& branch)
 {
     auto& block = add<AddressBlock>(id, &branch, m_firm);
-    block.label(role).hint(role + " - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.");
+    block.label(role).hint(hint);
     return block;
 }
 
 Item MainPage::customer()
 {
-    const Item block =
-        partner("Zákazník", m_order.id_zakaz, m_order.id_zakaz_p).named("zakaznik").onChange(rule(customerChanged));
+    const Item block = partner("Zákazník", "Zákazník - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.",
+                               m_order.id_zakaz, m_order.id_zakaz_p)
+                           .named("zakaznik")
+                           .onChange(rule(customerChanged));
     const Line details{customersNumber(), field(m_order.km).hint("Plánované kilometry přepravy.")};
     return Group{"Zákazník", Column{block, details}};
 }
@@ -69,8 +71,10 @@ Item MainPage::customersNumber()
 
 Item MainPage::carrier()
 {
-    const Item block =
-        partner("Dopravce", m_order.id_dopr, m_order.id_dopr_p).named("dopravce").onChange(rule(carrierChanged));
+    const Item block = partner("Dopravce", "Dopravce - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.",
+                               m_order.id_dopr, m_order.id_dopr_p)
+                           .named("dopravce")
+                           .onChange(rule(carrierChanged));
     const Line contact{
         field(m_order.dopr_kont)
             .label("Kontaktní informace")
@@ -104,8 +108,11 @@ Item MainPage::place(const MainPlace& place)
         if (const QString note = pickPlaceNote(context(), m_order.id_zakaz, !place.isLoading); !note.isEmpty())
             m_order.*place.note = note;
     };
-    const QString noteHint = "Popis k místu %1 - přechod na další pole je možný pomocí klávesy TAB. "
-                             "Výběr ze seznamu zadaných popisů k %2 provedete dvojklikem do vstupního pole.";
+    const QString noteHint =
+        loading ? "Popis k místu nakládky - přechod na další pole je možný pomocí klávesy TAB. Výběr ze seznamu "
+                  "zadaných popisů k nakládce provedete dvojklikem do vstupního pole."
+                : "Popis k místu vykládky - přechod na další pole je možný pomocí klávesy TAB. Výběr ze seznamu "
+                  "zadaných popisů k vykládce provedete dvojklikem do vstupního pole.";
     return Group{titleOf(place),
                  Form{
                      Line{
@@ -119,11 +126,7 @@ Item MainPage::place(const MainPlace& place)
                      },
                      Line{time(place), code(place)},
                      Line{wide(country(place), 2), wide(town(place), m_firm.psc_nakl ? 6 : 3)},
-                     field(m_order.*place.note)
-                         .label("Adresa")
-                         .lines(2)
-                         .hint(loading ? noteHint.arg("nakládky", "nakládce") : noteHint.arg("vykládky", "vykládce"))
-                         .onDoubleClick(pickEarlierNote),
+                     field(m_order.*place.note).label("Adresa").lines(2).hint(noteHint).onDoubleClick(pickEarlierNote),
                      customsOrPallets(place),
                      Column{add<TickList>(m_order.*place.information, InfoNvRow::table())
                                 .named(loading ? "id_infon" : "id_infov")

@@ -17,7 +17,7 @@ public:
 
 private:
     Item heading();
-    AddressBlock& partner(const QString& role, Id& id, Id& branch);
+    AddressBlock& partner(const QString& role, const QString& hint, Id& id, Id& branch);
     Item customer();
     Item customersNumber();
     Item carrier();
