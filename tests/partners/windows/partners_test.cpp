@@ -2,6 +2,8 @@
 #include "support/failing_statements.h"
 #include "support/sample_data.h"
 
+#include <QTableView>
+
 namespace kovanta {
 namespace {
 
@@ -128,6 +130,43 @@ TEST_F(PartnersTest, TheArchivesShowOnlyTheUsersDispatchers)
     for (const char* page : {"Archiv objednávek", "Archiv faktur", "Doručovací adresa"}) {
         card.turnTo(page);
         card.screenshot(QString("fmzak1-") + page);
+    }
+}
+
+TEST_F(PartnersTest, TheArchivesColourCancelledLateAndCreditedDocuments)
+{
+    const auto coloursOf = [](const Driver& card, const QString& grid) {
+        const QAbstractItemModel& rows = *card.find<QTableView>(grid).model();
+        QStringList colours;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QVariant colour = rows.index(row, 1).data(Qt::BackgroundRole);
+            colours.append(colour.isValid() ? colour.value<QBrush>().color().name() : "#ffffff");
+        }
+        return colours;
+    };
+    const QDate longAgo = context.uz_datum.addDays(-30);
+    const ObjednRow late = sample.addOrder({{"datum", longAgo}});
+    sample.addOrder({{"datum", longAgo}, {"storno", true}, {"prij_cas", 99'999}});
+    sample.addOrder({{"datum", longAgo}, {"prij_cas", 8'000}});
+    for (const bool credit : {false, true})
+        addRow<FakturyRow>(db, {{"id_zakaz", sample.customer.id},
+                                {"id_obj", late.id},
+                                {"cislo", 7},
+                                {"stornovano", !credit},
+                                {"je_storno", credit}});
+    addRow<FakturyRow>(db, {{"id_zakaz", sample.customer.id}, {"cislo", 8}});
+
+    const QStringList expected{"#ffc0c0", "#c0c000", "#ffffff"};
+    for (const int days : {0, 10}) {
+        sample.set({{"dny_fa", days}});
+        const Driver card = openCard(sample.customer);
+        EXPECT_EQ(coloursOf(card, "grdObjednavky"),
+                  days == 0 ? QStringList({"#ffffff", "#c0c000", "#ffffff"}) : expected)
+            << days;
+        EXPECT_EQ(coloursOf(card, "grdFaktury"), QStringList({"#dcdc00", "#00dcdc", "#ffffff"}));
+        EXPECT_EQ(card.column("grdFaktury", "cislo_obj").last(), "0") << "an invoice of no single order";
+        card.press("Esc");
+        EXPECT_TRUE(workspace.closeAll());
     }
 }
 
