@@ -123,6 +123,8 @@ TEST_F(SettingsTest, TheVatRulesHoldAndSeriesOfOneNameAreToldApart)
 {
     addRow<CradyRow>(db, {{"popis", "Zvláštní"}});
     const CradyRow twin = addRow<CradyRow>(db, {{"popis", "Zvláštní"}});
+    addRow<CradyRow>(db, {{"popis", ""}});
+    const CradyRow unnamed = addRow<CradyRow>(db, {{"popis", ""}});
     const Driver window = workspace.open("FMNASTAV");
     window.fill("std_dph", "15");
     EXPECT_EQ(prompts.takeSaid(), "Přednastavená sazba DPH musí odpovídat zadaným sazbám DPH.");
@@ -131,11 +133,15 @@ TEST_F(SettingsTest, TheVatRulesHoldAndSeriesOfOneNameAreToldApart)
     window.fill("dph1", "21");
     window.focus("id_crady");
     window.press("End");
+    window.focus("id_crady_f");
+    window.press("Home");
+    window.press("Down");
     window.clickCell("grdObjPov", 3, "povinna");
     save(window);
 
     const DodRow firm = *db.first<DodRow>();
-    EXPECT_EQ(std::tuple(firm.dph1, firm.std_dph, firm.id_crady), std::tuple(0, 21, twin.id));
+    EXPECT_EQ(std::tuple(firm.dph1, firm.std_dph, firm.id_crady, firm.id_crady_f),
+              std::tuple(0, 21, twin.id, unnamed.id));
     EXPECT_EQ(db.count<ObjPovRow>(), 132);
     EXPECT_EQ(db.count<ObjPovRow>(where("povinna")), 1);
 }
