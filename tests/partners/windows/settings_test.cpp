@@ -100,8 +100,11 @@ TEST_F(SettingsTest, EverySettingOfTwoFirmsSurvivesSavingAndReopening)
     const Driver again = workspace.open("FMNASTAV");
     const auto firms = db.select<DodRow>();
     ASSERT_EQ(firms.size(), 2u);
+    const auto& tabs = *again.window().findChild<QTabWidget*>();
     for (const int firm : {2, 1}) {
+        again.turnTo("Barvy");
         again.choose("firma", QString::number(firm) + "nazev1");
+        EXPECT_EQ(tabs.currentIndex(), 0) << "a firm is shown from its first page";
         for (const auto& [name, value] : entered[firm]) {
             if (chosen[firm].contains(name))
                 EXPECT_EQ(again.text(name), chosen[firm][name]) << name.toStdString();
@@ -109,7 +112,6 @@ TEST_F(SettingsTest, EverySettingOfTwoFirmsSurvivesSavingAndReopening)
                 EXPECT_EQ(RecordView(firms[firm - 1]).value(name), value) << name.toStdString();
         }
     }
-    const auto& tabs = *again.window().findChild<QTabWidget*>();
     for (int page = 0; page < tabs.count(); ++page) {
         again.turnTo(tabs.tabText(page));
         again.screenshot("fmnastav-" + QString::number(page + 1));
