@@ -127,6 +127,8 @@ TEST_F(PartnersTest, TheArchivesShowOnlyTheUsersDispatchers)
     const Driver card = openCard(sample.customer);
     EXPECT_EQ(card.column("grdObjednavky", "zakaznik"), QStringList{"Sklad"});
     EXPECT_EQ(card.column("grdFaktury", "castka_mena"), QStringList{"100,00"});
+    card.click("tiskObjednavky");
+    EXPECT_THAT(printing.text(), HasText(card.column("grdObjednavky", "cislo").first()));
     for (const char* page : {"Archiv objednávek", "Archiv faktur", "Doručovací adresa"}) {
         card.turnTo(page);
         card.screenshot(QString("fmzak1-") + page);
