@@ -172,4 +172,27 @@ TEST_F(PartnersTest, TheArchivesColourCancelledLateAndCreditedDocuments)
     }
 }
 
+TEST_F(PartnersTest, TheCommissionTypedOnTheCardReachesTheStoredOrdersAndStaysAfterCancelling)
+{
+    const Id before = sample.addOrder({{"datum", QDate(2024, 2, 1)}}).id;
+    const Id after = sample.addOrder({{"datum", QDate(2024, 2, 2)}}).id;
+    const Driver card = openCard(sample.customer);
+    card.fill("ico", "");
+    card.click("rejstrik");
+    EXPECT_EQ(prompts.takeSaid(), "Pro načtení informací o partnerovi musíte zadat IČO partnera.");
+    EXPECT_EQ(card.focused(), "ico");
+
+    card.fill("obch_proc", "10");
+    prompts.dates = {QDate(2024, 2, 2)};
+    prompts.answers = {Answer::Yes};
+    card.click("provize");
+    EXPECT_THAT(prompts.takeSaid(), HasText("Změna procenta provize obchodního zástupce byla dokončena."));
+    prompts.answers = {Answer::Yes};
+    card.click("Ukončení bez uložení");
+
+    EXPECT_EQ(db.find<ZakazRow>(sample.customer.id)->obch_proc, 0) << "the partner's own percentage waits for a save";
+    EXPECT_EQ(db.find<ObjednRow>(before)->obch_proc, 0);
+    EXPECT_EQ(db.find<ObjednRow>(after)->obch_proc, 10);
+}
+
 } // namespace kovanta
