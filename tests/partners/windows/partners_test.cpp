@@ -14,6 +14,18 @@ class PartnersTest : public WindowTest
 protected:
     Driver openCard(const ZakazRow& partner) { return workspace.open("FMZAK1", {.id = partner.id, .label = "1"}); }
 
+    /// The background of each row of a grid, white where the grid paints none.
+    static QStringList coloursOf(const Driver& window, const QString& grid)
+    {
+        const QAbstractItemModel& rows = *window.find<QTableView>(grid).model();
+        QStringList colours;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QVariant colour = rows.index(row, 1).data(Qt::BackgroundRole);
+            colours.append(colour.isValid() ? colour.value<QBrush>().color().name() : "#ffffff");
+        }
+        return colours;
+    }
+
     SampleData sample{db};
     const OznZakRow warning = addRow<OznZakRow>(db, {{"ozn", "N"}, {"popis", "Neplatič"}, {"upozorneni", true}});
 };
@@ -79,6 +91,19 @@ TEST_F(PartnersTest, AnEditOnlyInAListAsksBeforeClosingAndNoStoresNothing)
     EXPECT_EQ(dumpOf(db), before);
 }
 
+TEST_F(PartnersTest, AnAgentsCommissionColoursAboveAWarning)
+{
+    for (const ZakazRow& partner : {sample.customer, sample.carrier})
+        addRow<ZakazOznRow>(db, {{"id_zakaz", partner.id}, {"id_ozn", warning.id}});
+    db.update<ZakazRow>(sample.customer.id, {{"obch_proc", 5}});
+    const Driver list = workspace.open("FMZAK");
+    EXPECT_EQ(coloursOf(list, grid), QStringList({"#dcffdc", "#ff8080"}));
+    list.press("Down");
+    list.press("Up");
+    EXPECT_EQ(list.currentRow(grid), 0);
+    EXPECT_TRUE(list.isShown("problemovy")) << "a warned partner is told also when coloured for his agent";
+}
+
 TEST_F(PartnersTest, HandTypedNumbersAreChecked)
 {
     sample.set({{"cisl_zak", true}});
@@ -137,15 +162,6 @@ TEST_F(PartnersTest, TheArchivesShowOnlyTheUsersDispatchers)
 
 TEST_F(PartnersTest, TheArchivesColourCancelledLateAndCreditedDocuments)
 {
-    const auto coloursOf = [](const Driver& card, const QString& grid) {
-        const QAbstractItemModel& rows = *card.find<QTableView>(grid).model();
-        QStringList colours;
-        for (int row = 0; row < rows.rowCount(); ++row) {
-            const QVariant colour = rows.index(row, 1).data(Qt::BackgroundRole);
-            colours.append(colour.isValid() ? colour.value<QBrush>().color().name() : "#ffffff");
-        }
-        return colours;
-    };
     const QDate longAgo = context.uz_datum.addDays(-30);
     const ObjednRow late = sample.addOrder({{"datum", longAgo}});
     sample.addOrder({{"datum", longAgo}, {"storno", true}, {"prij_cas", 99'999}});
