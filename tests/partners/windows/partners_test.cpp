@@ -2,6 +2,8 @@
 #include "support/failing_statements.h"
 #include "support/sample_data.h"
 
+#include <QTableView>
+
 namespace kovanta {
 namespace {
 
@@ -11,6 +13,18 @@ class PartnersTest : public WindowTest
 {
 protected:
     Driver openCard(const ZakazRow& partner) { return workspace.open("FMZAK1", {.id = partner.id, .label = "1"}); }
+
+    /// The background of each row of a grid, white where the grid paints none.
+    static QStringList coloursOf(const Driver& window, const QString& grid)
+    {
+        const QAbstractItemModel& rows = *window.find<QTableView>(grid).model();
+        QStringList colours;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QVariant colour = rows.index(row, 1).data(Qt::BackgroundRole);
+            colours.append(colour.isValid() ? colour.value<QBrush>().color().name() : "#ffffff");
+        }
+        return colours;
+    }
 
     SampleData sample{db};
     const OznZakRow warning = addRow<OznZakRow>(db, {{"ozn", "N"}, {"popis", "Neplatič"}, {"upozorneni", true}});
@@ -77,6 +91,19 @@ TEST_F(PartnersTest, AnEditOnlyInAListAsksBeforeClosingAndNoStoresNothing)
     EXPECT_EQ(dumpOf(db), before);
 }
 
+TEST_F(PartnersTest, AnAgentsCommissionColoursAboveAWarning)
+{
+    for (const ZakazRow& partner : {sample.customer, sample.carrier})
+        addRow<ZakazOznRow>(db, {{"id_zakaz", partner.id}, {"id_ozn", warning.id}});
+    db.update<ZakazRow>(sample.customer.id, {{"obch_proc", 5}});
+    const Driver list = workspace.open("FMZAK");
+    EXPECT_EQ(coloursOf(list, grid), QStringList({"#dcffdc", "#ff8080"}));
+    list.press("Down");
+    list.press("Up");
+    EXPECT_EQ(list.currentRow(grid), 0);
+    EXPECT_TRUE(list.isShown("problemovy")) << "a warned partner is told also when coloured for his agent";
+}
+
 TEST_F(PartnersTest, HandTypedNumbersAreChecked)
 {
     sample.set({{"cisl_zak", true}});
@@ -125,10 +152,63 @@ TEST_F(PartnersTest, TheArchivesShowOnlyTheUsersDispatchers)
     const Driver card = openCard(sample.customer);
     EXPECT_EQ(card.column("grdObjednavky", "zakaznik"), QStringList{"Sklad"});
     EXPECT_EQ(card.column("grdFaktury", "castka_mena"), QStringList{"100,00"});
+    card.click("tiskObjednavky");
+    EXPECT_THAT(printing.text(), HasText(card.column("grdObjednavky", "cislo").first()));
     for (const char* page : {"Archiv objednávek", "Archiv faktur", "Doručovací adresa"}) {
         card.turnTo(page);
         card.screenshot(QString("fmzak1-") + page);
     }
+}
+
+TEST_F(PartnersTest, TheArchivesColourCancelledLateAndCreditedDocuments)
+{
+    const QDate longAgo = context.uz_datum.addDays(-30);
+    const ObjednRow late = sample.addOrder({{"datum", longAgo}});
+    sample.addOrder({{"datum", longAgo}, {"storno", true}, {"prij_cas", 99'999}});
+    sample.addOrder({{"datum", longAgo}, {"prij_cas", 8'000}});
+    for (const bool credit : {false, true})
+        addRow<FakturyRow>(db, {{"id_zakaz", sample.customer.id},
+                                {"id_obj", late.id},
+                                {"cislo", 7},
+                                {"stornovano", !credit},
+                                {"je_storno", credit}});
+    addRow<FakturyRow>(db, {{"id_zakaz", sample.customer.id}, {"cislo", 8}});
+
+    const QStringList expected{"#ffc0c0", "#c0c000", "#ffffff"};
+    for (const int days : {0, 10}) {
+        sample.set({{"dny_fa", days}});
+        const Driver card = openCard(sample.customer);
+        EXPECT_EQ(coloursOf(card, "grdObjednavky"),
+                  days == 0 ? QStringList({"#ffffff", "#c0c000", "#ffffff"}) : expected)
+            << days;
+        EXPECT_EQ(coloursOf(card, "grdFaktury"), QStringList({"#dcdc00", "#00dcdc", "#ffffff"}));
+        EXPECT_EQ(card.column("grdFaktury", "cislo_obj").last(), "0") << "an invoice of no single order";
+        card.press("Esc");
+        EXPECT_TRUE(workspace.closeAll());
+    }
+}
+
+TEST_F(PartnersTest, TheCommissionTypedOnTheCardReachesTheStoredOrdersAndStaysAfterCancelling)
+{
+    const Id before = sample.addOrder({{"datum", QDate(2024, 2, 1)}}).id;
+    const Id after = sample.addOrder({{"datum", QDate(2024, 2, 2)}}).id;
+    const Driver card = openCard(sample.customer);
+    card.fill("ico", "");
+    card.click("rejstrik");
+    EXPECT_EQ(prompts.takeSaid(), "Pro načtení informací o partnerovi musíte zadat IČO partnera.");
+    EXPECT_EQ(card.focused(), "ico");
+
+    card.fill("obch_proc", "10");
+    prompts.dates = {QDate(2024, 2, 2)};
+    prompts.answers = {Answer::Yes};
+    card.click("provize");
+    EXPECT_THAT(prompts.takeSaid(), HasText("Změna procenta provize obchodního zástupce byla dokončena."));
+    prompts.answers = {Answer::Yes};
+    card.click("Ukončení bez uložení");
+
+    EXPECT_EQ(db.find<ZakazRow>(sample.customer.id)->obch_proc, 0) << "the partner's own percentage waits for a save";
+    EXPECT_EQ(db.find<ObjednRow>(before)->obch_proc, 0);
+    EXPECT_EQ(db.find<ObjednRow>(after)->obch_proc, 10);
 }
 
 } // namespace kovanta

@@ -100,8 +100,11 @@ TEST_F(SettingsTest, EverySettingOfTwoFirmsSurvivesSavingAndReopening)
     const Driver again = workspace.open("FMNASTAV");
     const auto firms = db.select<DodRow>();
     ASSERT_EQ(firms.size(), 2u);
+    const auto& tabs = *again.window().findChild<QTabWidget*>();
     for (const int firm : {2, 1}) {
+        again.turnTo("Barvy");
         again.choose("firma", QString::number(firm) + "nazev1");
+        EXPECT_EQ(tabs.currentIndex(), 0) << "a firm is shown from its first page";
         for (const auto& [name, value] : entered[firm]) {
             if (chosen[firm].contains(name))
                 EXPECT_EQ(again.text(name), chosen[firm][name]) << name.toStdString();
@@ -109,7 +112,6 @@ TEST_F(SettingsTest, EverySettingOfTwoFirmsSurvivesSavingAndReopening)
                 EXPECT_EQ(RecordView(firms[firm - 1]).value(name), value) << name.toStdString();
         }
     }
-    const auto& tabs = *again.window().findChild<QTabWidget*>();
     for (int page = 0; page < tabs.count(); ++page) {
         again.turnTo(tabs.tabText(page));
         again.screenshot("fmnastav-" + QString::number(page + 1));
@@ -123,6 +125,8 @@ TEST_F(SettingsTest, TheVatRulesHoldAndSeriesOfOneNameAreToldApart)
 {
     addRow<CradyRow>(db, {{"popis", "Zvláštní"}});
     const CradyRow twin = addRow<CradyRow>(db, {{"popis", "Zvláštní"}});
+    addRow<CradyRow>(db, {{"popis", ""}});
+    const CradyRow unnamed = addRow<CradyRow>(db, {{"popis", ""}});
     const Driver window = workspace.open("FMNASTAV");
     window.fill("std_dph", "15");
     EXPECT_EQ(prompts.takeSaid(), "Přednastavená sazba DPH musí odpovídat zadaným sazbám DPH.");
@@ -131,11 +135,15 @@ TEST_F(SettingsTest, TheVatRulesHoldAndSeriesOfOneNameAreToldApart)
     window.fill("dph1", "21");
     window.focus("id_crady");
     window.press("End");
+    window.focus("id_crady_f");
+    window.press("Home");
+    window.press("Down");
     window.clickCell("grdObjPov", 3, "povinna");
     save(window);
 
     const DodRow firm = *db.first<DodRow>();
-    EXPECT_EQ(std::tuple(firm.dph1, firm.std_dph, firm.id_crady), std::tuple(0, 21, twin.id));
+    EXPECT_EQ(std::tuple(firm.dph1, firm.std_dph, firm.id_crady, firm.id_crady_f),
+              std::tuple(0, 21, twin.id, unnamed.id));
     EXPECT_EQ(db.count<ObjPovRow>(), 132);
     EXPECT_EQ(db.count<ObjPovRow>(where("povinna")), 1);
 }

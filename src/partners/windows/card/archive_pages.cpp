@@ -7,6 +7,7 @@
 #include "orders/rules/objednavka.h"
 #include "orders/rules/order_number.h"
 #include "orders/rules/partner_orders.h"
+#include "platform/values/mask.h"
 #include "ui/grid/grid.h"
 #include "ui/look.h"
 
@@ -67,11 +68,16 @@ PartnerInvoicesPage::PartnerInvoicesPage(Window& card, Id partner, const DodRow&
 
 Item PartnerInvoicesPage::content()
 {
+    // A collective or hand-made invoice has no single order: its column reads 0, not a masked run of zeros.
+    const auto orderOf = [mask = orderNumberMask(m_firm)](const Row& invoice) {
+        const qint64 order = invoice.integer("cislo_obj");
+        return order == 0 ? QString("0") : formatNumber(order, mask);
+    };
     const Columns columns{
         {"cislo", 80},       {"vystaveno", 90},
         {"splatno", 90},     {"zdan_pln", 90},
         {"castka", 90},      {"mena", 50},
-        {"castka_mena", 90}, {"cislo_obj", 90, Cell::ReadOnly, "Číslo objednávky", orderNumberMask(m_firm)},
+        {"castka_mena", 90}, {.field = "cislo_obj", .width = 90, .caption = "Číslo objednávky", .text = orderOf},
     };
     Grid& grid = add<Grid>("grdFaktury", m_invoices, columns).rowColour([](const Row& invoice) {
         return invoice.flag("stornovano")  ? QColor(220, 220, 0)

@@ -55,6 +55,7 @@ Item PartnerGeneralPage::identity()
             ico.onKey("F2", lookUp),
             field(partner.ico_dop).label({}).hint("Doplněk IČO"),
             button({}, "edit-find", lookUp)
+                .named("rejstrik")
                 .hint("Načtení informací o partnerovi ze systému ARES a z živnostenského rejstříku.")
                 .notInTabOrder(),
             field(partner.dic),
@@ -77,6 +78,7 @@ Item PartnerGeneralPage::terms()
                 field(partner.obch_proc).label("Provize obchodního zástupce").onKey("F2", reapply),
                 text("%"),
                 button({}, "view-refresh", reapply)
+                    .named("provize")
                     .hint("Zapíšek procento obchodního zástupce k již uloženým objednávkám od zadaného data.")
                     .notInTabOrder(),
             },

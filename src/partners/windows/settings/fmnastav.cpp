@@ -2,6 +2,8 @@
 
 #include "platform/error.h"
 
+#include <QTabWidget>
+
 namespace kovanta {
 
 FmNastav::FmNastav(Workspace& workspace)
@@ -20,6 +22,7 @@ FmNastav::FmNastav(Workspace& workspace)
         {"Barvy", m_pages.colours()},
         {"Ostatní 2", m_pages.further()},
     };
+    m_pageFrame = pages.tabs;
     setContent(Column{firms, usableIf([this] { return m_settings.shownFirm() >= 0; }, pages), cardButtons()});
     setPreferredSize(1140, 580);
     startIn(m_pages.firstBox());
@@ -28,7 +31,10 @@ FmNastav::FmNastav(Workspace& workspace)
 Item FmNastav::firmBar()
 {
     const Binding shown{[this] { return m_settings.shownFirm(); },
-                        [this](const Value& place) { m_settings.showFirm(place.as<int>()); }};
+                        [this](const Value& place) {
+                            m_settings.showFirm(place.as<int>());
+                            m_pageFrame->setCurrentIndex(0);
+                        }};
     const auto laFirmy = [this] {
         Options firms;
         for (const QString& name : m_settings.firmNames())
@@ -50,6 +56,7 @@ void FmNastav::addFirm()
     if (!prompts().confirm("Opravdu chcete přidat firmu do nastavení programu ?", Answer::No, "Dotaz ... "))
         return;
     m_settings.addFirm();
+    m_pageFrame->setCurrentIndex(0);
     refresh();
     m_pages.firstBox().focus();
 }

@@ -24,6 +24,7 @@ private:
     SettingsEdit m_settings;
     FtpSettings m_ftp;
     SettingsPages m_pages;
+    QTabWidget* m_pageFrame = nullptr;
 };
 
 } // namespace kovanta

@@ -34,6 +34,7 @@ Item SettingsPages::identity()
         field(firm.mail).label("Mail"),
         Line{ico.onKey("F2", lookUp),
              button({}, "edit-find", lookUp)
+                 .named("rejstrik")
                  .hint("Načtení informací o partnerovi ze systému ARES a z živnostenckého rejstříku.")
                  .notInTabOrder()},
         field(firm.dic),
