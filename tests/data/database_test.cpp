@@ -74,6 +74,7 @@ TEST_F(DatabaseTest, RecordsComeBackExactly)
 TEST_F(DatabaseTest, CutsTextAndRefusesANumberWithoutRoom)
 {
     EXPECT_EQ(db.find<StatyRow>(addCountry("ČŠŘŽ"))->ozn, "ČŠŘ");
+    EXPECT_EQ(db.find<FakturyRow>(db.insert(FakturyRow::table(), {{"swift", "GIBACZPXXXX"}}))->swift, "GIBACZPXXXX");
     const Id series = addSeries(5);
     const Error error = errorOf([&] { db.update<CradyRow>(series, {{"popis", "x"}, {"ncislo", 10'000'000'000LL}}); });
     EXPECT_EQ(error.message(), "Číslo 10000000000 se nevejde do položky Následující číslo.");

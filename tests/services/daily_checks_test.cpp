@@ -58,6 +58,20 @@ TEST_F(DailyChecksTest, OnlyTheFirstFirmsMissingColoursAreFilled)
     EXPECT_EQ(db.find<DodRow>(second)->b_obj_st, 0);
 }
 
+TEST_F(DailyChecksTest, AColourChosenMeanwhileOnAnotherWorkstationStays)
+{
+    const Id firm = addFirm({});
+    Workstation other(office);
+    db.watchStatements([&](const QString& sql) {
+        if (sql.startsWith("begin", Qt::CaseInsensitive))
+            other.context.db.update<DodRow>(firm, {{"b_obj_st", 5}});
+    });
+    fillDefaultColours(context);
+    db.watchStatements({});
+    EXPECT_EQ(db.find<DodRow>(firm)->b_obj_st, 5);
+    EXPECT_EQ(db.find<DodRow>(firm)->b_obj_vy, 0xDCFFDC);
+}
+
 TEST_F(DailyChecksTest, WarnsOfInspectionsThatEndWithinTheDays)
 {
     const Id firm = addFirm({{"nazev1", "A"}});

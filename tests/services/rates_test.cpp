@@ -70,10 +70,18 @@ TEST_F(RatesTest, TwoStartsOnOneDayLeaveOneRowPerDateAndCurrency)
 
 TEST_F(RatesTest, StartUpAsksOnlyOnceWhenTheBankDoesNotAnswer)
 {
-    server.answer(503, listOf("EMU|euro|1|EUR|1,000"));
-    runDailyChecks(context);
-    EXPECT_EQ(server.requests.size(), 1);
-    EXPECT_EQ(prompts.takeSaid(), "Spojení na server ČNB se nezdařilo.");
+    const std::pair<int, QByteArray> answers[] = {
+        {503, listOf("EMU|euro|1|EUR|1,000")},
+        {200, "<html><body>EMU|euro|1|EUR|1,000</body></html>"},
+    };
+    for (const auto& [status, body] : answers) {
+        server.requests.clear();
+        server.answer(status, body);
+        runDailyChecks(context);
+        EXPECT_EQ(server.requests.size(), 1) << body.toStdString();
+        EXPECT_EQ(prompts.takeSaid(), "Spojení na server ČNB se nezdařilo.");
+    }
+    EXPECT_FALSE(QFile::exists(context.paths.resolve("CNB.TXT")));
 
     letTimeRunOut();
     runDailyChecks(context);

@@ -2,6 +2,8 @@
 #include "services/service_test.h"
 #include "support/judges.h"
 
+#include <QThread>
+
 namespace kovanta {
 namespace {
 
@@ -130,6 +132,18 @@ TEST_F(RegistersTest, FailuresAreToldAndLeaveTheCardAsItWas)
         letTimeRunOut();
         expectRefusal(noAnswers);
     }
+}
+
+TEST_F(RegistersTest, AServerThatCannotProveItsNameIsNotBelieved)
+{
+    const QString log = context.paths.resolve("handshakes.txt");
+    const LoopbackScript impostor("services/untrusted_https.py", {"services/untrusted.pem", log});
+    configure("services", "registers", "https://127.0.0.1:" + impostor.port() + "/rest/");
+    expectRefusal(noAnswers);
+    // The server may note the second refusal a moment after the client has given up.
+    for (int wait = 0; wait < 100 && (!QFile::exists(log) || readFile(log).count('\n') < 2); ++wait)
+        QThread::msleep(20);
+    EXPECT_EQ(readFile(log), "refused\nrefused\n");
 }
 
 TEST_F(RegistersTest, XmlQueriesAreWellFormedAndEscaped)

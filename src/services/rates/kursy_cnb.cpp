@@ -19,6 +19,12 @@ QUrl addressOfList(const Context& context, QDate date)
     return address;
 }
 
+bool isHeadOfList(const QString& line)
+{
+    static const QRegularExpression head(R"(^\d\d\.\d\d\.\d{4} #\d+\s*$)");
+    return head.match(line).hasMatch();
+}
+
 /// "Japonsko|jen|100|JPY|15,262"
 std::optional<ListedRate> rateOfLine(const QString& line)
 {
@@ -42,14 +48,14 @@ bool KursyCnb::nacti(QDate date)
     m_context.prompts.note("Načítám kurzový lístek ČNB pro " + dateText(date));
     const HttpAnswer answer = m_context.desktop.http({addressOfList(m_context, date)});
     m_context.prompts.note({});
-    if (!answer.isOk()) {
+    // "30.05.2025 #103", the headings, then the rates. The server has been known to answer with a web page.
+    const QStringList lines = linesOf(QString::fromUtf8(answer.body));
+    if (!answer.isOk() || !isHeadOfList(lines.value(0))) {
         m_context.prompts.stop("Spojení na server ČNB se nezdařilo.");
         return false;
     }
     keepCopy(m_context.paths.resolve("CNB.TXT"), answer.body);
 
-    // "30.05.2025 #103", the headings, then the rates.
-    const QStringList lines = linesOf(QString::fromUtf8(answer.body));
     datum = date;
     cislo = leadingNumber(lines.value(0).mid(12, 4)).toInteger();
     for (const QString& line : lines.mid(2))

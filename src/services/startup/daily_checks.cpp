@@ -38,6 +38,16 @@ void addAccount(Database& db, Id firm, const QString& account, const QString& ib
         db.insert(UctyRow::table(), {{"id_firma", firm}, {"ucet", account}, {"iban", fittingIban(iban)}});
 }
 
+/// The default colours of the firm's colour columns that are empty.
+NamedValues missingColours(const DodRow& firm)
+{
+    NamedValues missing;
+    for (const auto& [field, number] : defaultColours)
+        if (RecordView(firm).value(field).isEmpty())
+            missing.push_back({field, number});
+    return missing;
+}
+
 } // namespace
 
 void runDailyChecks(Context& context)
@@ -68,18 +78,17 @@ bool Konverze_Uctu(Context& context)
 void fillDefaultColours(Context& context)
 {
     const auto firm = context.db.first<DodRow>();
-    if (!firm)
+    if (!firm || missingColours(*firm).empty())
         return;
-    NamedValues missing;
-    for (const auto& [field, number] : defaultColours)
-        if (RecordView(*firm).value(field).isEmpty())
-            missing.push_back({field, number});
+    auto transaction = context.tq.flock({"dod"});
+    if (!transaction)
+        return;
+    // Read again, so that a colour chosen meanwhile on another workstation stays.
+    const NamedValues missing = missingColours(context.db.find<DodRow>(firm->id).value_or(DodRow()));
     if (missing.empty())
         return;
-    if (auto transaction = context.tq.flock({"dod"})) {
-        context.db.update<DodRow>(firm->id, missing);
-        transaction.commit();
-    }
+    context.db.update<DodRow>(firm->id, missing);
+    transaction.commit();
 }
 
 void UpozorneniKonciciStk(Context& context)

@@ -21,8 +21,8 @@ Item FmNastav::content()
         field(m_addresses.dmail, Field::text("dmail", 30, "Mailová adresa pro odpovědi")),
         field(m_addresses.dsmtp, Field::text("dsmtp", 30, "SMTP server")),
         field(m_ftp.ftp_Adresa, Field::text("xx_nazev_ftp", 50, "Adresa FTP")),
-        field(m_ftp.ftp_Jmeno, Field::text("xx_jmeno_ftp", 50, "Jmeno přístupu FTP")),
         password,
+        field(m_ftp.ftp_Jmeno, Field::text("xx_jmeno_ftp", 50, "Jmeno přístupu FTP")),
         field(m_ftp.ftp_Ne_Modem, Field::logical("xx_ne_modem", "Nepoužívat telefonické připojení")),
         field(m_addresses.dwww, Field::text("dwww", 30, "Internetové stránky firmy")),
     };

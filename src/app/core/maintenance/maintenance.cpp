@@ -36,7 +36,7 @@ bool createDatabase(Context& context, const DatabaseLocation& location)
         return false;
     }
     try {
-        soubory(location);
+        soubory(location, [&context](const QString& text) { context.prompts.note(text); });
     } catch (const Error&) {
         if (!Database::exists(location)) // else another workstation was quicker
             throw;

@@ -186,6 +186,8 @@ TEST_F(TakeOver, IsOfferedAgainUntilThereIsADatabase)
 
     EXPECT_TRUE(start({No}));
     EXPECT_EQ(newcomer.db.count<ZakazRow>(), 0);
+    EXPECT_THAT(prompts.notes, testing::Contains("Creating table PRILOHY..."));
+    EXPECT_EQ(prompts.notes.last(), "Finished.");
     EXPECT_TRUE(start({}));
 }
 
