@@ -25,7 +25,7 @@ protected:
     void lookUp(const Driver& window, const QString& ico)
     {
         window.fill("ico", ico);
-        window.click("edit-find");
+        window.click("rejstrik");
     }
 
     QStringList shown(const Driver& window, const QStringList& boxes)
