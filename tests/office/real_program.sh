@@ -34,17 +34,33 @@ answer() {
 
 openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
 for _ in {1..300}; do [[ -f managed ]] || sleep 0.1; done
-timeout 300 "$program" &
-running=$!
-main=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Kovanta$')
+start() {
+    timeout 300 "$program" &
+    running=$!
+    main=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Kovanta$')
+}
 
+# Works from the start dialog to the end; the national bank cannot be reached.
+work() {
+    answer 'Kovanta' Return
+    answer 'Upozornění' Return
+    answer 'Kovanta - přihlášený uživatel: Jana' alt+k Return
+    wait "$running"
+}
+
+start
 answer 'Dotaz' alt+a
 answer 'První uživatel' J a n a Return x Return x Return Return
 answer 'Kovanta' J a n a Return x Return Return
-answer 'Kovanta' Return
-answer 'Upozornění' Return
-answer 'Kovanta - přihlášený uživatel: Jana' alt+k Return
+work
 
-wait "$running"
+# The second start proposes the last user and asks nothing about the database.
+start
+answer 'Kovanta' Return x Return Return
+work
+
 log=$(iconv -f cp1250 -t utf-8 'chyby.!!!')
-[[ $log == *'Přihlášení uživatele 1 Jana'*'Odhlášení uživatele 1 Jana'* && -s DATA/KOVANTA.DB ]]
+session=$'\r\n[0-9.:-]{19} Chyba:    0 - Přihlášení uživatele 1 Jana PROGRAM: [^\r]*'
+session+=$'\r\n[0-9.:-]{19} Chyba:    0 - Odhlášení uživatele 1 Jana PROGRAM: [^\r]*'
+[[ $log =~ ^$session$session$ && -s DATA/KOVANTA.DB ]]
+cmp -s 'chyby.!!!' HELP/*.'!!!'

@@ -9,6 +9,8 @@
 #include "driver/window_test.h"
 #include "platform/files/files.h"
 
+#include <QTreeWidget>
+
 namespace kovanta {
 namespace {
 
@@ -161,16 +163,30 @@ TEST_F(Administration, NewsAreSearchedInTitlesOrInTexts)
     FmZmeny(context).exec();
 }
 
-TEST_F(Administration, AboutShowsThePathsInUse)
+TEST_F(Administration, AboutShowsThePathsInUseAndTheProgramFileOfItsFolder)
 {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    makeFolder(context.paths.resolve("Program"));
+    writeFile(context.paths.in("Program", name.toUpper()), "1234567");
+    const auto fileSize = [](const Driver& about) {
+        return about.find<QTreeWidget>("build").findItems("Velikost souboru", Qt::MatchExactly).value(0)->text(1);
+    };
     context.paths.ccfcis = "Firma\\";
-    modals.onDialog("fminfo", [](const Driver& about) {
-        EXPECT_EQ(about.text("ccfcis"), "Firma\\");
-        about.turnTo("Build Info");
-        about.screenshot("fminfo");
-        about.press("Esc");
-    });
-    FmInfo(context).exec();
+    QStringList sizes;
+    for (const char* folder : {"Program\\", "\\"}) {
+        context.paths.ccfexe = folder;
+        modals.onDialog("fminfo", [&](const Driver& about) {
+            EXPECT_EQ(about.text("ccfcis"), "Firma\\");
+            EXPECT_EQ(about.text("ccfexe"), folder);
+            about.turnTo("Build Info");
+            about.screenshot("fminfo");
+            sizes << fileSize(about);
+            about.press("Esc");
+        });
+        FmInfo(context).exec();
+    }
+    EXPECT_EQ(sizes, (QStringList{"7", QString::number(QFileInfo(QCoreApplication::applicationFilePath()).size())}))
+        << "the running program where the working folder has none";
 }
 
 } // namespace

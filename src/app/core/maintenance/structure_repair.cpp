@@ -51,6 +51,18 @@ QStringList tidyUsers(Database& database)
     return withoutRights;
 }
 
+/// The tables of an older data folder. Its users may lie elsewhere, where the path of the users table says.
+Source olderDataFolder(const Paths& paths)
+{
+    const QFileInfo users(paths.resolve(paths.ccfuzi));
+    Source tables = dbaseSource(paths.data());
+    if (!users.isFile())
+        return tables;
+    return [tables, users = dbaseSource(users.absolutePath())](const Table& table) {
+        return table.name == UzivatelRow::table().name ? users(table) : tables(table);
+    };
+}
+
 /// One run of the repair. A step that cannot go on throws the sentence that says why.
 class StructureRepair
 {
@@ -77,7 +89,7 @@ public:
         copyDataFiles(backupFolder);
         if (!fromDbase && !m_context.databaseLocation().server.isEmpty())
             saveServerData(backupFolder);
-        rebuild(fromDbase ? dbaseSource(m_dataFolder) : databaseSource(m_context.db));
+        rebuild(fromDbase ? olderDataFolder(m_context.paths) : databaseSource(m_context.db));
 
         // Whatever the first answer, the old database gives way only to the new one, and no other file is removed.
         ask("Přejete si vymazat složku ostrých dat ?");

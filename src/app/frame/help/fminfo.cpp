@@ -8,9 +8,18 @@
 namespace kovanta {
 namespace {
 
-QWidget* buildInfo()
+/// The program's file in the program folder, for which "\" stands for the working folder; else the running one.
+QFileInfo programFile(const Paths& paths)
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QFileInfo running(QCoreApplication::applicationFilePath());
+    const QFileInfo installed(paths.in(paths.ccfexe == "\\" ? "." : paths.ccfexe, running.fileName()));
+    return installed.isFile() ? installed : running;
+}
+
+QWidget* buildInfo(const Paths& paths)
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QFileInfo program = programFile(paths);
     const QStringList rows[] = {
         {"Komentář", "Kancelář spedice"},
         {"Výrobce programu", programName},
@@ -19,7 +28,7 @@ QWidget* buildInfo()
         {"Copyright", "© " + QString(programName)},
         {"Jméno produktu", programName},
         {"Verze produktu", programVersion},
-        {"Původní jméno souboru", program.fileName()},
+        {"Původní jméno souboru", name},
         {"Datum a čas souboru", program.lastModified().toString("dd.MM.yyyy, HH:mm:ss")},
         {"Velikost souboru", QString::number(program.size())},
     };
@@ -42,7 +51,7 @@ FmInfo::FmInfo(Context& context) : Dialog(context, "fminfo", "O programu ...")
     const Tabs pages{
         {"Program", tall(Column{Stretch{}, programBanner(), Stretch{}})},
         {"Prostředí", environment()},
-        {"Build Info", buildInfo()},
+        {"Build Info", buildInfo(context.paths)},
     };
     pages.tabs->setTabToolTip(2, "Informace o aktuální verzi programu.");
     setContent(pages);

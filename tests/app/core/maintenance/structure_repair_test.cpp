@@ -175,6 +175,18 @@ TEST_F(TakeOver, BringsEveryValueAndLetsTheUsersLogIn)
     }
 }
 
+TEST_F(TakeOver, TakesTheUsersFromWhereThePathOfTheirTableLeads)
+{
+    makeFolder(newcomer.paths.resolve("Spolecne"));
+    for (const char* name : {"uzivatel.dbf", "uzivatel.fpt"})
+        ASSERT_TRUE(QFile::rename(newcomer.paths.data(name), newcomer.paths.in("Spolecne", name)));
+    newcomer.paths.ccfuzi = "Spolecne\\UZIVATEL.DBF";
+    ASSERT_TRUE(start({Yes, Yes, Yes})) << said();
+    EXPECT_EQ(newcomer.db.count<UzivatelRow>(), db.count<UzivatelRow>());
+    Login login(newcomer);
+    EXPECT_TRUE(login.identify("Eva") && login.accept("eva", desktop.clock.date()));
+}
+
 TEST_F(TakeOver, IsOfferedAgainUntilThereIsADatabase)
 {
     EXPECT_FALSE(start({Cancel}));
