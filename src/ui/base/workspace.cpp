@@ -194,6 +194,9 @@ void Workspace::minimiseAll()
     const QSignalBlocker quiet(this);
     for (const Registered& entry : m_registered)
         frameOf(*entry.window)->showMinimized();
+    // Minimising moves Qt's highlight to a window of its own choosing; the toolbar's commands act on ours.
+    if (ChildWindow* window = active_form())
+        setActiveSubWindow(frameOf(*window));
 }
 
 } // namespace kovanta

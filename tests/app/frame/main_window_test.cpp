@@ -42,6 +42,10 @@ TEST_F(MainWindowTest, TheToolbarWorksOnTheWindowThatIsMeant)
     main.click("cmdPreForm");
     EXPECT_EQ(main.text("combo1"), "Okno FMFAKTURY");
     main.click("CmdMinAll");
+    // The window that the list names is the one that Qt highlights, so closing takes that one.
+    EXPECT_EQ(main.text("combo1"), "Okno FMFAKTURY");
+    EXPECT_EQ(workspace().activeSubWindow(), workspace().active_form()->parentWidget());
+    EXPECT_TRUE(workspace().activeSubWindow()->isMinimized());
     main.choose("combo1", "Okno FMOBJ");
     EXPECT_FALSE(workspace().active_form()->parentWidget()->isMinimized());
     main.click("cmdCloseActive");
