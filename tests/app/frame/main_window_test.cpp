@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/files/files.h"
 
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTextBrowser>
 
@@ -41,10 +42,11 @@ TEST_F(MainWindowTest, TheToolbarWorksOnTheWindowThatIsMeant)
     EXPECT_EQ(activeWindow(), "fmzak");
     main.click("cmdPreForm");
     EXPECT_EQ(main.text("combo1"), "Okno FMFAKTURY");
+    main.choose("combo1", "Okno FMZAK");
     main.click("CmdMinAll");
     // The window that the list names is the one that Qt highlights, so closing takes that one.
-    EXPECT_EQ(main.text("combo1"), "Okno FMFAKTURY");
-    EXPECT_EQ(workspace().activeSubWindow(), workspace().active_form()->parentWidget());
+    EXPECT_EQ(main.text("combo1"), "Okno FMZAK");
+    EXPECT_EQ(static_cast<QWidget*>(workspace().activeSubWindow()), workspace().active_form()->parentWidget());
     EXPECT_TRUE(workspace().activeSubWindow()->isMinimized());
     main.choose("combo1", "Okno FMOBJ");
     EXPECT_FALSE(workspace().active_form()->parentWidget()->isMinimized());
