@@ -15,6 +15,13 @@ TEST_F(CodeListTest, EveryListTakesARowFromTheKeyboardPrintsAndRemovesIt)
         const bool keyed = kind.shape == CodeListKind::Shape::Keyed;
         const Driver list = workspace.open(kind.name);
         list.click(kind.add.caption.trimmed());
+        if (keyed) {
+            const auto& box = list.find<QLineEdit>("klic");
+            const Field& key = tableNamed(kind.table).field(kind.columns[0].field);
+            const QString widest(key.width, key.isText() ? u'X' : u'8');
+            EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(widest) + 20) << "the key prompt is cramped";
+            list.screenshot(kind.name + "-klic");
+        }
         list.type(keyed ? "12\nŽluťoučký\n" : "Žluťoučký\n");
         list.screenshot(kind.name);
 

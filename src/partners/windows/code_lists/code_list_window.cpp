@@ -67,8 +67,10 @@ Item CodeListWindow::keyPrompt()
         close();
         addTypedKey();
     };
+    // Two places more than the key itself, so that the widest key stands clear of the frame and the caret.
     m_keyBox =
-        &field(key, {[this, key] { return key.normalized(m_key); }, [this](const Value& typed) { m_key = typed; }});
+        &field(key, {[this, key] { return key.normalized(m_key); }, [this](const Value& typed) { m_key = typed; }})
+             .chars(key.width + 2);
     return shownIf([this] { return m_askingKey; },
                    Line{m_keyBox->onKey("Return", save).onKey("Esc", close),
                         button({}, "document-save", save).hint("Uložit").onKey("Esc", close)});
