@@ -85,6 +85,25 @@ TEST_F(GridTest, AnEditIsStoredWhenItsCellIsLeftAndOnlyThen)
     EXPECT_EQ(db.find<PrijFaRow>(ids[2])->popis, "Zavřít");
 }
 
+TEST_F(GridTest, OnlyACellThatTakesTypingIsFramedAsEditable)
+{
+    const Driver list = workspace.open("SAMPLE");
+    auto& view = list.find<QTableView>(grid);
+    // The share of the frame's top edge that is drawn white.
+    const auto frameDrawn = [&](const QString& field) {
+        list.clickCell(grid, 0, field);
+        const QRect cell = view.visualRect(view.currentIndex());
+        const QImage picture = view.viewport()->grab().toImage();
+        const int y = cell.top() + 1;
+        int white = 0;
+        for (int x = cell.left() + 2; x < cell.right() - 1; ++x)
+            white += picture.pixelColor(x, y) == Qt::white;
+        return double(white) / (cell.width() - 3);
+    };
+    EXPECT_GT(frameDrawn("popis"), 0.95);
+    EXPECT_LT(frameDrawn("mena"), 0.7);
+}
+
 TEST_F(GridTest, ALetterFromADeadKeyStartsAnEdit)
 {
     const Driver list = workspace.open("SAMPLE");

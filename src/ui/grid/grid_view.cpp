@@ -84,8 +84,10 @@ public:
         m_view.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &m_view);
         if (tick)
             paintTick(*painter, option);
+        // The current cell: a solid frame where typing edits it, a dotted one where it only marks the column.
         if (given.state & QStyle::State_HasFocus) {
-            painter->setPen(Qt::white);
+            const bool editable = cell.flags().testAnyFlags(Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+            painter->setPen(QPen(Qt::white, 0, editable ? Qt::SolidLine : Qt::DotLine));
             painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
         }
     }
