@@ -132,6 +132,15 @@ TEST_F(CodeListTest, AccountsBelongToTheChosenFirmAndAreEditedOnTheirCard)
     EXPECT_EQ(list.column("Tq_grid1", "ucet"), QStringList{"123/2010"});
     EXPECT_EQ(db.first<UctyRow>(where("id_firma = ?", second.id))->mena_fa, "EUR");
     list.screenshot("fmucty");
+
+    // An account is added at once and stands first, empty, until its card fills it; leaving the card keeps it.
+    list.press("Ctrl+N");
+    EXPECT_EQ(list.column("Tq_grid1", "banka"), QStringList({"", "Fio"}));
+    EXPECT_EQ(list.currentRow("Tq_grid1"), 0);
+    list.press("Ctrl+O");
+    workspace.opened("fmucty1").press("Esc");
+    EXPECT_EQ(db.count<UctyRow>(where("id_firma = ?", second.id)), 2);
+
     list.press("Ctrl+P");
     EXPECT_THAT(printing.text(), testing::AllOf(HasText("První"), HasText("Druhá\nFio | 123/2010")));
 }
