@@ -289,7 +289,10 @@ TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
     modals.onDialog("fmdatum", [](const Driver& dialog) {
         dialog.screenshot("fmdatum");
         dialog.press("Esc");
-        dialog.type("1.2.\n\n");
+        // Enter moves on from the date to the one button, and a second Enter confirms.
+        dialog.type("1.2.\n");
+        EXPECT_EQ(dialog.focused(), "Potvrdit");
+        dialog.type("\n");
     });
     EXPECT_EQ(real.askDate(context.uz_datum), QDate(2024, 2, 1));
 
