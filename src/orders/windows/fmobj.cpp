@@ -9,6 +9,8 @@
 #include "ui/grid/search.h"
 #include "ui/look.h"
 
+#include <QAbstractButton>
+
 namespace kovanta {
 namespace {
 
@@ -170,7 +172,25 @@ void FmObj::orderSaved(Id order)
 
 void FmObj::showCount(qint64 count, const QString& addition)
 {
-    zapis("Počet objednávek: " + QString::number(count) + addition);
+    m_count = "Počet objednávek: " + QString::number(count) + addition;
+    zapis(m_count);
+}
+
+void FmObj::activated()
+{
+    // After the frame has settled the focus: back from a card it may have handed it to a command button, where Enter
+    // would run the button, and a control's hint may have taken the count's place. The list is worked from its grid.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const QWidget* focused = focusWidget(); !focused || qobject_cast<const QAbstractButton*>(focused)) {
+                m_grid.focus();
+                followFocus();
+            }
+            if (focusWidget() && m_grid.holds(focusWidget()))
+                zapis(m_count);
+        },
+        Qt::QueuedConnection);
 }
 
 void FmObj::newOrder()

@@ -14,6 +14,8 @@ public:
     explicit FmObj(Workspace& workspace);
 
 private:
+    void activated() override;
+
     Item selectionBar();
     Item commandBar();
     Item table();
@@ -38,6 +40,7 @@ private:
     int m_year;
     bool m_onlyUnresolved = false;
     Id m_partner = 0;
+    QString m_count; ///< what the status bar shows while no control's hint is there
     QDate ldDatum1;
     QDate ldDatum2;
 };

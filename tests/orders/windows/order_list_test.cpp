@@ -62,6 +62,28 @@ TEST_F(OrderListWindowTest, IsSearchedEditedAndTurnedToAnotherYearFromTheKeyboar
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 1");
 }
 
+TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCountIsShown)
+{
+    sample.addOrder();
+    const Driver list = workspace.open("FMOBJ");
+    modals.onMenu("Nová objednávka zkopírováním");
+    list.press("Ctrl+N");
+    const Driver card = workspace.opened("fmobj1");
+    // Where the desktop leaves the list's focus while the card is open is not ours to choose; on a button Enter would
+    // run the button instead of opening the current order.
+    list.focus("Nový");
+    prompts.answers = {Answer::Yes};
+    card.click("Zapsat změny");
+    ASSERT_FALSE(card.isOpen()) << prompts.takeSaid().toStdString();
+
+    EXPECT_EQ(list.focused(), grid);
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
+    list.press("Down");
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
+    list.press("Return");
+    EXPECT_TRUE(workspace.opened("fmobj1").isOpen());
+}
+
 TEST_F(OrderListWindowTest, RightsShapeTheCommands)
 {
     const Id order = sample.addOrder().id;
