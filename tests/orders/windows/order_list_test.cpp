@@ -1,3 +1,4 @@
+#include "app/core/print/print_job.h"
 #include "driver/window_test.h"
 #include "support/sample_data.h"
 
@@ -123,6 +124,9 @@ TEST_F(OrderListWindowTest, EveryOverviewPrintsTheOrdersOfTheListsYear)
         EXPECT_TRUE(printing.text().contains("MĚSÍC VYSTAVENÍ: 3/2023 - 3/2023")
                     && printing.text().contains("2.345,00"))
             << printing.text().toStdString();
+        // The preview is titled by the layout's name, as those of every other report.
+        const QString layout = printing.jobs.back()->prikaz;
+        EXPECT_TRUE(layout.startsWith("REPORTS\\R") && layout == layout.toUpper()) << layout.toStdString();
     }
     EXPECT_EQ(printing.printouts.size(), 10);
 }
