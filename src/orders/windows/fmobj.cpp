@@ -10,6 +10,7 @@
 #include "ui/look.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 namespace kovanta {
 namespace {
@@ -67,6 +68,16 @@ FmObj::FmObj(Workspace& workspace)
     startIn(m_grid);
     fillWorkspace();
     showCount(m_list.cursor().size());
+    // Leaving a control with a hint empties the status bar; in the grid it tells the count again. Queued behind the
+    // focus rules, which do the emptying.
+    const auto countInTheGrid = [this] {
+        if (focusWidget() && m_grid.holds(focusWidget()))
+            zapis(m_count);
+    };
+    connect(qApp, &QApplication::focusChanged, this, [this, countInTheGrid](QWidget*, const QWidget* now) {
+        if (now && m_grid.holds(now))
+            QMetaObject::invokeMethod(this, countInTheGrid, Qt::QueuedConnection);
+    });
 
     const Events& events = context().events;
     connect(&events, &Events::orderSaved, this, [this](Id order) { run([&] { orderSaved(order); }); });
@@ -178,17 +189,13 @@ void FmObj::showCount(qint64 count, const QString& addition)
 
 void FmObj::activated()
 {
-    // After the frame has settled the focus: back from a card it may have handed it to a command button, where Enter
-    // would run the button, and a control's hint may have taken the count's place. The list is worked from its grid.
+    // Back from a card the frame may hand the focus to a command button, where Enter would run the button. The list is
+    // worked from its grid. Queued, so that the frame has settled the focus first.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (const QWidget* focused = focusWidget(); !focused || qobject_cast<const QAbstractButton*>(focused)) {
+            if (const QWidget* focused = focusWidget(); !focused || qobject_cast<const QAbstractButton*>(focused))
                 m_grid.focus();
-                followFocus();
-            }
-            if (focusWidget() && m_grid.holds(focusWidget()))
-                zapis(m_count);
         },
         Qt::QueuedConnection);
 }

@@ -67,6 +67,10 @@ TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCoun
 {
     sample.addOrder();
     const Driver list = workspace.open("FMOBJ");
+    list.focus("Oprava");
+    EXPECT_EQ(list.text("StatusBar1"), "CTRL + O: Karta objednávky.");
+    list.focus(grid);
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 1");
     modals.onMenu("Nová objednávka zkopírováním");
     list.press("Ctrl+N");
     const Driver card = workspace.opened("fmobj1");
