@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QPushButton>
 
 namespace kovanta {
 namespace {
@@ -65,6 +67,8 @@ FmObj::FmObj(Workspace& workspace)
         .onEdit(std::bind_front(&OrderList::edit, &m_list))
         .onActivate([this] { editOrder(); });
     setContent(Column{commandBar(), selectionBar(), table(), markingBar()}, StatusBar::Shown);
+    for (QPushButton* each : findChildren<QPushButton*>())
+        each->installEventFilter(this);
     startIn(m_grid);
     fillWorkspace();
     showCount(m_list.cursor().size());
@@ -187,10 +191,13 @@ void FmObj::showCount(qint64 count, const QString& addition)
     zapis(m_count);
 }
 
+// Back from a card, the frame or the window system may hand the focus to the first control that takes it, a command
+// button, where Enter would run the button and not open the current order. The list is worked from its grid: coming
+// back to the list lands there, and a button keeps the focus only when the user goes to it by Tab.
+
 void FmObj::activated()
 {
-    // Back from a card the frame may hand the focus to a command button, where Enter would run the button. The list is
-    // worked from its grid. Queued, so that the frame has settled the focus first.
+    // Queued, so that the frame has settled the focus first.
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -198,6 +205,17 @@ void FmObj::activated()
                 m_grid.focus();
         },
         Qt::QueuedConnection);
+}
+
+bool FmObj::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { m_grid.focus(); }, Qt::QueuedConnection);
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void FmObj::newOrder()

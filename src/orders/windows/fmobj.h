@@ -15,6 +15,7 @@ public:
 
 private:
     void activated() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Item selectionBar();
     Item commandBar();

@@ -85,6 +85,16 @@ TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCoun
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
     list.press("Down");
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
+    // While the main window is not the active one, its focus can fall to the first control that takes it; when the
+    // window system activates the main window again, that control gets the focus.
+    QWidget& mainWindow = *list.window().window();
+    QApplication::setActiveWindow(nullptr);
+    list.find("Nový").setFocus();
+    mainWindow.activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(list.focused(), grid);
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
     list.press("Return");
     EXPECT_TRUE(workspace.opened("fmobj1").isOpen());
 }
