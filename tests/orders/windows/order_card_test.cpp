@@ -97,6 +97,20 @@ TEST_F(OrderCardTest, PassingThroughEveryBoxChangesNothing)
     EXPECT_TRUE(db.find<ObjednRow>(order.id) == order);
 }
 
+TEST_F(OrderCardTest, TheHomeCurrencyKeepsTheSpellingOfTheSettingsWhileOthersAreTypedInCapitals)
+{
+    const auto order = sample.addOrder({{"mena_zak", "EUR"}, {"kurz_zak", 25}, {"mena_vice", "EUR"}});
+    const Driver card = openStored(order.id);
+    card.fill("mena_zak", "kč");
+    EXPECT_EQ(card.text("mena_zak"), "Kč");
+    card.fill("mena_prep", "KČ");
+    card.fill("mena_vice", "usd");
+    save(card);
+    const auto stored = *db.find<ObjednRow>(order.id);
+    EXPECT_EQ(std::tuple(stored.mena_zak, stored.mena_prep, stored.mena_vice), std::tuple("Kč", "Kč", "USD"));
+    EXPECT_EQ(stored.kurz_zak, 1);
+}
+
 TEST_F(OrderCardTest, TheStatusBarTellsWhatTheFocusedBoxIsFor)
 {
     const Driver card = openNew();

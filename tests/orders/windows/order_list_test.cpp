@@ -1,3 +1,4 @@
+#include "app/core/print/print_job.h"
 #include "driver/window_test.h"
 #include "support/sample_data.h"
 
@@ -62,6 +63,42 @@ TEST_F(OrderListWindowTest, IsSearchedEditedAndTurnedToAnotherYearFromTheKeyboar
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 1");
 }
 
+TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCountIsShown)
+{
+    sample.addOrder();
+    const Driver list = workspace.open("FMOBJ");
+    list.focus("Oprava");
+    EXPECT_EQ(list.text("StatusBar1"), "CTRL + O: Karta objednávky.");
+    list.focus(grid);
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 1");
+    modals.onMenu("Nová objednávka zkopírováním");
+    list.press("Ctrl+N");
+    const Driver card = workspace.opened("fmobj1");
+    // Where the desktop leaves the list's focus while the card is open is not ours to choose; on a button Enter would
+    // run the button instead of opening the current order.
+    list.focus("Nový");
+    prompts.answers = {Answer::Yes};
+    card.click("Zapsat změny");
+    ASSERT_FALSE(card.isOpen()) << prompts.takeSaid().toStdString();
+
+    EXPECT_EQ(list.focused(), grid);
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
+    list.press("Down");
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
+    // While the main window is not the active one, its focus can fall to the first control that takes it; when the
+    // window system activates the main window again, that control gets the focus.
+    QWidget& mainWindow = *list.window().window();
+    QApplication::setActiveWindow(nullptr);
+    list.find("Nový").setFocus();
+    mainWindow.activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(list.focused(), grid);
+    EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
+    list.press("Return");
+    EXPECT_TRUE(workspace.opened("fmobj1").isOpen());
+}
+
 TEST_F(OrderListWindowTest, RightsShapeTheCommands)
 {
     const Id order = sample.addOrder().id;
@@ -101,6 +138,9 @@ TEST_F(OrderListWindowTest, EveryOverviewPrintsTheOrdersOfTheListsYear)
         EXPECT_TRUE(printing.text().contains("MĚSÍC VYSTAVENÍ: 3/2023 - 3/2023")
                     && printing.text().contains("2.345,00"))
             << printing.text().toStdString();
+        // The preview is titled by the layout's name, as those of every other report.
+        const QString layout = printing.jobs.back()->prikaz;
+        EXPECT_TRUE(layout.startsWith("REPORTS\\R") && layout == layout.toUpper()) << layout.toStdString();
     }
     EXPECT_EQ(printing.printouts.size(), 10);
 }

@@ -42,7 +42,10 @@ void currencyTyped(Objednavka& order, const Price& price, const QString& typed)
 {
     const DodRow& firm = order.firm();
     const QString allowed = order.context().frm_app.kontrola_povolenych_men(firm, typed.trimmed());
-    const QString before = std::exchange(order.*price.currency, allowed.isEmpty() ? firm.mena.trimmed() : allowed);
+    // The box types in capitals; the home currency keeps the spelling of the settings, in which an empty box takes it
+    // and in which the invoices written by hand carry it.
+    const bool home = allowed.isEmpty() || isHomeCurrency(firm, allowed);
+    const QString before = std::exchange(order.*price.currency, home ? firm.mena.trimmed() : allowed);
     if (!sameText(before, order.*price.currency)) {
         if (firm.fa_cnb)
             order.*price.rate = 0;

@@ -21,7 +21,8 @@ inline constexpr Price extraCosts{&ObjednRow::vicenakl, &ObjednRow::mena_vice, &
 /// is there already, that of the order's date.
 void dopln_kurz(Objednavka& order, const Price& price);
 
-/// The user has typed a currency. One that the firm does not allow, like none, becomes the home currency.
+/// The user has typed a currency. One that the firm does not allow, like none, becomes the home currency, which keeps
+/// the spelling of the settings however it was typed.
 void currencyTyped(Objednavka& order, const Price& price, const QString& typed);
 /// The user has passed the currency's box: an empty one takes the home currency, unless its rate is a foreign one.
 void currencyLeft(Objednavka& order, const Price& price);

@@ -111,7 +111,7 @@ PrintJob denik(Database& db, Query selected)
         nameMissingSeries(orders);
         orders = orders.sorted({{"popis_rada"}, {"datum"}, {"cislo"}});
     }
-    return {"reports\\rdenik", {std::move(orders)}};
+    return {"REPORTS\\RDENIK", {std::move(orders)}};
 }
 
 PrintJob vyhodnoceni(Database& db, Query selected, const PartySummary& summary)
@@ -132,7 +132,7 @@ PrintJob vyhodnoceni(Database& db, Query selected, const PartySummary& summary)
     if (!byPlate)
         groups.addColumn(orders.field("spz1"));
 
-    PrintJob job{"reports\\RVYH", {groups.sorted({{"pocet", Qt::DescendingOrder}, {"popis"}, {"spz1"}})}};
+    PrintJob job{"REPORTS\\RVYH", {groups.sorted({{"pocet", Qt::DescendingOrder}, {"popis"}, {"spz1"}})}};
     job.data.set("lcDoplnek", summary.lcDoplnek);
     job.data.set("lcPopis_Castka", summary.lcPopis_Castka);
     job.data.set("llKm", summary.groupedBy.contains("id_dopr"));
@@ -160,7 +160,7 @@ PrintJob vyhodnoceni(Database& db, Query selected, const FleetSummary& summary)
                                  sumOf(amountField("provize")),
                                  {amountField("myto"), toll},
                                  sumOf(Field::number("km", 15))});
-    return {"reports\\" + summary.layout, {groups.sorted({{described[0]}, {summary.groupedBy[0]}, {described[1]}})}};
+    return {"REPORTS\\" + summary.layout, {groups.sorted({{described[0]}, {summary.groupedBy[0]}, {described[1]}})}};
 }
 
 PrintJob reportOver(Database& db, const Query& selected, OrderReport report)
