@@ -9,11 +9,6 @@
 #include "ui/grid/search.h"
 #include "ui/look.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFocusEvent>
-#include <QPushButton>
-
 namespace kovanta {
 namespace {
 
@@ -67,21 +62,10 @@ FmObj::FmObj(Workspace& workspace)
         .onEdit(std::bind_front(&OrderList::edit, &m_list))
         .onActivate([this] { editOrder(); });
     setContent(Column{commandBar(), selectionBar(), table(), markingBar()}, StatusBar::Shown);
-    for (QPushButton* each : findChildren<QPushButton*>())
-        each->installEventFilter(this);
     startIn(m_grid);
+    worksFrom(m_grid);
     fillWorkspace();
     showCount(m_list.cursor().size());
-    // Leaving a control with a hint empties the status bar; in the grid it tells the count again. Queued behind the
-    // focus rules, which do the emptying.
-    const auto countInTheGrid = [this] {
-        if (focusWidget() && m_grid.holds(focusWidget()))
-            zapis(m_count);
-    };
-    connect(qApp, &QApplication::focusChanged, this, [this, countInTheGrid](QWidget*, const QWidget* now) {
-        if (now && m_grid.holds(now))
-            QMetaObject::invokeMethod(this, countInTheGrid, Qt::QueuedConnection);
-    });
 
     const Events& events = context().events;
     connect(&events, &Events::orderSaved, this, [this](Id order) { run([&] { orderSaved(order); }); });
@@ -187,35 +171,7 @@ void FmObj::orderSaved(Id order)
 
 void FmObj::showCount(qint64 count, const QString& addition)
 {
-    m_count = "Počet objednávek: " + QString::number(count) + addition;
-    zapis(m_count);
-}
-
-// Back from a card, the frame or the window system may hand the focus to the first control that takes it, a command
-// button, where Enter would run the button and not open the current order. The list is worked from its grid: coming
-// back to the list lands there, and a button keeps the focus only when the user goes to it by Tab.
-
-void FmObj::activated()
-{
-    // Queued, so that the frame has settled the focus first.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (const QWidget* focused = focusWidget(); !focused || qobject_cast<const QAbstractButton*>(focused))
-                m_grid.focus();
-        },
-        Qt::QueuedConnection);
-}
-
-bool FmObj::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-            QMetaObject::invokeMethod(
-                this, [this] { m_grid.focus(); }, Qt::QueuedConnection);
-    }
-    return ChildWindow::eventFilter(watched, event);
+    rest("Počet objednávek: " + QString::number(count) + addition);
 }
 
 void FmObj::newOrder()

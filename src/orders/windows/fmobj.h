@@ -14,9 +14,6 @@ public:
     explicit FmObj(Workspace& workspace);
 
 private:
-    void activated() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     Item selectionBar();
     Item commandBar();
     Item table();
@@ -41,7 +38,6 @@ private:
     int m_year;
     bool m_onlyUnresolved = false;
     Id m_partner = 0;
-    QString m_count; ///< what the status bar shows while no control's hint is there
     QDate ldDatum1;
     QDate ldDatum2;
 };

@@ -1,6 +1,10 @@
 #include "ui/base/child_window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QPushButton>
 
 namespace kovanta {
 
@@ -40,6 +44,49 @@ void ChildWindow::becameActive()
         forEachControl(&Control::windowActivated);
         activated();
     });
+    if (!m_home)
+        return;
+    // Queued, so that the frame has settled the focus first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const QWidget* focused = focusWidget(); !focused || qobject_cast<const QAbstractButton*>(focused))
+                m_home->focus();
+        },
+        Qt::QueuedConnection);
+}
+
+void ChildWindow::worksFrom(Control& control)
+{
+    m_home = &control;
+    for (QPushButton* each : findChildren<QPushButton*>())
+        each->installEventFilter(this);
+    // Queued behind the focus rules, which empty the bar when a box with a hint is left.
+    const auto restingInHome = [this] {
+        if (focusWidget() && m_home->holds(focusWidget()))
+            zapis(m_resting);
+    };
+    connect(qApp, &QApplication::focusChanged, this, [this, restingInHome](QWidget*, const QWidget* now) {
+        if (now && m_home->holds(now))
+            QMetaObject::invokeMethod(this, restingInHome, Qt::QueuedConnection);
+    });
+}
+
+void ChildWindow::rest(const QString& text)
+{
+    m_resting = text;
+    zapis(text);
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_home && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { m_home->focus(); }, Qt::QueuedConnection);
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void ChildWindow::escape()

@@ -27,6 +27,14 @@ protected:
     virtual bool mayClose() { return true; }
     /// The user has come back to it from another window.
     virtual void activated() {}
+    /// For a list worked from one control, mostly its grid. Back from another window the focus lands there, where the
+    /// window system may have handed it to a command button on which Enter would run the button; a button keeps the
+    /// focus only when the user goes to it by Tab. Call it once the content is set.
+    void worksFrom(Control& control);
+    /// What the status bar shows while the home control of `worksFrom` has the focus: leaving a box with a hint
+    /// empties the bar, and coming back to the home control tells this again.
+    void rest(const QString& text);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     /// For the big lists and cards: it opens as large as the main window's inside.
     void fillWorkspace() { setPreferredSize(QWIDGETSIZE_MAX / 2, QWIDGETSIZE_MAX / 2); }
     void escape() override;
@@ -40,6 +48,8 @@ private:
 
     Workspace& m_workspace;
     bool m_released = false;
+    Control* m_home = nullptr;
+    QString m_resting;
 };
 
 /// A card that holds its edits until they are saved (`fmedit`), with the save, cancel and close questions.
