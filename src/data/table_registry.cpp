@@ -97,6 +97,12 @@ const Table* registeredTable(const QString& name)
     return nullptr;
 }
 
+const Table* findTable(const QString& name)
+{
+    const Table* known = inDictionary(name);
+    return known ? known : registeredTable(name);
+}
+
 std::vector<const Table*> officeTables()
 {
     std::vector<const Table*> tables;
