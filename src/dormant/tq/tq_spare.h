@@ -75,6 +75,12 @@ public:
     /// first text field after it as "Popis".
     static std::vector<PickColumn> pickColumns(const std::vector<Field>& fields);
 
+    /// Repairs the structure of the alias's table (the last one named when empty) against its description in the
+    /// dictionary or beside it: a table that differs is made anew and filled by field names, keys and counter kept, in
+    /// one transaction while no other workstation works, so that it stays as it was when that fails. A missing table is
+    /// created. With `reindexOnly` it is only reindexed. False, after telling the user, when it could not be done.
+    bool oprstru(DataSession& session, const QString& alias = {}, bool reindexOnly = false);
+
     /// Opens the table of the file under the alias in the session, and selects it; an alias that is open already is
     /// selected. False, after telling the user, when it cannot be opened.
     bool use(DataSession& session, const QString& alias, const QString& file);
@@ -90,6 +96,7 @@ public:
 private:
     Context& m_context;
     std::vector<TableToOpen> m_laUse{1};
+    QString m_fAlias; ///< the table that `oprstru` repaired last
 };
 
 } // namespace kovanta::dormant
