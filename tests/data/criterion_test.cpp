@@ -197,6 +197,9 @@ TEST(TableRegistry, FindsRegisteredTablesAndRefusesToRedefineThem)
     EXPECT_THROW(registerTable(describeTable("pokus_registr", {Field::text("kod", 6)})), Error);
     EXPECT_THROW(registerTable(describeTable("staty", {Field::text("kod", 5)})), Error);
     EXPECT_NE(tableNumber(registered), tableNumber(tableNamed("staty")));
+    Table twice = describeTable("pokus_vazby", {Field::number("a", 5), Field::number("b", 5)});
+    twice.relations = {{"a", "staty"}, {"b", "STATY"}};
+    EXPECT_THROW(registerTable(twice), Error);
     EXPECT_EQ(tableNumber(describeTable("pokus_registr", {})), tableNumber(registered));
 }
 

@@ -113,6 +113,31 @@ TEST_F(CooperativeLocksTest, AnotherWorkstationsLockHoldsUntilItIsFiveMinutesOld
     EXPECT_EQ(session.selected(), "VOZIDLA");
 }
 
+TEST_F(CooperativeLocksTest, OfWorkstationsThatAskAtOnceOneTakesTheLock)
+{
+    createLockTable(db);
+    const QString start = office.folder() + "/start";
+    std::vector<std::unique_ptr<ChildProcess>> stations;
+    for (int number = 1; number <= 4; ++number)
+        stations.push_back(std::make_unique<ChildProcess>([&, number] {
+            Workstation other(office);
+            other.context.uz_cislo = number;
+            CooperativeLocks theirs(other.context);
+            theirs.workstation = [number] { return "pc-" + QString::number(number); };
+            DataSession their(other.context.db);
+            their.use(tableNamed("vozidla"));
+            while (!QFile::exists(start))
+                QThread::msleep(1);
+            if (theirs.z_flock(their, {}, true))
+                QFile(office.folder() + "/taken-" + QString::number(number)).open(QIODevice::WriteOnly);
+        }));
+    QFile(start).open(QIODevice::WriteOnly);
+    for (const auto& station : stations)
+        EXPECT_EQ(station->wait(), ChildProcess::End::Done);
+    EXPECT_EQ(QDir(office.folder()).entryList({"taken-*"}).size(), 1);
+    EXPECT_EQ(lockRow().size(), 1);
+}
+
 TEST_F(CooperativeLocksTest, TheHolderWhoseLockWasTakenOverCannotFreeIt)
 {
     createLockTable(db);
