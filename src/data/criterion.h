@@ -90,7 +90,8 @@ private:
     Kind m_kind = Kind::Always;
 };
 
-/// The rows of the query that meet the condition, which is over the query's first table.
+/// The rows of the query that meet the condition, which is over the query's first table. Where SQL cannot say all, the
+/// rows are sifted in C++, so the query's columns must then hold the fields that the condition names.
 Rows fetchMatching(Database& database, Query query, const Criterion& criterion);
 
 } // namespace kovanta
