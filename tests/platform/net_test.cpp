@@ -5,6 +5,8 @@
 #include "support/loopback.h"
 #include "support/printers.h"
 
+#include <QElapsedTimer>
+
 namespace kovanta {
 namespace {
 
@@ -34,6 +36,41 @@ TEST(Http, SilenceAndACutOffBodyAreNoAnswer)
     server.respond = [](auto) { return LoopbackHttp::response(200, "a whole body").chopped(3); };
     EXPECT_FALSE(exchangeHttp({server.address()}).arrived());
     EXPECT_FALSE(exchangeHttp({QUrl::fromLocalFile(QFileInfo("CMakeLists.txt").absoluteFilePath())}).arrived());
+}
+
+/// The highest memory that this process has held since the last call, in bytes.
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    static const QRegularExpression peak("VmHWM:\\s*(\\d+) kB");
+    const qint64 bytes = peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong() * 1024;
+    QFile reset("/proc/self/clear_refs");
+    EXPECT_TRUE(reset.open(QIODevice::WriteOnly) && reset.write("5") == 1);
+    return bytes;
+}
+
+TEST(Http, AnEndlessAnswerEndsInTimeAndHoldsLittleMemory)
+{
+    for (const char* endless : {"body"}) {
+        SCOPED_TRACE(endless);
+        const LoopbackScript server("support/endless_http_server.py", {endless});
+        const qint64 before = peakMemory();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(exchangeHttp({.url = QUrl("http://127.0.0.1:" + server.port()), .timeLimit = 2s}).arrived());
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_LT(peakMemory() - before, 64 << 20);
+    }
+}
+
+TEST(Http, TakesAnAnswerUpToSixteenMegabytes)
+{
+    LoopbackHttp server;
+    for (const qint64 size : {3 << 20, 16 << 20, (16 << 20) + 1}) {
+        server.answer(200, QByteArray(size, 'a'));
+        EXPECT_EQ(exchangeHttp({server.address()}).body.size(), size > 16 << 20 ? 0 : size) << size;
+    }
 }
 
 TEST(FtpClient, MovesFilesInTheCurrentFolder)

@@ -9,6 +9,7 @@ namespace kovanta {
 namespace {
 
 constexpr qint64 largestAnswer = 16 << 20;
+constexpr qint64 bufferedAnswer = 1 << 20;
 
 QNetworkReply* send(QNetworkAccessManager& network, const HttpRequest& request)
 {
@@ -20,17 +21,25 @@ QNetworkReply* send(QNetworkAccessManager& network, const HttpRequest& request)
     return network.post(message, request.body);
 }
 
-void waitFor(QNetworkReply& reply, std::chrono::milliseconds timeLimit)
+/// Takes the body as it comes, so that Qt buffers no more than `bufferedAnswer`, however long the answer runs on.
+QByteArray receive(QNetworkReply& reply, std::chrono::milliseconds timeLimit)
 {
+    QByteArray body;
     QEventLoop loop;
-    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (reply.bytesAvailable() > largestAnswer)
+    const auto take = [&] {
+        body += reply.read(largestAnswer + 1 - body.size());
+        if (body.size() > largestAnswer)
             loop.quit();
-    });
+    };
+    reply.setReadBufferSize(bufferedAnswer);
+    QObject::connect(&reply, &QNetworkReply::readyRead, &loop, take);
+    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeLimit, &loop, &QEventLoop::quit);
     if (!reply.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (reply.isFinished())
+        take();
+    return body;
 }
 
 /// Qt numbers the faults of the connection below those that merely echo an HTTP status.
@@ -47,10 +56,12 @@ HttpAnswer exchangeHttp(const HttpRequest& request)
         return {};
     QNetworkAccessManager network;
     const std::unique_ptr<QNetworkReply> reply(send(network, request));
-    waitFor(*reply, request.timeLimit);
-    if (!reply->isFinished() || connectionFailed(*reply))
+    QByteArray body = receive(*reply, request.timeLimit);
+    if (!reply->isFinished() || connectionFailed(*reply) || body.size() > largestAnswer) {
+        reply->abort();
         return {};
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    }
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), std::move(body)};
 }
 
 } // namespace kovanta
