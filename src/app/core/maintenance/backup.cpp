@@ -1,12 +1,11 @@
 #include "app/core/context.h"
 #include "app/core/maintenance/live_data.h"
 #include "app/core/maintenance/maintenance.h"
+#include "app/core/maintenance/staging.h"
 #include "data/schema.h"
 #include "platform/files/files.h"
 #include "platform/sql/connection.h"
 #include "platform/zip/zip.h"
-
-#include <QTemporaryDir>
 
 namespace kovanta {
 namespace {
@@ -19,20 +18,11 @@ QString archivePath(const Context& context)
     return context.paths.in(context.paths.ccfzal, archiveName);
 }
 
-/// A folder for intermediate files, removed with the object.
-QTemporaryDir workFolder(const Context& context)
-{
-    makeFolder(context.paths.scratch());
-    QTemporaryDir folder(context.paths.scratch("zaloha-XXXXXX"));
-    if (!folder.isValid())
-        throw Error(ErrorCode::File, "Do adresáře " + context.paths.scratch() + " nelze zapisovat.");
-    return folder;
-}
-
 void writeArchive(Context& context)
 {
     const auto progress = context.prompts.progress("Zálohování dat");
-    const QTemporaryDir work = workFolder(context);
+    removeAbandonedStaging(context.paths);
+    const StagingFolder work(context.paths, StagingFolder::Work::Backup);
     saveSnapshot(context.db, work.path(), {.onTable = [&](const Table& table, int percent) {
                      progress->show(percent, "Zálohování dat - tabulka " + table.name.toUpper() + " ... ");
                  }});
@@ -81,7 +71,8 @@ QMap<QString, QByteArray> unpack(const ZipReader& archive, const QDir& work, Pro
 void restoreArchive(Context& context, ExclusiveData& live)
 {
     const auto progress = context.prompts.progress("Rozbalení dat ze zálohy");
-    const QTemporaryDir work = workFolder(context);
+    removeAbandonedStaging(context.paths);
+    const StagingFolder work(context.paths, StagingFolder::Work::Restore);
     const auto settings = unpack(ZipReader(archivePath(context)), work.path(), *progress);
 
     Database saved;

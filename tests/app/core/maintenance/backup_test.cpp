@@ -1,8 +1,12 @@
 #include "maintenance_fixture.h"
 
+#include "app/core/maintenance/staging.h"
+
 #include "platform/zip/zip.h"
 #include "support/python.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QThread>
 
 namespace kovanta {
@@ -150,6 +154,60 @@ TEST_F(Backup, AKilledRestoreHappensWhollyOrNotAtAll)
     expectUntouched();
     crashAt("select name, base64", restoreData, {Yes});
     expectRestored();
+}
+
+/// What is in the scratch folder: each file and folder below it, with the content of each file.
+QStringList scratchOf(const Context& context)
+{
+    QStringList found;
+    const QDir scratch(context.paths.scratch());
+    for (QDirIterator item(scratch.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+         item.hasNext();) {
+        const QFileInfo entry = item.nextFileInfo();
+        const QByteArray content =
+            entry.isDir() ? "/" : QCryptographicHash::hash(readFile(entry.filePath()), QCryptographicHash::Md5).toHex();
+        found << scratch.relativeFilePath(entry.filePath()) + u' ' + content;
+    }
+    found.sort();
+    return found;
+}
+
+TEST_F(Backup, AKilledBackupOrRestoreLeavesNoStagingBehind)
+{
+    for (const char* folder : {"zaloha", "zaloha-mine"})
+        makeFolder(context.paths.scratch(folder));
+    writeFile(context.paths.scratch("ARES_dotaz.xml"), "mine");
+    writeFile(context.paths.scratch("zaloha/KOVANTA.DB"), "mine too");
+    writeFile(context.paths.scratch("zaloha-mine/KOVANTA.DB"), "and this");
+    const auto killedBackup = [&] {
+        crashWhen([](const QString& sql) { return sql.contains("from \"objedn\""); }, backUpData, {Yes});
+    };
+
+    // The program's start removes what the killed backup left, when it is alone.
+    const QStringList others = scratchOf(context);
+    killedBackup();
+    EXPECT_EQ(scratchOf(context), others);
+
+    // With another one running, start-up leaves the scratch folder as it is; the next backup tidies it, and leaves
+    // a backup that still runs alone.
+    std::optional<Workstation> running(office);
+    const StagingFolder stillInUse(running->context.paths, StagingFolder::Work::Backup);
+    writeFile(stillInUse.filePath("KOVANTA.DB"), "a copy being made");
+    const QStringList withTheLiveOne = scratchOf(context);
+    killedBackup();
+    EXPECT_GT(scratchOf(context).size(), withTheLiveOne.size());
+    EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    EXPECT_EQ(scratchOf(context), withTheLiveOne);
+
+    // So does a restore.
+    running.reset();
+    makeFolder(context.paths.scratch("obnova-x1y2z3"));
+    writeFile(context.paths.scratch("obnova-x1y2z3/KOVANTA.DB"), "left by a killed restore");
+    for (int tries = 0; tries < 1000 && !db.lockOutOthers(); ++tries)
+        QThread::msleep(5);
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    EXPECT_EQ(scratchOf(context), withTheLiveOne);
 }
 
 TEST_F(Backup, RestoresOverADamagedFile)

@@ -82,10 +82,16 @@ void MaintenanceTest::inOtherProcess(const std::function<void(Workstation&)>& wo
 
 void MaintenanceTest::crashAt(const QString& statement, bool (*operation)(Context&), const std::deque<Answer>& answers)
 {
+    crashWhen([&](const QString& sql) { return sql.startsWith(statement); }, operation, answers);
+}
+
+void MaintenanceTest::crashWhen(const std::function<bool(const QString&)>& crashes, bool (*operation)(Context&),
+                                const std::deque<Answer>& answers)
+{
     inOtherProcess(
         [&](Workstation& other) {
             other.context.db.watchStatements([&](const QString& sql) {
-                if (sql.startsWith(statement))
+                if (crashes(sql))
                     ChildProcess::crash();
             });
             answering(other, operation, answers);

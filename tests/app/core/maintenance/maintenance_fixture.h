@@ -24,6 +24,9 @@ protected:
     std::string said() { return prompts.takeSaid().toStdString(); }
     /// Runs the operation in another process, which dies at the first live statement that begins with `statement`.
     void crashAt(const QString& statement, bool (*operation)(Context&), const std::deque<Answer>& answers);
+    /// The same, at the first live statement for which `crashes` is true.
+    void crashWhen(const std::function<bool(const QString&)>& crashes, bool (*operation)(Context&),
+                   const std::deque<Answer>& answers);
     /// Runs the checks in another process, on whose disk no file can grow beyond a few kilobytes.
     void withFullDisk(const std::function<void(Workstation&)>& checks);
 
