@@ -7,6 +7,8 @@
 #include "platform/sql/connection.h"
 #include "platform/zip/zip.h"
 
+#include <QStorageInfo>
+
 namespace kovanta {
 namespace {
 
@@ -51,21 +53,65 @@ QString expectedName(const QString& entry)
     return parts.last().endsWith(".CFG", Qt::CaseInsensitive) ? safeFileName(parts.last()) : QString();
 }
 
-/// Unpacks the database into `work`, and returns the settings files.
-QMap<QString, QByteArray> unpack(const ZipReader& archive, const QDir& work, Progress& progress)
+/// Refuses, before any of it is unpacked, an entry that would unpack to more than a backup could hold. A backup packs
+/// its database and settings files far less tightly than 200 to 1.
+void checkSize(const ZipContent& entry, const QString& name, qint64& room)
 {
-    QMap<QString, QByteArray> settings;
-    const QStringList entries = archive.names();
-    for (int index = 0; index < entries.size(); ++index) {
-        const QString name = expectedName(entries[index]);
-        if (name.isEmpty())
-            continue;
-        progress.show(index * 100 / static_cast<int>(entries.size()), "Rozbaluji soubor: " + entries[index].trimmed());
-        archive.extract(entries[index], work.filePath(name));
+    constexpr qint64 tightestPacking = 200;
+    constexpr qint64 largestSettings = 1 << 20;
+    if (entry.size > tightestPacking * entry.packedSize)
+        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry.name + ", který se nedá rozbalit.");
+    if (name != databaseFileName && entry.size > largestSettings)
+        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry.name + " větší než 1 MB.");
+    if (entry.size > room)
+        throw Error(ErrorCode::File, "Na disku není dost místa pro rozbalení souboru " + entry.name + ".");
+    room -= entry.size;
+}
+
+/// Unpacks the database into `work`, and returns the paths of the settings files by their names.
+QMap<QString, QString> unpack(const ZipReader& archive, const QDir& work, Progress& progress)
+{
+    QList<std::pair<int, QString>> wanted;
+    qint64 room = QStorageInfo(work.path()).bytesAvailable();
+    const QList<ZipContent> entries = archive.contents();
+    for (int index = 0; index < entries.size(); ++index)
+        if (const QString name = expectedName(entries[index].name); !name.isEmpty()) {
+            checkSize(entries[index], name, room);
+            wanted.append({index, name});
+        }
+
+    QMap<QString, QString> settings;
+    for (const auto& [index, name] : wanted) {
+        progress.show(index * 100 / static_cast<int>(entries.size()),
+                      "Rozbaluji soubor: " + entries[index].name.trimmed());
+        archive.extract(index, work.filePath(name));
         if (name != databaseFileName)
-            settings[name] = readFile(work.filePath(name));
+            settings[name] = work.filePath(name);
     }
     return settings;
+}
+
+/// Refuses a database whose reading could run code or make up rows: only tables may stand in it, each of them
+/// stored as it is read, and the indexes that the program makes.
+void checkStructure(SqlConnection& saved, const QString& archive)
+{
+    QStringList indexes;
+    for (const Table& table : dictionary())
+        for (const QStringList& columns : table.indexes)
+            indexes << table.name + "_by_" + columns.join(u'_'); // as SqlConnection::createIndex names them
+    const std::vector<Field> fields{Field::memo("type"), Field::memo("name"), Field::memo("sql")};
+    for (const Row object : saved.fetch("select type, name, coalesce(sql, '') from sqlite_master", {}, fields)) {
+        const QString type = object.text("type");
+        const QString name = object.text("name");
+        const bool allowed =
+            type == u"table"
+                ? !object.text("sql").simplified().startsWith("create virtual", Qt::CaseInsensitive)
+                      && saved.fetchInteger("select count(*) from pragma_table_xinfo(?) where hidden > 1", {name}) == 0
+                : type == u"index" && (indexes.contains(name) || name.startsWith("sqlite_autoindex_"));
+        if (!allowed)
+            throw Error(ErrorCode::Format,
+                        "Archiv " + archive + " obsahuje v databázi nepřípustný objekt " + name + ".");
+    }
 }
 
 void restoreArchive(Context& context, ExclusiveData& live)
@@ -79,6 +125,7 @@ void restoreArchive(Context& context, ExclusiveData& live)
     saved.openUnchecked({work.path()});
     if (saved.connection().isDamaged() || !holdsOurTables(saved.connection()))
         throw Error(ErrorCode::Format, "Archiv " + archivePath(context) + " neobsahuje nepoškozenou databázi.");
+    checkStructure(saved.connection(), archivePath(context));
     live.replaceWith(saved, settings, {.onTable = [&](const Table& table, int percent) {
                          progress->show(percent, "Obnovuji tabulku " + table.name.toUpper());
                      }});

@@ -99,13 +99,13 @@ void MaintenanceTest::crashWhen(const std::function<bool(const QString&)>& crash
         true);
 }
 
-void MaintenanceTest::withFullDisk(const std::function<void(Workstation&)>& checks)
+void MaintenanceTest::withFullDisk(const std::function<void(Workstation&)>& checks, qint64 room)
 {
     inOtherProcess(
         [&](Workstation& other) {
-            const rlimit room{20'000, 20'000};
+            const rlimit limit{rlim_t(room), rlim_t(room)};
             signal(SIGXFSZ, SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &room);
+            setrlimit(RLIMIT_FSIZE, &limit);
             checks(other);
         },
         false);
