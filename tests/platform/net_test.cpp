@@ -52,7 +52,7 @@ qint64 peakMemory()
 
 TEST(Http, AnEndlessAnswerEndsInTimeAndHoldsLittleMemory)
 {
-    for (const char* endless : {"body"}) {
+    for (const char* endless : {"body", "header"}) {
         SCOPED_TRACE(endless);
         const LoopbackScript server("support/endless_http_server.py", {endless});
         const qint64 before = peakMemory();
