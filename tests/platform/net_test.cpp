@@ -3,6 +3,7 @@
 #include "platform/net/http.h"
 #include "platform/net/smtp.h"
 #include "support/loopback.h"
+#include "support/memory.h"
 #include "support/printers.h"
 
 #include <QElapsedTimer>
@@ -38,29 +39,17 @@ TEST(Http, SilenceAndACutOffBodyAreNoAnswer)
     EXPECT_FALSE(exchangeHttp({QUrl::fromLocalFile(QFileInfo("CMakeLists.txt").absoluteFilePath())}).arrived());
 }
 
-/// The highest memory that this process has held since the last call, in bytes.
-qint64 peakMemory()
-{
-    QFile status("/proc/self/status");
-    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
-    static const QRegularExpression peak("VmHWM:\\s*(\\d+) kB");
-    const qint64 bytes = peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong() * 1024;
-    QFile reset("/proc/self/clear_refs");
-    EXPECT_TRUE(reset.open(QIODevice::WriteOnly) && reset.write("5") == 1);
-    return bytes;
-}
-
 TEST(Http, AnEndlessAnswerEndsInTimeAndHoldsLittleMemory)
 {
     for (const char* endless : {"body", "header"}) {
         SCOPED_TRACE(endless);
         const LoopbackScript server("support/endless_http_server.py", {endless});
-        const qint64 before = peakMemory();
+        const qint64 before = peakMemorySinceLastCall();
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(exchangeHttp({.url = QUrl("http://127.0.0.1:" + server.port()), .timeLimit = 2s}).arrived());
         EXPECT_LT(clock.elapsed(), 3000);
-        EXPECT_LT(peakMemory() - before, 64 << 20);
+        EXPECT_LT(peakMemorySinceLastCall() - before, 64 << 20);
     }
 }
 
