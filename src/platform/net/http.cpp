@@ -55,7 +55,8 @@ HttpAnswer exchange(const HttpRequest& request)
     session.set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.scheme() == u"https" ? "https" : "http,https");
     session.set(CURLOPT_FOLLOWLOCATION, 1L);
     session.set(CURLOPT_MAXREDIRS, 10L);
-    const CurlList headers({"Content-Type: " + QString::fromLatin1(request.contentType)});
+    // Without waiting for a "100 Continue" that not every server sends.
+    const CurlList headers({"Content-Type: " + QString::fromLatin1(request.contentType), "Expect:"});
     if (!request.contentType.isEmpty()) {
         session.set(CURLOPT_HTTPHEADER, headers.get());
         session.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
