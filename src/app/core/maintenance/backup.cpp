@@ -7,6 +7,7 @@
 #include "platform/sql/connection.h"
 #include "platform/zip/zip.h"
 
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 namespace kovanta {
@@ -91,8 +92,24 @@ QMap<QString, QString> unpack(const ZipReader& archive, const QDir& work, Progre
     return settings;
 }
 
-/// Refuses a database whose reading could run code or make up rows: only tables may stand in it, each of them
-/// stored as it is read, and the indexes that the program makes.
+Error noSoundDatabase(const QString& archive)
+{
+    return {ErrorCode::Format, "Archiv " + archive + " neobsahuje nepoškozenou databázi."};
+}
+
+/// Whether the statement that made a table makes it as the program does: stored, with no computed column and no check,
+/// which the file's integrity check would compute.
+bool isPlainTable(SqlConnection& saved, const QString& name, QString sql)
+{
+    static const QRegularExpression quoted(R"('[^']*'|"[^"]*")");
+    static const QRegularExpression check(R"((?i)\bcheck\s*\()");
+    sql.remove(quoted);
+    return !sql.simplified().startsWith("create virtual", Qt::CaseInsensitive) && !check.match(sql).hasMatch()
+           && saved.fetchInteger("select count(*) from pragma_table_xinfo(?) where hidden > 1", {name}) == 0;
+}
+
+/// Refuses, before anything else reads it, a database whose reading could run code or make up rows: only tables may
+/// stand in it, and the indexes that the program makes.
 void checkStructure(SqlConnection& saved, const QString& archive)
 {
     QStringList indexes;
@@ -100,14 +117,18 @@ void checkStructure(SqlConnection& saved, const QString& archive)
         for (const QStringList& columns : table.indexes)
             indexes << table.name + "_by_" + columns.join(u'_'); // as SqlConnection::createIndex names them
     const std::vector<Field> fields{Field::memo("type"), Field::memo("name"), Field::memo("sql")};
-    for (const Row object : saved.fetch("select type, name, coalesce(sql, '') from sqlite_master", {}, fields)) {
+    Rows objects;
+    try {
+        objects = saved.fetch("select type, name, coalesce(sql, '') from sqlite_master", {}, fields);
+    } catch (const Error&) {
+        throw noSoundDatabase(archive);
+    }
+    for (const Row object : objects) {
         const QString type = object.text("type");
         const QString name = object.text("name");
-        const bool allowed =
-            type == u"table"
-                ? !object.text("sql").simplified().startsWith("create virtual", Qt::CaseInsensitive)
-                      && saved.fetchInteger("select count(*) from pragma_table_xinfo(?) where hidden > 1", {name}) == 0
-                : type == u"index" && (indexes.contains(name) || name.startsWith("sqlite_autoindex_"));
+        const bool allowed = type == u"table"
+                                 ? isPlainTable(saved, name, object.text("sql"))
+                                 : type == u"index" && (indexes.contains(name) || name.startsWith("sqlite_autoindex_"));
         if (!allowed)
             throw Error(ErrorCode::Format,
                         "Archiv " + archive + " obsahuje v databázi nepřípustný objekt " + name + ".");
@@ -123,9 +144,9 @@ void restoreArchive(Context& context, ExclusiveData& live)
 
     Database saved;
     saved.openUnchecked({work.path()});
-    if (saved.connection().isDamaged() || !holdsOurTables(saved.connection()))
-        throw Error(ErrorCode::Format, "Archiv " + archivePath(context) + " neobsahuje nepoškozenou databázi.");
     checkStructure(saved.connection(), archivePath(context));
+    if (saved.connection().isDamaged() || !holdsOurTables(saved.connection()))
+        throw noSoundDatabase(archivePath(context));
     live.replaceWith(saved, settings, {.onTable = [&](const Table& table, int percent) {
                          progress->show(percent, "Obnovuji tabulku " + table.name.toUpper());
                      }});

@@ -200,6 +200,7 @@ database.commit()
         {"create trigger faster after insert on zakaz begin delete from zakaz; end", "objekt faster"},
         {"create index zakaz_quick on zakaz (id desc)", "objekt zakaz_quick"},
         {"alter table zakaz add column twice generated always as (id * 2) virtual", "objekt zakaz"},
+        {"create table poznamky (text check (length(printf('%.*c', 900000000, 'x')) > 0))", "objekt poznamky"},
         {"create virtual table notes using fts4 (text)", "objekt notes"},
     };
     const QByteArray original = readFile(archive);
