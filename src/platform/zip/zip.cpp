@@ -71,14 +71,6 @@ QList<ZipContent> ZipReader::contents() const
     return contents;
 }
 
-QStringList ZipReader::names() const
-{
-    QStringList names;
-    for (const ZipContent& content : contents())
-        names << content.name;
-    return names;
-}
-
 void ZipReader::unpack(qint64 index, const std::function<void(QByteArrayView)>& take) const
 {
     zip_stat_t stat;

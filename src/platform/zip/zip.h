@@ -36,7 +36,6 @@ public:
 
     /// In the archive's order.
     QList<ZipContent> contents() const;
-    QStringList names() const;
     /// Writes the entry of that place in `contents` to the file `target`, wholly or not at all. An entry that unpacks
     /// to more or less than its stated size is damaged: no more than that size is ever unpacked, and none is kept.
     void extract(int index, const QString& target) const;
