@@ -1,6 +1,9 @@
 #include "driver/window_test.h"
 #include "platform/files/files.h"
 #include "support/sample_data.h"
+#include "ui/base/window_prompts.h"
+
+#include <QLineEdit>
 
 namespace kovanta {
 namespace {
@@ -29,7 +32,20 @@ protected:
         attachment.screenshot("order_attachment");
     }
 
+    /// Questions go to the program's own message boxes, on which the user presses Enter.
+    void answerByEnter()
+    {
+        m_real.attach(context);
+        prompts.whileAsking = [this](const Message& message) {
+            modals.onDialog("message", [](const Driver& box) { box.press("Return"); });
+            prompts.answers.push_front(m_real.ask(message));
+        };
+    }
+
     SampleData sample{db, {{"spl_fa", "dní od doručení"}, {"spl_fa_n", "Tage"}}};
+
+private:
+    WindowPrompts m_real;
 };
 
 TEST_F(OrderCardTest, AWholeOrderIsTypedSavedAndPrintedWithoutTheMouse)
@@ -200,6 +216,78 @@ TEST_F(OrderCardTest, ClosingTheWindowSavesAndARefusedSaveKeepsItOpen)
     card.click("Ukončení bez uložení");
     EXPECT_FALSE(card.isOpen());
     EXPECT_EQ(db.count<MytneRow>(), 0);
+}
+
+TEST_F(OrderCardTest, EnterAfterCtrlSSavesAndEnterAfterEscKeepsTheEdits)
+{
+    answerByEnter();
+    const Driver fresh = openNew();
+    fresh.press("Ctrl+S");
+    EXPECT_FALSE(fresh.isOpen());
+    EXPECT_EQ(prompts.takeSaid(), "Chcete uložit provedené změny?");
+    ASSERT_EQ(db.count<ObjednRow>(), 1);
+    const Id stored = db.first<ObjednRow>()->id;
+
+    // Typed and not yet left, then typed and left.
+    const Driver card = openStored(stored);
+    for (const QString& typed : {QString("6.3."), QString("\t")}) {
+        card.type(typed);
+        card.press("Esc");
+        ASSERT_TRUE(card.isOpen()) << typed.toStdString();
+        EXPECT_EQ(prompts.takeSaid(), "Opravdu chcete ukončit formulář bez uložení provedených změn ?");
+    }
+    EXPECT_EQ(card.text("datum"), "06.03.2024");
+    card.screenshot("order_card_kept_on_esc");
+
+    // Yes drops them.
+    prompts.whileAsking = {};
+    prompts.answers = {Answer::Yes};
+    card.press("Esc");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(db.find<ObjednRow>(stored)->datum, context.uz_datum);
+}
+
+TEST_F(OrderCardTest, EscClosesAnUneditedCardWithoutAQuestion)
+{
+    const Id stored = sample.addOrder().id;
+    for (const bool copied : {false, true}) {
+        const Driver card = copied ? openNew(stored) : openStored(stored);
+        card.type("\t\t");
+        card.press("Esc");
+        EXPECT_FALSE(card.isOpen()) << copied;
+    }
+    EXPECT_EQ(prompts.takeSaid(), "");
+    EXPECT_EQ(db.count<ObjednRow>(), 1);
+}
+
+TEST_F(OrderCardTest, ACopyAtRateOneGetsTheDaysRateOrSendsTheUserToTheRateBox)
+{
+    const Id source = sample.addOrder({{"cena_zak", 1500}, {"mena_zak", "EUR"}, {"kurz_zak", 1}}).id;
+    Driver card = openNew(source);
+    EXPECT_EQ(prompts.takeSaid(), "Ke dni 05.03.2024 není znám kurz měny EUR. Zadejte jej, prosím.");
+    EXPECT_EQ(card.focused(), "kurz_zak");
+    EXPECT_EQ(card.text("kurz_zak"), "0,000");
+    card.screenshot("order_copy_without_rate");
+    card.type("25,2\t");
+    EXPECT_EQ(card.text("provize"), "29.800,00");
+    EXPECT_EQ(prompts.takeSaid(), "");
+    prompts.answers = {Answer::Yes};
+    card.press("Esc");
+    ASSERT_FALSE(card.isOpen());
+    prompts.takeSaid();
+
+    addRow<KurzyRow>(db, {{"datum", context.uz_datum}, {"mena", "USD"}, {"kurz", 23}});
+    card = openNew(source);
+    EXPECT_EQ(card.text("kurz_zak"), "25,200");
+    EXPECT_EQ(prompts.takeSaid(), "") << "the rate typed before was remembered";
+    EXPECT_EQ(card.focused(), "datum");
+
+    // From the home currency to one that the day lacks, without the national bank's list.
+    card.focus("mena_prep");
+    card.type("PLN\t");
+    EXPECT_EQ(prompts.takeSaid(), "Ke dni 05.03.2024 není znám kurz měny PLN. Zadejte jej, prosím.");
+    EXPECT_EQ(card.focused(), "kurz_prep");
+    EXPECT_EQ(card.text("kurz_prep"), "0,000");
 }
 
 TEST_F(OrderCardTest, ANewOrderAdoptsOnlyItsOwnAttachmentsEvenOneSavedAfterIt)
