@@ -180,7 +180,7 @@ QString Faktura::refusalOfMissingCustomer() const
     if ((id != 0 && id_zakaz == m_loaded.id_zakaz) || (id_zakaz == 0 && isManual())
         || m_context.db.count<ZakazRow>(where("id = ?", id_zakaz)) > 0)
         return {};
-    return "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán. Faktura nebyla uložena.";
+    return "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.";
 }
 
 QString Faktura::drawNumber(FakturyRow& saved)

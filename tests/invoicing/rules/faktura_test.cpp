@@ -53,8 +53,7 @@ TEST_F(FakturaTest, ACustomerDeletedMeanwhileIsRefusedWithoutDrawingANumber)
     const auto draft = draftOf({order});
     prompts.takeSaid();
     EXPECT_FALSE(draft->faktura.Ulozeni());
-    EXPECT_EQ(prompts.takeSaid(),
-              "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán. Faktura nebyla uložena.");
+    EXPECT_EQ(prompts.takeSaid(), "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.");
     EXPECT_EQ(dumpOf(db), before) << "no number drawn, no invoice row";
 
     InvoiceDraft manual(context);

@@ -42,6 +42,23 @@ TEST_F(InvoiceWindowsTest, OrderIsInvoicedFromTheListAndBothListsFollow)
     EXPECT_EQ(orders.column(grid, "faktura"), QStringList{"240001"});
 }
 
+TEST_F(InvoiceWindowsTest, AnOrderWhoseCustomerWasDeletedIsNotInvoiced)
+{
+    const ZakazRow gone = addPartner(db, "Zrušený");
+    sample.addOrder({{"id_zakaz", gone.id}});
+    const Driver orders = workspace.open("FMOBJ");
+    db.remove<ZakazRow>(gone.id);
+    const QString before = dumpOf(db);
+    orders.click("Fakturovat");
+    const Driver window = workspace.opened("fmfaktura");
+    prompts.takeSaid();
+    window.click("Uložit fakturu");
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(prompts.takeSaid(),
+              "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\nFaktura nebyla uložena!");
+    EXPECT_EQ(dumpOf(db), before) << "the series' next number and the invoices as they were";
+}
+
 TEST_F(InvoiceWindowsTest, ManualInvoiceIsWrittenAndCorrected)
 {
     const Driver archive = workspace.open("FMFAKTURY");

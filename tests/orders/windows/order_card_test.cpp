@@ -1,4 +1,5 @@
 #include "driver/window_test.h"
+#include "invoicing/rules/invoice_draft.h"
 #include "platform/files/files.h"
 #include "support/sample_data.h"
 #include "ui/base/window_prompts.h"
@@ -195,6 +196,52 @@ TEST_F(OrderCardTest, AnInvoicedOrderIsLockedButTakesAReceivedInvoice)
     EXPECT_EQ(invoice.cast_uhr, 9680);
     EXPECT_EQ(invoice.dat_spl, QDate(2024, 3, 19));
     EXPECT_EQ(db.find<ObjednRow>(order)->prij_cas, 8000);
+}
+
+TEST_F(OrderCardTest, AfterAnotherWorkstationInvoicesTheCardCannotChangeThePricesButSavesAReceivedInvoice)
+{
+    context.osecurity.set(Right::EditClosedDocuments, false);
+    addRow<UctyZakRow>(db, {{"id_zakaz", sample.carrier.id}, {"ucet", "123/0100"}});
+    const Id order = sample.addOrder().id;
+    const Driver card = openStored(order);
+    card.fill("cena_zak", "12000");
+    EXPECT_EQ(card.text("provize"), "4.000,00");
+    card.click("Vložení přijaté faktury");
+    card.type("F1\n\n5.3.\n\n8000\n");
+    card.clickCell("grdPrijFa", 0, "ucet");
+    card.press("F2");
+    card.press("Down");
+    card.press("Return");
+
+    Workstation colleague(office);
+    InvoiceDraft invoicing(colleague.context);
+    ASSERT_TRUE(invoicing.startFromOrders({order}, false) && invoicing.faktura.Ulozeni());
+
+    prompts.answers = {Answer::Yes};
+    card.click("Zapsat změny");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(prompts.takeSaid(),
+              "Chcete uložit provedené změny?\nObjednávka byla mezitím vyfakturována. Změny nebyly uloženy.");
+    const auto stored = *db.find<ObjednRow>(order);
+    EXPECT_EQ(std::tuple(stored.cena_zak, stored.provize, stored.id_fa, stored.prij_cas),
+              std::tuple(10000, 2000, invoicing.faktura.id, 8000));
+    EXPECT_EQ(db.first<PrijFaRow>()->cislo_fa, "F1");
+}
+
+TEST_F(OrderCardTest, APartnerDeletedWhileTheCardIsOpenIsRefusedAndTheCardStaysOpen)
+{
+    const ZakazRow gone = addPartner(db, "Zrušený");
+    const Driver card = openNew();
+    card.fill("zakaznik/txt_zakaz1", QString::number(gone.cislo));
+    EXPECT_EQ(card.text("zakaznik/nazev1"), "Zrušený");
+    Workstation(office).context.db.remove<ZakazRow>(gone.id);
+    const qint64 next = db.find<CradyRow>(sample.firm.id_crady)->ncislo;
+    prompts.answers = {Answer::Yes};
+    card.press("Ctrl+S");
+    EXPECT_TRUE(card.isOpen());
+    EXPECT_EQ(prompts.takeSaid(), "Chcete uložit provedené změny?\nZákazník objednávky byl mezitím vymazán ze seznamu "
+                                  "zákazníků. Objednávka nebyla uložena.");
+    EXPECT_EQ(std::tuple(db.count<ObjednRow>(), db.find<CradyRow>(sample.firm.id_crady)->ncislo), std::tuple(0, next));
 }
 
 TEST_F(OrderCardTest, ClosingTheWindowSavesAndARefusedSaveKeepsItOpen)
