@@ -211,8 +211,9 @@ QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
 
     const bool repriced = provize != m_loaded.provize || obch_prov != m_loaded.obch_prov;
     NamedValues edits = RecordView(saved).changesSince(m_loaded);
-    // Another workstation may have invoiced the order since this one loaded it.
-    if (stored->id_fa != 0 && !m_context.osecurity.allows(Right::EditClosedDocuments)) {
+    // Another workstation may have invoiced the order since this one loaded it. Had it been invoiced before, its card
+    // would have left open only what may still change.
+    if (stored->id_fa != 0 && m_loaded.id_fa == 0 && !m_context.osecurity.allows(Right::EditClosedDocuments)) {
         const auto frozen = [](const NamedValue& edit) { return !staysOpenWhenInvoiced(edit.name); };
         // The save's own skonto terms are frozen too, but the user is told only of what he changed.
         m_refusedEdits = std::ranges::any_of(RecordView(*this).changesSince(m_loaded), frozen);
