@@ -38,7 +38,10 @@ protected:
     {
         m_real.attach(context);
         prompts.whileAsking = [this](const Message& message) {
-            modals.onDialog("message", [](const Driver& box) { box.press("Return"); });
+            modals.onDialog("message", [](const Driver& box) {
+                box.screenshot("order_card_question");
+                box.press("Return");
+            });
             prompts.answers.push_front(m_real.ask(message));
         };
     }
