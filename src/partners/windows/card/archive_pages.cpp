@@ -77,7 +77,7 @@ Item PartnerInvoicesPage::content()
         {"cislo", 80},       {"vystaveno", 90},
         {"splatno", 90},     {"zdan_pln", 90},
         {"castka", 90},      {"mena", 50},
-        {"castka_mena", 90}, {.field = "cislo_obj", .width = 90, .caption = "Číslo objednávky", .text = orderOf},
+        {"castka_mena", 90}, {.field = "cislo_obj", .width = 90, .caption = "Číslo objednávky", .related = true, .text = orderOf},
     };
     Grid& grid = add<Grid>("grdFaktury", m_invoices, columns).rowColour([](const Row& invoice) {
         return invoice.flag("stornovano")  ? QColor(220, 220, 0)
