@@ -31,7 +31,8 @@ TEST_F(UsersTest, ANumberPicksANamesakeAndANameTheFirstOfItsNameEvenWhenAnotherI
     EXPECT_EQ(login.ujmeno(), "Jan");
     EXPECT_FALSE(login.kontrola_hesla("treti"));
     EXPECT_TRUE(login.accept("osmy", today.addDays(-3)));
-    EXPECT_EQ(std::tuple(context.uz_cislo, context.uz_admin, context.uz_datum), std::tuple(8, false, today.addDays(-3)));
+    EXPECT_EQ(std::tuple(context.uz_cislo, context.uz_admin, context.uz_datum),
+              std::tuple(8, false, today.addDays(-3)));
 
     Login next(context);
     EXPECT_EQ(next.ucislo(), 8) << "the last user is proposed";
