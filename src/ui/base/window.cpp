@@ -1,5 +1,8 @@
 #include "ui/base/window.h"
 
+#include "ui/base/access_keys.h"
+#include "ui/form/button.h"
+
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -77,6 +80,8 @@ void Window::forEachControl(void (Control::*event)())
 
 void Window::refresh()
 {
+    if (m_wasShown)
+        giveAccessKeys();
     forEachControl(&Control::refresh);
 }
 
@@ -129,6 +134,33 @@ void Window::showEvent(QShowEvent*)
     else if (QWidget* first = focusWidget() ? nullptr : tabStopAfter(this, true))
         first->setFocus(Qt::TabFocusReason);
     m_focus.settle();
+}
+
+void Window::giveAccessKeys()
+{
+    // Pages and compound controls may add buttons later; those keep the letters that they were given.
+    if (std::exchange(m_controlsWithKeys, m_controls.size()) == m_controls.size())
+        return;
+    std::vector<Button*> buttons;
+    QStringList captions;
+    QStringList hints;
+    QString taken = menuAccessKeys.toString();
+    for (const auto& control : m_controls) {
+        auto* button = dynamic_cast<Button*>(control.get());
+        if (!button
+            || std::ranges::none_of(button->caption(), [](QChar character) { return character.isLetterOrNumber(); }))
+            continue;
+        if (const QChar given = button->accessKey(); !given.isNull()) {
+            taken += given;
+            continue;
+        }
+        buttons.push_back(button);
+        captions.append(button->caption());
+        hints.append(button->hintText());
+    }
+    const std::vector<AccessKey> keys = accessKeys(captions, hints, taken);
+    for (size_t index = 0; index < buttons.size(); ++index)
+        buttons[index]->showAs(keys[index]);
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

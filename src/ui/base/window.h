@@ -64,6 +64,7 @@ protected:
 private:
     friend class Builder;
     bool handleKey(const QKeySequence& key);
+    void giveAccessKeys();
     QWidget* tabStopAfter(QWidget* from, bool next) const;
 
     Context& m_context;
@@ -75,6 +76,7 @@ private:
     Control* m_firstControl = nullptr;
     QSize m_preferredSize;
     bool m_wasShown = false;
+    size_t m_controlsWithKeys = 0;
 };
 
 } // namespace kovanta

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/files/files.h"
+#include "ui/base/access_keys.h"
 
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -124,6 +125,22 @@ TEST_F(MainWindowTest, InDevelopmentErrorsAreOnlyShownAndTheLogIsNotCopied)
     EXPECT_EQ(prompts.takeSaid(), "Dva\nřádky");
     EXPECT_FALSE(programLog().contains("Dva"));
     EXPECT_FALSE(QFile::exists(folder.filePath("HELP")));
+}
+
+TEST_F(MainWindowTest, EachMenuLetterChoosesOneCommandAndThePadsKeepTheirsFromTheButtons)
+{
+    startWork();
+    QString pads;
+    for (const QAction* pad : program->window().menuBar()->actions()) {
+        pads += accessKeyOf(pad->text());
+        QString bars;
+        for (const QAction* bar : pad->menu()->actions()) {
+            const QChar letter = accessKeyOf(bar->text());
+            EXPECT_TRUE(letter.isNull() || !bars.contains(letter)) << bar->text().toStdString();
+            bars += letter;
+        }
+    }
+    EXPECT_EQ(pads, menuAccessKeys);
 }
 
 TEST_F(MainWindowTest, HelpOpensAtTheActiveDialogElseAtItsStart)

@@ -43,6 +43,8 @@ Bars endBars()
     return {{"Konec programu", "Ukončení programu Kovanta.", [] { QCoreApplication::exit(); }, {}, "application-exit"}};
 }
 
+// Each bar has a letter of its own, so that the letter chooses it at once: where two bars would share one, the first
+// takes another of its letters.
 Bars settingsBars(Workspace& workspace)
 {
     const auto open = std::bind_front(launch, std::ref(workspace));
@@ -50,14 +52,14 @@ Bars settingsBars(Workspace& workspace)
         {"&Nastavení programu", "Umožní provést zadání informací o firmě s dalším nastavením programu.",
          open("FMNASTAV"), Right::Settings, "configure"},
         {},
-        {"Čí&selné řady", "Umožní zadat seznam číselných řad dokladů.", open("FMCRADY"), Right::NumberSeries},
+        {"Číse&lné řady", "Umožní zadat seznam číselných řad dokladů.", open("FMCRADY"), Right::NumberSeries},
         {"&Dispečeři", "Umožní zadat seznam dispečerů.", open("FMDISP"), Right::Dispatchers},
         {"&Státy", "Umožní zadat seznam států a jejich mezinárodní označení.", open("FMSTATY"), Right::Countries},
         {"&PSČ a města", "Umožní zadání seznam PSČ a měst.", open("FMPSC"), Right::PostCodes},
         {"&Označení zákazníků", "Umožní zadání možností označení zákazníků.", open("FMOZN_ZAK"), Right::PartnerLabels},
-        {"Bankovní úč&ty", "Umožní zadání seznamu bankovních účtů pro jednotlivé firmy.", open("FMUCTY")},
+        {"&Bankovní účty", "Umožní zadání seznamu bankovních účtů pro jednotlivé firmy.", open("FMUCTY")},
         {"&Typy vozidel", "Typy vozidel.", open("FMTYPYVOZ"), Right::VehicleTypes},
-        {"&Informace k nakládce a vykládce", "Doplňkové informace k nakládce a vykládce.", open("FMINFONV"),
+        {"In&formace k nakládce a vykládce", "Doplňkové informace k nakládce a vykládce.", open("FMINFONV"),
          Right::LoadingInfo},
         {"&Výbava", "Seznam výbavy.", open("FMVYBAVA"), Right::Equipment},
         {"Ř&idiči", "Seznam řidičů.", open("FMRIDICI"), Right::Drivers},
