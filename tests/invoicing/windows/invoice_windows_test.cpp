@@ -1,6 +1,8 @@
 #include "driver/window_test.h"
 #include "support/sample_invoices.h"
 
+#include <QPushButton>
+
 namespace kovanta {
 namespace {
 
@@ -38,6 +40,26 @@ TEST_F(InvoiceWindowsTest, OrderIsInvoicedFromTheListAndBothListsFollow)
     EXPECT_TRUE(printing.text().contains("4.258,00 Kč"));
     EXPECT_EQ(archive.column(grid, "castka"), QStringList{"4.258,00"});
     EXPECT_EQ(orders.column(grid, "faktura"), QStringList{"240001"});
+}
+
+TEST_F(InvoiceWindowsTest, AnOrderIsInvoicedAndTheInvoiceSavedFromTheKeyboard)
+{
+    sample.addOrder();
+    sample.addOrder();
+    const Driver orders = workspace.open("FMOBJ");
+    EXPECT_EQ(orders.find<QPushButton>("Fakturovat").text(), " &Fakturovat");
+    orders.pressShortcut("Alt+F");
+    const Driver window = workspace.opened("fmfaktura");
+    window.press("Ctrl+S");
+    EXPECT_FALSE(window.isOpen());
+
+    orders.press("Up");
+    orders.pressShortcut("Alt+F");
+    const Driver second = workspace.opened("fmfaktura");
+    EXPECT_EQ(second.find<QPushButton>("Uložit fakturu").text(), " &Uložit fakturu");
+    second.pressShortcut("Alt+U");
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_EQ(orders.column(grid, "faktura"), (QStringList{"240002", "240001"}));
 }
 
 TEST_F(InvoiceWindowsTest, ManualInvoiceIsWrittenAndCorrected)

@@ -212,6 +212,33 @@ TEST_F(PartnersTest, TheCommissionTypedOnTheCardReachesTheStoredOrdersAndStaysAf
     EXPECT_EQ(db.find<ObjednRow>(after)->obch_proc, 10);
 }
 
+TEST_F(PartnersTest, ThePartnerCardTheAccountCardAndTheSettingsAreSavedByCtrlS)
+{
+    const Id account = db.first<UctyRow>()->id;
+    const struct
+    {
+        QString key;
+        FormArguments arguments;
+        QString box;
+        std::function<QString()> stored;
+    } cards[] = {
+        {"FMZAK1",
+         {.id = sample.customer.id, .label = "1"},
+         "nazev2",
+         [&] { return db.find<ZakazRow>(sample.customer.id)->nazev2; }},
+        {"FMUCTY1", {.id = account}, "banka", [&] { return db.find<UctyRow>(account)->banka; }},
+        {"FMNASTAV", {}, "nazev2", [&] { return db.find<DodRow>(sample.firm.id)->nazev2; }},
+    };
+    for (const auto& card : cards) {
+        const Driver window = workspace.open(card.key, card.arguments);
+        window.fill(card.box, "Uloženo klávesou");
+        prompts.answers = {Answer::Yes};
+        window.press("Ctrl+S");
+        EXPECT_FALSE(window.isOpen()) << card.key.toStdString();
+        EXPECT_EQ(card.stored(), "Uloženo klávesou") << card.key.toStdString();
+    }
+}
+
 TEST_F(PartnersTest, EveryExportOfTheListLeavesTheCountryOfTheRelatedTableOut)
 {
     const Id slovakia = addRow<StatyRow>(db, {{"ozn", "SK"}, {"popis", "Slovensko"}}).id;
