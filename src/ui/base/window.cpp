@@ -71,6 +71,11 @@ void Window::zapis(const QString& text)
         m_statusBar->setText(text.trimmed());
 }
 
+void Window::tell(const QString& text)
+{
+    m_statusBar ? zapis(text) : m_context.prompts.status(text);
+}
+
 void Window::forEachControl(void (Control::*event)())
 {
     // By index: a compound control adds its members when its widget is first needed.

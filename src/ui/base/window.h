@@ -41,6 +41,8 @@ public:
 
     /// Writes into the status bar, if the window has one.
     void zapis(const QString& text);
+    /// Writes into the window's status bar, or into the main window's where it has none. Empty clears it.
+    void tell(const QString& text);
 
     using Builder::controlHolding;
     /// The size to open with, as far as the screen allows; by default what the content asks for.
