@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 
@@ -115,6 +116,17 @@ void Window::run(const Action& action)
     } catch (const std::exception& error) {
         m_context.tq.chyba(error);
     }
+}
+
+void Window::runInPlace(const std::function<bool()>& command)
+{
+    const QPointer<QWidget> before = focusWidget();
+    if (command() || !before || !before->isVisible())
+        return;
+    if (focusWidget() != before)
+        before->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(before.data()))
+        line->deselect();
 }
 
 void Window::onKey(const QString& key, Action command)

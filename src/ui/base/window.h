@@ -38,6 +38,10 @@ public:
 
     /// As Tab does.
     void focusNext() { focusNextPrevChild(true); }
+    /// Runs a command that may fail without changing anything, and then leaves the user where he was, with nothing
+    /// selected: the commit before a command enters the box anew and selects its text, which the next keys would
+    /// overwrite.
+    void runInPlace(const std::function<bool()>& command);
 
     /// Writes into the status bar, if the window has one.
     void zapis(const QString& text);
