@@ -172,6 +172,10 @@ void Window::giveAccessKeys()
             continue;
         }
         buttons.push_back(button);
+    }
+    // Those that are shown choose first: a button that a setting hides must not take the letter of one in use.
+    std::ranges::stable_partition(buttons, &Button::isVisible);
+    for (const Button* button : buttons) {
         captions.append(button->caption());
         hints.append(button->hintText());
     }
