@@ -274,9 +274,9 @@ void Driver::fillCell(const QString& grid, int row, const QString& field, const 
     type(text + u'\n');
 }
 
-void Driver::expectOwnAccessKeys(const QString& name) const
+void Driver::expectOwnAccessKeys(const QString& name, QStringView reserved) const
 {
-    QString used = menuAccessKeys.toString();
+    QString used = reserved.toString();
     for (const QPushButton* button : window().findChildren<QPushButton*>()) {
         // "..." beside a path is a picture drawn with points.
         const QString caption = button->text();

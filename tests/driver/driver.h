@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/base/access_keys.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -59,8 +61,9 @@ public:
     void openColumnMenu(const QString& grid) const;
     void fillCell(const QString& grid, int row, const QString& field, const QString& text) const;
 
-    /// Fails for each captioned button without an Alt letter, with one that another button or a menu pad has too.
-    void expectOwnAccessKeys(const QString& name) const;
+    /// Fails for each captioned button without an Alt letter, with one that another button or a menu pad has too. A
+    /// message box, which keeps the menus out of reach, reserves no letters.
+    void expectOwnAccessKeys(const QString& name, QStringView reserved = menuAccessKeys) const;
     /// Saves a picture into the folder KOVANTA_SCREENSHOTS, if that is set, and fails when the window cannot be made
     /// to fit a screen of 1366 × 768, or when a captioned button lacks an Alt letter of its own.
     void screenshot(const QString& name) const;

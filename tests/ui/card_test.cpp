@@ -325,9 +325,15 @@ TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
 
     modals.onDialog("message", [](const Driver& box) {
         EXPECT_EQ(box.window().focusWidget()->property("text").toString().remove(u'&'), "Ne");
+        box.expectOwnAccessKeys("message", {});
         box.press("Return");
     });
     EXPECT_FALSE(real.confirm("Smazat?"));
+    modals.onDialog("fm_oznam", [](const Driver& box) {
+        box.expectOwnAccessKeys("fm_oznam", {});
+        box.press("Return");
+    });
+    real.notice("Hotovo", "");
 }
 
 } // namespace kovanta
