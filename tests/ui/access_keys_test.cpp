@@ -64,7 +64,7 @@ TEST_F(EveryWindowTest, GivesEachCaptionedButtonAnAltLetterOfItsOwnBesideTheMenu
         ASSERT_TRUE(opened) << entry.key.toStdString() << " did not open";
         const Driver window(opened);
         window.expectOwnAccessKeys(entry.key);
-        // The settings of a firm made by the fixture are completed when they are shown, and offered for saving.
+        // The settings make the list of mandatory order fields, which the fixture lacks, and offer it for saving.
         prompts.answers = {Answer::No};
         ASSERT_TRUE(workspace.closeAll());
         prompts.answers.clear();
