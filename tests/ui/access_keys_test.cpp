@@ -3,6 +3,8 @@
 #include "support/sample_data.h"
 #include "ui/base/access_keys.h"
 
+#include <QPushButton>
+
 namespace kovanta {
 namespace {
 
@@ -64,6 +66,9 @@ TEST_F(EveryWindowTest, GivesEachCaptionedButtonAnAltLetterOfItsOwnBesideTheMenu
         ASSERT_TRUE(opened) << entry.key.toStdString() << " did not open";
         const Driver window(opened);
         window.expectOwnAccessKeys(entry.key);
+        if (entry.key == "FMNASTAV")
+            EXPECT_EQ(window.find<QPushButton>("Uložit změny").text(), " &Uložit změny")
+                << "the pages' many buttons leave the window's own their first letters";
         // The settings make the list of mandatory order fields, which the fixture lacks, and offer it for saving.
         prompts.answers = {Answer::No};
         ASSERT_TRUE(workspace.closeAll());

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 
 namespace kovanta {
 namespace {
@@ -28,6 +29,15 @@ bool isPassedOption(const QWidget& widget, const QWidget& from)
     const auto group = option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     return option->parentWidget() == from.parentWidget()
            || (!option->isChecked() && std::ranges::any_of(group, &QRadioButton::isChecked));
+}
+
+/// On a page of a tab frame, rather than on the window itself.
+bool isOnPage(const QWidget& widget)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget())
+        if (qobject_cast<const QStackedWidget*>(parent))
+            return true;
+    return false;
 }
 
 void scrollTo(QWidget* widget)
@@ -158,30 +168,35 @@ void Window::giveAccessKeys()
     // Pages and compound controls may add buttons later; those keep the letters that they were given.
     if (std::exchange(m_controlsWithKeys, m_controls.size()) == m_controls.size())
         return;
-    std::vector<Button*> buttons;
-    QStringList captions;
-    QStringList hints;
+    // The window's own buttons choose first, then those of its pages, then those that a setting hides; none takes a
+    // letter from a group before it, so the save button keeps its letter however many pages offer a colour to choose.
+    std::array<std::vector<Button*>, 3> groups;
     QString taken = menuAccessKeys.toString();
     for (const auto& control : m_controls) {
         auto* button = dynamic_cast<Button*>(control.get());
         if (!button
             || std::ranges::none_of(button->caption(), [](QChar character) { return character.isLetterOrNumber(); }))
             continue;
-        if (const QChar given = button->accessKey(); !given.isNull()) {
+        if (const QChar given = button->accessKey(); !given.isNull())
             taken += given;
-            continue;
+        else if (!button->isVisible())
+            groups[2].push_back(button);
+        else
+            groups[button->isBuilt() && isOnPage(*button->widget()) ? 1 : 0].push_back(button);
+    }
+    for (const std::vector<Button*>& group : groups) {
+        QStringList captions;
+        QStringList hints;
+        for (const Button* button : group) {
+            captions.append(button->caption());
+            hints.append(button->hintText());
         }
-        buttons.push_back(button);
+        const std::vector<AccessKey> keys = accessKeys(captions, hints, taken);
+        for (size_t index = 0; index < group.size(); ++index) {
+            group[index]->showAs(keys[index]);
+            taken += keys[index].key.isNull() ? QString() : QString(keys[index].key);
+        }
     }
-    // Those that are shown choose first: a button that a setting hides must not take the letter of one in use.
-    std::ranges::stable_partition(buttons, &Button::isVisible);
-    for (const Button* button : buttons) {
-        captions.append(button->caption());
-        hints.append(button->hintText());
-    }
-    const std::vector<AccessKey> keys = accessKeys(captions, hints, taken);
-    for (size_t index = 0; index < buttons.size(); ++index)
-        buttons[index]->showAs(keys[index]);
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

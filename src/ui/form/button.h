@@ -21,6 +21,7 @@ public:
     void showAs(const AccessKey& key) { m_accessKey = key; }
     const QString& caption() const { return m_label; }
     QChar accessKey() const { return m_accessKey.key; }
+    bool isBuilt() const { return hasWidget(); }
     /// The caption as shown.
     const QString& shown() const { return m_accessKey.caption.isEmpty() ? m_label : m_accessKey.caption; }
 
