@@ -167,13 +167,19 @@ Decimal StatementLine::hundredths(int from, int to, int signAt) const
 
 void cutToWidths(StatementRow& row)
 {
-    row.menauctu.truncate(width::menauctu);
-    row.kl_nazev.truncate(width::kl_nazev);
-    row.kl_ucet.truncate(width::kl_ucet);
-    row.ps_ucet.truncate(width::ps_ucet);
-    row.mena.truncate(width::mena);
-    row.text1.truncate(width::text);
-    row.text2.truncate(width::text);
+    // As every text of the database, trimmed on the right.
+    const auto cut = [](QString& text, int width) {
+        text.truncate(width);
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+    };
+    cut(row.menauctu, width::menauctu);
+    cut(row.kl_nazev, width::kl_nazev);
+    cut(row.kl_ucet, width::kl_ucet);
+    cut(row.ps_ucet, width::ps_ucet);
+    cut(row.mena, width::mena);
+    cut(row.text1, width::text);
+    cut(row.text2, width::text);
     row.castka = fittedAmount(row.castka);
     row.pocatek = fittedAmount(row.pocatek);
     row.konec = fittedAmount(row.konec);

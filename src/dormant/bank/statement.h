@@ -152,7 +152,7 @@ private:
     static QString decoded(const QByteArray& line);
 };
 
-/// Every text of a row cut to its field's width.
+/// Every text of a row cut to its field's width and trimmed on the right, every amount fitted to its field.
 void cutToWidths(StatementRow& row);
 
 } // namespace kovanta::bank
