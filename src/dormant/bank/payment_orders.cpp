@@ -108,7 +108,7 @@ bool DoBanky::write(Prompts& prompts)
         writeFile(exp_soubor, encode(hodnota, CodePage::Windows1250));
         return true;
     } catch (const Error& error) {
-        prompts.stop("Soubor " + exp_soubor + " nelze zapsat.#" + error.message(), "Upozornění ...");
+        prompts.stop(error.message() + "\nPředchozí obsah souboru zůstal beze změny.", "Upozornění ...");
         return false;
     }
 }
@@ -116,7 +116,7 @@ bool DoBanky::write(Prompts& prompts)
 bool DoBanky::kb_km(Prompts& prompts, QDate today)
 {
     if (const QString reason = refusal(); !reason.isEmpty()) {
-        prompts.stop(reason + "#Soubor s platebními příkazy nebyl zapsán.", "Upozornění ...");
+        prompts.stop(reason + "\nSoubor s platebními příkazy nebyl zapsán.", "Upozornění ...");
         return false;
     }
     ucet(kl_ucet);
@@ -151,7 +151,7 @@ bool DoBanky::kb_km(Prompts& prompts, QDate today)
 bool DoBanky::citidirect(Prompts& prompts)
 {
     if (const QString reason = refusal(); !reason.isEmpty()) {
-        prompts.stop(reason + "#Soubor s platebními příkazy nebyl zapsán.", "Upozornění ...");
+        prompts.stop(reason + "\nSoubor s platebními příkazy nebyl zapsán.", "Upozornění ...");
         return false;
     }
     ucet(kl_ucet);

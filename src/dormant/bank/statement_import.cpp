@@ -197,7 +197,7 @@ bool StatementImport::rename(Id pending, const QString& file, const QString& tar
         free = backupName(file);
     if (!QFile::rename(file, free)) {
         m_context.prompts.stop("Výpis " + file + " byl zaúčtován, ale nepodařilo se jej přejmenovat na " + free +
-                                   ".#Přejmenuje se při příštím importu.",
+                                   ".\nPřejmenuje se při příštím importu.",
                                title);
         return false;
     }
@@ -309,7 +309,7 @@ int StatementImport::nacti(Id accountId)
     const bool read = csv ? m_statement->cs_csv() : m_statement->cs_dat();
     if (!read || !m_statement->hasMovement()) {
         m_context.prompts.stop("Soubor " + file + " nelze načíst jako bankovní výpis (" + extension +
-                                   ").#Nebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.",
+                                   ").\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.",
                                title);
         return 0;
     }
