@@ -1,6 +1,7 @@
 #include "dormant/bank/import_panels.h"
 
 #include "app/core/context.h"
+#include "data/data_session.h"
 
 namespace kovanta::bank {
 
@@ -46,8 +47,8 @@ void AccountImportPanel::chooseFolder()
     m_account.imp_adr = kept + u'\\';
 }
 
-StatementImportPanel::StatementImportPanel(Window& window)
-    : Compound(window), m_accounts(importAccounts(context())), m_import(context())
+StatementImportPanel::StatementImportPanel(Window& window, DataSession* session)
+    : Compound(window), m_session(session), m_accounts(importAccounts(context())), m_import(context())
 {
     named("import_banka");
     if (!m_accounts.empty())
@@ -74,7 +75,10 @@ void StatementImportPanel::importStatement()
 {
     if (m_chosen == 0)
         return;
-    if (const int credited = m_import.nacti(m_chosen); credited > 0)
+    const int credited = m_import.nacti(m_chosen);
+    if (m_session && m_import.lastStatement())
+        openStatementCursor(*m_session, m_import.lastStatement()->rows);
+    if (credited > 0)
         emit invoicesCredited(credited);
 }
 

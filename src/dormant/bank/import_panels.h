@@ -28,7 +28,8 @@ class StatementImportPanel : public Compound<StatementImportPanel>
     Q_OBJECT
 
 public:
-    explicit StatementImportPanel(Window& window);
+    /// The statement that was read last stays open in the session, when one is given, as the cursor `z_banky`.
+    explicit StatementImportPanel(Window& window, DataSession* session = nullptr);
 
     /// The statement of the last import, kept until the next one or the window's end.
     const ZBanky* lastStatement() const { return m_import.lastStatement(); }
@@ -41,6 +42,7 @@ private:
     Item content() override;
     void importStatement();
 
+    DataSession* m_session;
     std::vector<ImportAccount> m_accounts;
     Id m_chosen = 0;
     StatementImport m_import;

@@ -1,6 +1,7 @@
 #include "dormant/bank/statement_import.h"
 
 #include "app/core/context.h"
+#include "data/data_session.h"
 #include "data/schema.h"
 #include "data/table_registry.h"
 #include "platform/sql/connection.h"
@@ -143,6 +144,31 @@ std::vector<ImportAccount> importAccounts(Context& context)
         if (const std::optional<QString> label = types.labelOf(int(account.imp_typ)))
             accounts.push_back({*label, account.id});
     return accounts;
+}
+
+Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows)
+{
+    Rows cursor({Field::logical("hlavicka"),  Field::number("pocatek", 14, 2), Field::number("konec", 14, 2),
+                 Field::text("menauctu", width::menauctu),  Field::text("kl_nazev", width::kl_nazev),
+                 Field::number("kl_predc", width::predc),    Field::number("kl_nucet", width::nucet),
+                 Field::number("kl_banka", width::banka),    Field::text("kl_ucet", width::kl_ucet),
+                 Field::number("c_vypisu", width::c_vypisu), Field::date("d_vypisu"),
+                 Field::number("ps_predc", width::predc),    Field::number("ps_nucet", width::nucet),
+                 Field::number("ps_banka", width::banka),    Field::text("ps_ucet", width::ps_ucet),
+                 Field::text("mena", width::mena),           Field::number("castka", 14, 2),
+                 Field::logical("storno"),                   Field::number("vs", width::symbol),
+                 Field::number("ks", width::ks),             Field::number("ss", width::symbol),
+                 Field::text("text1", width::text),          Field::text("text2", width::text)});
+    for (const StatementRow& row : rows)
+        cursor.append({{"hlavicka", row.hlavicka}, {"pocatek", row.pocatek},   {"konec", row.konec},
+                       {"menauctu", row.menauctu}, {"kl_nazev", row.kl_nazev}, {"kl_predc", row.kl_predc},
+                       {"kl_nucet", row.kl_nucet}, {"kl_banka", row.kl_banka}, {"kl_ucet", row.kl_ucet},
+                       {"c_vypisu", row.c_vypisu}, {"d_vypisu", row.d_vypisu}, {"ps_predc", row.ps_predc},
+                       {"ps_nucet", row.ps_nucet}, {"ps_banka", row.ps_banka}, {"ps_ucet", row.ps_ucet},
+                       {"mena", row.mena},         {"castka", row.castka},     {"storno", row.storno},
+                       {"vs", row.vs},             {"ks", row.ks},             {"ss", row.ss},
+                       {"text1", row.text1},       {"text2", row.text2}});
+    return session.adopt(std::make_unique<Cursor>(std::move(cursor)), "z_banky");
 }
 
 const Table& pendingRenames()

@@ -8,6 +8,8 @@
 
 namespace kovanta {
 struct Context;
+class Cursor;
+class DataSession;
 }
 
 namespace kovanta::bank {
@@ -99,6 +101,10 @@ private:
     Context& m_context;
     std::unique_ptr<ZBanky> m_statement;
 };
+
+/// The cursor `z_banky` of a statement's rows, opened in the session under that alias; an open one of that name is
+/// replaced.
+Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows);
 
 /// The table of statements that were credited and are owed their backup name.
 const Table& pendingRenames();

@@ -1,4 +1,5 @@
 #include "dormant/bank/import_panels.h"
+#include "data/data_session.h"
 #include "driver/window_test.h"
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
@@ -35,11 +36,12 @@ class Archive : public ChildWindow
 public:
     explicit Archive(Workspace& workspace) : ChildWindow(workspace, "fmfaktury")
     {
-        StatementImportPanel& panel = add<StatementImportPanel>();
+        StatementImportPanel& panel = add<StatementImportPanel>(&session);
         QObject::connect(&panel, &StatementImportPanel::invoicesCredited, [this](int count) { heard.push_back(count); });
         setContent(Column{Group{"Import", panel}, Stretch()});
     }
 
+    DataSession session{db()};
     std::vector<int> heard;
 };
 
@@ -125,6 +127,10 @@ TEST_F(ImportPanelsTest, TheArchivePanelCreditsTheChosenAccountsStatementAndSays
     EXPECT_EQ(window.heard, std::vector<int>{1});
     EXPECT_TRUE(db.find<FakturyRow>(invoiceId)->uhrazeno);
     EXPECT_TRUE(QFile::exists(office.folder() + "/VYPISY/VYPIS.BAK"));
+    const Cursor& read = window.session.cursor("z_banky");
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.all()[1].decimal("castka"), 1210_d);
+    EXPECT_EQ(read.all()[1].integer("vs"), 2024001);
     ASSERT_NE(window.findChild<QWidget*>("import_banka"), nullptr);
 }
 
