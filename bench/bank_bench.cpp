@@ -33,8 +33,7 @@ public:
         const QUrl server(location.server);
         m_connection =
             QSqlDatabase::addDatabase(server.isEmpty() ? "QSQLITE" : "QPSQL", QUuid::createUuid().toString());
-        m_connection.setDatabaseName(server.isEmpty() ? location.folder + u'/' + databaseFileName
-                                                      : server.fileName());
+        m_connection.setDatabaseName(server.isEmpty() ? location.folder + u'/' + databaseFileName : server.fileName());
         m_connection.setHostName(server.host());
         m_connection.setPort(server.port());
         m_connection.setUserName(server.userName());
@@ -99,8 +98,8 @@ COMPARISON(bankStatement)
     const QString file = station.context.paths.resolve("VYPIS.CSV");
     QString statement = "\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n";
     for (const Payment& payment : payments)
-        statement += "\"20241215\";\"Příchozí platba\";\"35-12/0300\";\"1 234,50\";\"" + payment.currency +
-                     "\";\"\";\"\";\"Úhrada\";\"" + QString::number(payment.cislo) + "\"\r\n";
+        statement += "\"20241215\";\"Příchozí platba\";\"35-12/0300\";\"1 234,50\";\"" + payment.currency
+                     + "\";\"\";\"\";\"Úhrada\";\"" + QString::number(payment.cislo) + "\"\r\n";
     const QByteArray bytes = encode(statement, CodePage::Windows1250);
     const auto writeStatement = [&] {
         writeFile(file, bytes);
@@ -111,10 +110,9 @@ COMPARISON(bankStatement)
             throw Error(ErrorCode::Internal, "Výpis nebyl zaúčtován celý.");
     };
     const BareCredit bare(bigOffice().location());
-    bench.compare({"a statement of 10,000 payments read and credited among 150,000 invoices", import, writeStatement},
-                  {"their bare look-ups and updates in one transaction",
-                   [&] { bare.credit(payments, first.id_firma); }},
-                  2);
+    bench.compare(
+        {"a statement of 10,000 payments read and credited among 150,000 invoices", import, writeStatement},
+        {"their bare look-ups and updates in one transaction", [&] { bare.credit(payments, first.id_firma); }}, 2);
     db.remove<UctyRow>(account);
 }
 

@@ -175,9 +175,9 @@ bool ZBanky::cb_dsk()
                 row.ps_nucet = *number % tenDigits;
             }
             row.ps_banka = numberField(field(6).left(4), width::banka);
-            row.ps_ucet = (row.ps_predc != 0 ? QString::number(row.ps_predc) + u'-' : QString()) +
-                          QString::number(row.ps_nucet) + u'/' +
-                          QStringLiteral("%1").arg(row.ps_banka, 4, 10, QChar(u'0'));
+            row.ps_ucet = (row.ps_predc != 0 ? QString::number(row.ps_predc) + u'-' : QString())
+                          + QString::number(row.ps_nucet) + u'/'
+                          + QStringLiteral("%1").arg(row.ps_banka, 4, 10, QChar(u'0'));
             row.mena = currency;
             row.castka = fittedAmount(val(field(8)));
             if (begins(field(15), u"01") || begins(field(15), u"04"))

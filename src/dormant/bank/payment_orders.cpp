@@ -90,8 +90,7 @@ QString DoBanky::refusal()
     for (size_t index = 0; index < rows.size(); ++index) {
         const PaymentOrder& payment = rows[index];
         if (!splitAccount(payment.ucet).valid)
-            return row(index) + ": účet příjemce „" + payment.ucet.trimmed() +
-                   "“ nemá tvar předčíslí-číslo/kód banky.";
+            return row(index) + ": účet příjemce „" + payment.ucet.trimmed() + "“ nemá tvar předčíslí-číslo/kód banky.";
         if (const QString currency = foreignCurrency(payment.mena); !currency.isEmpty())
             return row(index) + " je v měně " + currency + ". Soubor pro banku může obsahovat jen platby v Kč.";
         if (payment.castka.rounded(2) <= Decimal())
@@ -136,9 +135,9 @@ bool DoBanky::kb_km(Prompts& prompts, QDate today)
                 const PaymentOrder& payment = *payments[index];
                 ucet(payment.ucet);
                 sum += payment.castka.rounded(2);
-                skupina += accountNumber(uc_predc, uc_nucet) + u' ' + QString::number(payment.castka.units(2)) +
-                           u' ' + QString::number(payment.vs) + u' ' + padded(uc_kodbanky, 4) +
-                           padded(payment.ks, 4) + u' ' + QString::number(payment.ss) + lineEnd;
+                skupina += accountNumber(uc_predc, uc_nucet) + u' ' + QString::number(payment.castka.units(2)) + u' '
+                           + QString::number(payment.vs) + u' ' + padded(uc_kodbanky, 4) + padded(payment.ks, 4) + u' '
+                           + QString::number(payment.ss) + lineEnd;
             }
             hodnota += "2 " + own + u' ' + QString::number(sum.units(2)) + u' ' + date.toString(u"ddMMyy") + lineEnd;
             hodnota += skupina + "3 +" + lineEnd;

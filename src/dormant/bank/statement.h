@@ -31,7 +31,7 @@ struct StatementRow
     qint64 ps_nucet = 0;
     qint64 ps_banka = 0;
     QString ps_ucet;
-    QString mena; ///< empty stands for CZK
+    QString mena;   ///< empty stands for CZK
     Decimal castka; ///< received positive, paid negative; a reversal has the sign opposite to what it reverses
     bool storno = false;
     qint64 vs = 0;

@@ -44,10 +44,10 @@ struct Invoice
 std::vector<Invoice> invoicesWhere(Database& db, const Condition& condition)
 {
     std::vector<Invoice> invoices;
-    const Rows rows = db.fetch(Query("faktury")
-                                   .columns({"id", "cislo", "id_firma", "je_storno", "mena", "castka", "castka_uhr",
-                                             "uhrazeno", "dat_uhr"})
-                                   .filter(condition));
+    const Rows rows = db.fetch(
+        Query("faktury")
+            .columns({"id", "cislo", "id_firma", "je_storno", "mena", "castka", "castka_uhr", "uhrazeno", "dat_uhr"})
+            .filter(condition));
     for (int index = 0; index < rows.size(); ++index) {
         const Row row = rows[index];
         invoices.push_back({row.integer("id"), row.integer("cislo"), row.integer("id_firma"), row.flag("je_storno"),
@@ -148,33 +148,60 @@ std::vector<ImportAccount> importAccounts(Context& context)
 
 Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows)
 {
-    Rows cursor({Field::logical("hlavicka"),  Field::number("pocatek", 14, 2), Field::number("konec", 14, 2),
-                 Field::text("menauctu", width::menauctu),  Field::text("kl_nazev", width::kl_nazev),
-                 Field::number("kl_predc", width::predc),    Field::number("kl_nucet", width::nucet),
-                 Field::number("kl_banka", width::banka),    Field::text("kl_ucet", width::kl_ucet),
-                 Field::number("c_vypisu", width::c_vypisu), Field::date("d_vypisu"),
-                 Field::number("ps_predc", width::predc),    Field::number("ps_nucet", width::nucet),
-                 Field::number("ps_banka", width::banka),    Field::text("ps_ucet", width::ps_ucet),
-                 Field::text("mena", width::mena),           Field::number("castka", 14, 2),
-                 Field::logical("storno"),                   Field::number("vs", width::symbol),
-                 Field::number("ks", width::ks),             Field::number("ss", width::symbol),
-                 Field::text("text1", width::text),          Field::text("text2", width::text)});
+    Rows cursor({Field::logical("hlavicka"),
+                 Field::number("pocatek", 14, 2),
+                 Field::number("konec", 14, 2),
+                 Field::text("menauctu", width::menauctu),
+                 Field::text("kl_nazev", width::kl_nazev),
+                 Field::number("kl_predc", width::predc),
+                 Field::number("kl_nucet", width::nucet),
+                 Field::number("kl_banka", width::banka),
+                 Field::text("kl_ucet", width::kl_ucet),
+                 Field::number("c_vypisu", width::c_vypisu),
+                 Field::date("d_vypisu"),
+                 Field::number("ps_predc", width::predc),
+                 Field::number("ps_nucet", width::nucet),
+                 Field::number("ps_banka", width::banka),
+                 Field::text("ps_ucet", width::ps_ucet),
+                 Field::text("mena", width::mena),
+                 Field::number("castka", 14, 2),
+                 Field::logical("storno"),
+                 Field::number("vs", width::symbol),
+                 Field::number("ks", width::ks),
+                 Field::number("ss", width::symbol),
+                 Field::text("text1", width::text),
+                 Field::text("text2", width::text)});
     for (const StatementRow& row : rows)
-        cursor.append({{"hlavicka", row.hlavicka}, {"pocatek", row.pocatek},   {"konec", row.konec},
-                       {"menauctu", row.menauctu}, {"kl_nazev", row.kl_nazev}, {"kl_predc", row.kl_predc},
-                       {"kl_nucet", row.kl_nucet}, {"kl_banka", row.kl_banka}, {"kl_ucet", row.kl_ucet},
-                       {"c_vypisu", row.c_vypisu}, {"d_vypisu", row.d_vypisu}, {"ps_predc", row.ps_predc},
-                       {"ps_nucet", row.ps_nucet}, {"ps_banka", row.ps_banka}, {"ps_ucet", row.ps_ucet},
-                       {"mena", row.mena},         {"castka", row.castka},     {"storno", row.storno},
-                       {"vs", row.vs},             {"ks", row.ks},             {"ss", row.ss},
-                       {"text1", row.text1},       {"text2", row.text2}});
+        cursor.append({{"hlavicka", row.hlavicka},
+                       {"pocatek", row.pocatek},
+                       {"konec", row.konec},
+                       {"menauctu", row.menauctu},
+                       {"kl_nazev", row.kl_nazev},
+                       {"kl_predc", row.kl_predc},
+                       {"kl_nucet", row.kl_nucet},
+                       {"kl_banka", row.kl_banka},
+                       {"kl_ucet", row.kl_ucet},
+                       {"c_vypisu", row.c_vypisu},
+                       {"d_vypisu", row.d_vypisu},
+                       {"ps_predc", row.ps_predc},
+                       {"ps_nucet", row.ps_nucet},
+                       {"ps_banka", row.ps_banka},
+                       {"ps_ucet", row.ps_ucet},
+                       {"mena", row.mena},
+                       {"castka", row.castka},
+                       {"storno", row.storno},
+                       {"vs", row.vs},
+                       {"ks", row.ks},
+                       {"ss", row.ss},
+                       {"text1", row.text1},
+                       {"text2", row.text2}});
     return session.adopt(std::make_unique<Cursor>(std::move(cursor)), "z_banky");
 }
 
 const Table& pendingRenames()
 {
-    static const Table& table = registerTable(
-        describeTable("vyp_prejm", {Field::integer("id"), Field::memo("soubor"), Field::memo("cil")}));
+    static const Table& table =
+        registerTable(describeTable("vyp_prejm", {Field::integer("id"), Field::memo("soubor"), Field::memo("cil")}));
     return table;
 }
 
@@ -222,8 +249,8 @@ bool StatementImport::rename(Id pending, const QString& file, const QString& tar
     if (QFileInfo::exists(free))
         free = backupName(file);
     if (!QFile::rename(file, free)) {
-        m_context.prompts.stop("Výpis " + file + " byl zaúčtován, ale nepodařilo se jej přejmenovat na " + free +
-                                   ".\nPřejmenuje se při příštím importu.",
+        m_context.prompts.stop("Výpis " + file + " byl zaúčtován, ale nepodařilo se jej přejmenovat na " + free
+                                   + ".\nPřejmenuje se při příštím importu.",
                                title);
         return false;
     }
@@ -292,8 +319,8 @@ std::optional<int> StatementImport::credit(const UctyRow& account, const std::ve
     for (const Credit& credit : credits) {
         const auto invoice = std::ranges::lower_bound(stored, credit.invoice, {}, &Invoice::id);
         // What was matched may have changed since: the stored row decides.
-        if (invoice == stored.end() || invoice->id != credit.invoice || invoice->firm != account.id_firma ||
-            invoice->creditNote || !sameCurrency(invoice->currency, credit.currency, home))
+        if (invoice == stored.end() || invoice->id != credit.invoice || invoice->firm != account.id_firma
+            || invoice->creditNote || !sameCurrency(invoice->currency, credit.currency, home))
             continue;
         apply(*invoice, credit);
     }
@@ -320,9 +347,9 @@ int StatementImport::nacti(Id accountId)
     const QString extension = csv ? "CSV" : "DAT";
     const QString folder = m_context.paths.resolve(account->imp_adr.trimmed());
     const bool hasFolder = !account->imp_adr.trimmed().isEmpty() && QFileInfo(folder).isDir();
-    const QString file = m_context.prompts.chooseFile(
-        {FileRequest::Purpose::Open, "Vyberte soubor", hasFolder ? folder : m_context.paths.working,
-         "Výpisy (*." + extension + " *." + extension.toLower() + ")"});
+    const QString file = m_context.prompts.chooseFile({FileRequest::Purpose::Open, "Vyberte soubor",
+                                                       hasFolder ? folder : m_context.paths.working,
+                                                       "Výpisy (*." + extension + " *." + extension.toLower() + ")"});
     if (file.isEmpty())
         return 0;
     if (isPending(file)) {
@@ -334,8 +361,8 @@ int StatementImport::nacti(Id accountId)
     m_statement->imp_soubor = file;
     const bool read = csv ? m_statement->cs_csv() : m_statement->cs_dat();
     if (!read || !m_statement->hasMovement()) {
-        m_context.prompts.stop("Soubor " + file + " nelze načíst jako bankovní výpis (" + extension +
-                                   ").\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.",
+        m_context.prompts.stop("Soubor " + file + " nelze načíst jako bankovní výpis (" + extension
+                                   + ").\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.",
                                title);
         return 0;
     }

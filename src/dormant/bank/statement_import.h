@@ -10,7 +10,7 @@ namespace kovanta {
 struct Context;
 class Cursor;
 class DataSession;
-}
+} // namespace kovanta
 
 namespace kovanta::bank {
 

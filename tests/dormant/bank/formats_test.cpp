@@ -15,8 +15,8 @@ namespace {
 using Reader = bool (ZBanky::*)();
 
 const std::map<QString, Reader> readers = {
-    {"kb_km", &ZBanky::kb_km},     {"kb_best", &ZBanky::kb_best}, {"gem_intb", &ZBanky::gem_intb},
-    {"cs_dat", &ZBanky::cs_dat},   {"cs_csv", &ZBanky::cs_csv},   {"cb_dsk", &ZBanky::cb_dsk},
+    {"kb_km", &ZBanky::kb_km},   {"kb_best", &ZBanky::kb_best}, {"gem_intb", &ZBanky::gem_intb},
+    {"cs_dat", &ZBanky::cs_dat}, {"cs_csv", &ZBanky::cs_csv},   {"cb_dsk", &ZBanky::cb_dsk},
 };
 
 /// The row as the writer prints what it expects.
@@ -24,14 +24,29 @@ QString described(const StatementRow& row)
 {
     const auto number = [](qint64 value) { return QString::number(value); };
     const QStringList fields = {
-        "hlavicka=" + number(row.hlavicka), "pocatek=" + row.pocatek.toString(2), "konec=" + row.konec.toString(2),
-        "menauctu=" + row.menauctu,         "kl_nazev=" + row.kl_nazev,            "kl_predc=" + number(row.kl_predc),
-        "kl_nucet=" + number(row.kl_nucet), "kl_banka=" + number(row.kl_banka),    "kl_ucet=" + row.kl_ucet,
-        "c_vypisu=" + number(row.c_vypisu), "d_vypisu=" + row.d_vypisu.toString(Qt::ISODate),
-        "ps_predc=" + number(row.ps_predc), "ps_nucet=" + number(row.ps_nucet),    "ps_banka=" + number(row.ps_banka),
-        "ps_ucet=" + row.ps_ucet,           "mena=" + row.mena,                    "castka=" + row.castka.toString(2),
-        "storno=" + number(row.storno),     "vs=" + number(row.vs),                "ks=" + number(row.ks),
-        "ss=" + number(row.ss),             "text1=" + row.text1,                  "text2=" + row.text2,
+        "hlavicka=" + number(row.hlavicka),
+        "pocatek=" + row.pocatek.toString(2),
+        "konec=" + row.konec.toString(2),
+        "menauctu=" + row.menauctu,
+        "kl_nazev=" + row.kl_nazev,
+        "kl_predc=" + number(row.kl_predc),
+        "kl_nucet=" + number(row.kl_nucet),
+        "kl_banka=" + number(row.kl_banka),
+        "kl_ucet=" + row.kl_ucet,
+        "c_vypisu=" + number(row.c_vypisu),
+        "d_vypisu=" + row.d_vypisu.toString(Qt::ISODate),
+        "ps_predc=" + number(row.ps_predc),
+        "ps_nucet=" + number(row.ps_nucet),
+        "ps_banka=" + number(row.ps_banka),
+        "ps_ucet=" + row.ps_ucet,
+        "mena=" + row.mena,
+        "castka=" + row.castka.toString(2),
+        "storno=" + number(row.storno),
+        "vs=" + number(row.vs),
+        "ks=" + number(row.ks),
+        "ss=" + number(row.ss),
+        "text1=" + row.text1,
+        "text2=" + row.text2,
     };
     return fields.join(u'|');
 }
@@ -107,9 +122,9 @@ TEST_F(StatementFormats, GiveHeadsWhoseOpeningBalanceAndMovementsMakeTheClosingO
 
 TEST_F(StatementFormats, OfTheCompatibleMediumPassOverOtherRecordsAndShortLines)
 {
-    const QByteArray content = line({{1, "075"}, {49, "000000010000"}, {61, "2"}, {62, "0002024001"}}) + "\r\n" +
-                               "074" + "\r\n" + line({{1, "076"}, {4, "text"}}) + "\n" + "078" + "\r" + "079\r\n" +
-                               line({{1, "075"}, {49, "000000000500"}, {61, "7"}, {62, "0000000009"}}) + "\r\n";
+    const QByteArray content = line({{1, "075"}, {49, "000000010000"}, {61, "2"}, {62, "0002024001"}}) + "\r\n" + "074"
+                               + "\r\n" + line({{1, "076"}, {4, "text"}}) + "\n" + "078" + "\r" + "079\r\n"
+                               + line({{1, "075"}, {49, "000000000500"}, {61, "7"}, {62, "0000000009"}}) + "\r\n";
     const std::vector<StatementRow> rows = read("kb_km", content);
     ASSERT_EQ(rows.size(), 3u);
     // A movement before any head has no statement.
@@ -125,9 +140,9 @@ TEST_F(StatementFormats, OfTheCompatibleMediumPassOverOtherRecordsAndShortLines)
 
 TEST_F(StatementFormats, OfBestEndAtTheirLastRecord)
 {
-    const QByteArray content = "HO whatever\r\n" + line({{1, "51"}, {27, "005"}}) + "\r\n" +
-                               line({{1, "52"}, {47, "9"}, {48, "CZK"}, {51, "000000000001000"}}) +
-                               "\r\nTO\r\n" + line({{1, "51"}, {27, "006"}}) + "\r\n";
+    const QByteArray content = "HO whatever\r\n" + line({{1, "51"}, {27, "005"}}) + "\r\n"
+                               + line({{1, "52"}, {47, "9"}, {48, "CZK"}, {51, "000000000001000"}}) + "\r\nTO\r\n"
+                               + line({{1, "51"}, {27, "006"}}) + "\r\n";
     const std::vector<StatementRow> rows = read("kb_best", content);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].c_vypisu, 5);
@@ -183,8 +198,8 @@ TEST_F(StatementFormats, OfRecords01To03GiveTheAccountCurrencyAndTheCounterAccou
     movement[5] = "030000";
     movement[7] = "10.00";
     movement[14] = "04";
-    const QString content = QString::fromUtf8("02,,,,,,,5\r\n01,1,\"Účet, hlavní\",01.06.24,7,100.00,-,EUR\r\n") +
-                            movement.join(u',') + "\r\n03,1,90.00,-\r\n";
+    const QString content = QString::fromUtf8("02,,,,,,,5\r\n01,1,\"Účet, hlavní\",01.06.24,7,100.00,-,EUR\r\n")
+                            + movement.join(u',') + "\r\n03,1,90.00,-\r\n";
     const std::vector<StatementRow> rows = read("cb_dsk", encode(content, CodePage::Windows1250));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].mena, "");

@@ -1,5 +1,5 @@
-#include "dormant/bank/import_panels.h"
 #include "data/data_session.h"
+#include "dormant/bank/import_panels.h"
 #include "driver/window_test.h"
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
@@ -37,7 +37,8 @@ public:
     explicit Archive(Workspace& workspace) : ChildWindow(workspace, "fmfaktury")
     {
         StatementImportPanel& panel = add<StatementImportPanel>(&session);
-        QObject::connect(&panel, &StatementImportPanel::invoicesCredited, [this](int count) { heard.push_back(count); });
+        QObject::connect(&panel, &StatementImportPanel::invoicesCredited,
+                         [this](int count) { heard.push_back(count); });
         setContent(Column{Group{"Import", panel}, Stretch()});
     }
 
@@ -49,11 +50,11 @@ class ImportPanelsTest : public WindowTest
 {
 protected:
     ImportPanelsTest()
-        : WindowTest({{"KARTA_UCTU", [](auto&) { return "Karta účtu"; },
-                       [](Workspace& in, auto& arguments) { return std::make_unique<AccountCard>(in, arguments.id); },
-                       true},
-                      {"ARCHIV", [](auto&) { return "Archiv faktur"; },
-                       [](Workspace& in, auto&) { return std::make_unique<Archive>(in); }}})
+        : WindowTest(
+            {{"KARTA_UCTU", [](auto&) { return "Karta účtu"; },
+              [](Workspace& in, auto& arguments) { return std::make_unique<AccountCard>(in, arguments.id); }, true},
+             {"ARCHIV", [](auto&) { return "Archiv faktur"; },
+              [](Workspace& in, auto&) { return std::make_unique<Archive>(in); }}})
     {
     }
 

@@ -1,5 +1,5 @@
-#include "dormant/bank/statement_import.h"
 #include "data/record.h"
+#include "dormant/bank/statement_import.h"
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
 #include "support/child_process.h"
@@ -100,7 +100,7 @@ TEST_F(StatementImportTest, CreditsOnlyTheInvoicesOfTheAccountsFirmInTheMovement
     const Id inEuro = addInvoice(firm, 200, 50_d, "EUR");
     const Id reversed = addInvoice(firm, 300, 500_d, "Kč", {{"castka_uhr", 500_d}, {"uhrazeno", true}});
     const Id ticked = addInvoice(firm, 400, 800_d, "Kč", {{"uhrazeno", true}});
-    const Id withoutDate = addInvoice(firm, 500, 300_d, "CZK");
+    const Id withoutDate = addInvoice(firm, 500, 300_d, "Kč");
     const Id cancelled = addInvoice(firm, 600, 200_d, " kč ", {{"stornovano", true}});
     const Id inParts = addInvoice(firm, 700, 1000_d);
     writeStatement({

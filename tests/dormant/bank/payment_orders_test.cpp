@@ -94,10 +94,10 @@ protected:
         QStringList lines;
         for (const PaymentOrder& order : rows) {
             const AccountParts parts = splitAccount(order.ucet);
-            lines.append(order.datum.toString(Qt::ISODate) + u' ' + accountNumber(parts.prefix, parts.base) + u'/' +
-                         QStringLiteral("%1").arg(parts.bank, 4, 10, QChar(u'0')) + u' ' +
-                         QString::number(order.castka.units(2)) + u' ' + QString::number(order.vs) + u' ' +
-                         QString::number(order.ks) + u' ' + QString::number(order.ss));
+            lines.append(order.datum.toString(Qt::ISODate) + u' ' + accountNumber(parts.prefix, parts.base) + u'/'
+                         + QStringLiteral("%1").arg(parts.bank, 4, 10, QChar(u'0')) + u' '
+                         + QString::number(order.castka.units(2)) + u' ' + QString::number(order.vs) + u' '
+                         + QString::number(order.ks) + u' ' + QString::number(order.ss));
         }
         return lines;
     }
@@ -167,8 +167,9 @@ TEST_F(PaymentOrders, OfCitiDirectEndWithTheEndOfFileByte)
 
     const QByteArray file = readFile(orders.exp_soubor);
     EXPECT_TRUE(file.endsWith("\r\n-1\r\n\x1a"));
-    EXPECT_TRUE(file.startsWith("0\r\nCZK\r\n1\r\n1500.50\r\n2\r\n20/03/24\r\n3\r\n2024001\r\n4\r\n1234567\r\n6\r\n55\r\n"
-                                "7\r\n2024001\r\n10\r\n0800\r\n11\r\n123457\r\n12\r\n19\r\n"));
+    EXPECT_TRUE(
+        file.startsWith("0\r\nCZK\r\n1\r\n1500.50\r\n2\r\n20/03/24\r\n3\r\n2024001\r\n4\r\n1234567\r\n6\r\n55\r\n"
+                        "7\r\n2024001\r\n10\r\n0800\r\n11\r\n123457\r\n12\r\n19\r\n"));
     // Without symbols and prefix: no tags 6, 7 and 12, and the document number 0.
     EXPECT_TRUE(file.contains("3\r\n0\r\n4\r\n1234567\r\n10\r\n0100\r\n11\r\n1234\r\n15\r\n"));
     EXPECT_EQ(parsed("citi"), expected(orders.rows));
@@ -222,7 +223,8 @@ TEST_F(PaymentOrders, LeaveTheOldFileAsItWasWhenTheNewOneCannotBeWritten)
         EXPECT_FALSE(orders.citidirect(prompts));
         ASSERT_EQ(prompts.said.size(), 2);
         for (const QString& said : prompts.said)
-            EXPECT_TRUE(said.startsWith("Soubor " + orders.exp_soubor + " se nepodařilo zapsat.")) << said.toStdString();
+            EXPECT_TRUE(said.startsWith("Soubor " + orders.exp_soubor + " se nepodařilo zapsat."))
+                << said.toStdString();
     });
     EXPECT_EQ(child.wait(), ChildProcess::End::Done);
     EXPECT_EQ(readFile(orders.exp_soubor), "the old one");

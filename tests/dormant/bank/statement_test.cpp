@@ -64,9 +64,14 @@ TEST(StatementDates, AreReadAsYearMonthDayOrNotAtAll)
         const char16_t* text;
         QDate date;
     } cases[] = {
-        {u"20240229", QDate(2024, 2, 29)}, {u"2024-03-05", QDate(2024, 3, 5)}, {u"2024/03/05", QDate(2024, 3, 5)},
-        {u"20230229", QDate()},            {u"2024-13-01", QDate()},           {u"240229", QDate()},
-        {u"2024 3 5", QDate()},            {u"", QDate()},
+        {u"20240229", QDate(2024, 2, 29)},
+        {u"2024-03-05", QDate(2024, 3, 5)},
+        {u"2024/03/05", QDate(2024, 3, 5)},
+        {u"20230229", QDate()},
+        {u"2024-13-01", QDate()},
+        {u"240229", QDate()},
+        {u"2024 3 5", QDate()},
+        {u"", QDate()},
     };
     for (const auto& test : cases)
         EXPECT_EQ(rrrrmmdd(test.text), test.date) << QString::fromUtf16(test.text).toStdString();
@@ -82,10 +87,20 @@ TEST(StatementAmounts, AreReadAsBanksWriteThem)
         const char16_t* text;
         const char* amount;
     } cases[] = {
-        {u"1 234.50", "1234.5"},   {u"1234,50", "1234.5"},    {u"-12,5", "-12.5"},      {u" 7 ", "7"},
-        {u"1.234,50", "1234.5"},   {u"1,234.50", "1234.5"},   {u"1\u00a0234,50", "1234.5"},
-        {u"1.234.567,8", "1234567.8"}, {u"12abc", "12"},      {u"abc", "0"},             {u"", "0"},
-        {u"-", "0"},               {u"0,05", "0.05"},         {u"1,2,3", "1.2"},
+        {u"1 234.50", "1234.5"},
+        {u"1234,50", "1234.5"},
+        {u"-12,5", "-12.5"},
+        {u" 7 ", "7"},
+        {u"1.234,50", "1234.5"},
+        {u"1,234.50", "1234.5"},
+        {u"1\u00a0234,50", "1234.5"},
+        {u"1.234.567,8", "1234567.8"},
+        {u"12abc", "12"},
+        {u"abc", "0"},
+        {u"", "0"},
+        {u"-", "0"},
+        {u"0,05", "0.05"},
+        {u"1,2,3", "1.2"},
     };
     for (const auto& test : cases) {
         const std::optional<Decimal> amount = val(test.text);
