@@ -48,7 +48,7 @@ public:
         QSqlDatabase::removeDatabase(name);
     }
 
-    void credit(const std::vector<Payment>& payments, Id firm) const
+    void credit(const std::vector<Payment>& payments, Id firm)
     {
         m_connection.transaction();
         QSqlQuery lookUp(m_connection), update(m_connection);
@@ -109,7 +109,7 @@ COMPARISON(bankStatement)
         if (bank::StatementImport(station.context).nacti(account) != movements)
             throw Error(ErrorCode::Internal, "Výpis nebyl zaúčtován celý.");
     };
-    const BareCredit bare(bigOffice().location());
+    BareCredit bare(bigOffice().location());
     bench.compare(
         {"a statement of 10,000 payments read and credited among 150,000 invoices", import, writeStatement},
         {"their bare look-ups and updates in one transaction", [&] { bare.credit(payments, first.id_firma); }}, 2);
