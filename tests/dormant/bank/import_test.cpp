@@ -160,6 +160,22 @@ TEST_F(StatementImportTest, KeepsAndReportsAFileThatIsNoStatement)
     EXPECT_EQ(prompts.takeSaid(), "");
 }
 
+TEST_F(StatementImportTest, StartsTheDialogInTheAccountsFolderOrTheWorkingOne)
+{
+    const QString before = QDir::currentPath();
+    import("");
+    EXPECT_EQ(prompts.fileAsked.proposal, folder());
+    EXPECT_EQ(prompts.fileAsked.prompt, "Vyberte soubor");
+    EXPECT_EQ(prompts.fileAsked.kinds, "Výpisy (*.CSV *.csv)");
+    for (const QString missing : {"", "NIKDE\\"}) {
+        db.update<UctyRow>(account, {{"imp_adr", missing}, {"imp_typ", DatStatement}});
+        import("");
+        EXPECT_EQ(prompts.fileAsked.proposal, context.paths.working);
+        EXPECT_EQ(prompts.fileAsked.kinds, "Výpisy (*.DAT *.dat)");
+    }
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
 TEST_F(StatementImportTest, NeverOverwritesAnOlderBackup)
 {
     writeFile(folder() + "/VYPIS.BAK", "older");
