@@ -13,12 +13,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Another program, of another user at another computer, that takes the lock of VOZIDLA and then waits to be killed.
+/// Another program, of another user at another computer, that takes the lock of VOZIDLA and then waits: to be killed,
+/// or to try to free it.
 class Holder
 {
 public:
-    explicit Holder(const Office& office, bool waitForKill = true)
-        : m_ready(office.folder() + "/holder-ready"), m_process([this, &office, waitForKill] {
+    explicit Holder(const Office& office)
+        : m_ready(office.folder() + "/holder-ready"), m_release(office.folder() + "/holder-release"),
+          m_freed(office.folder() + "/holder-freed"), m_process([this, &office] {
               Workstation other(office);
               other.context.uz_cislo = 2;
               CooperativeLocks locks(other.context);
@@ -27,8 +29,10 @@ public:
               session.use(tableNamed("vozidla"));
               ASSERT_TRUE(locks.z_flock(session));
               QFile(m_ready).open(QIODevice::WriteOnly);
-              while (waitForKill)
-                  QThread::msleep(50);
+              while (!QFile::exists(m_release))
+                  QThread::msleep(10);
+              if (locks.z_unlock(session))
+                  QFile(m_freed).open(QIODevice::WriteOnly);
           })
     {
         for (const QDeadlineTimer deadline(20s); !QFile::exists(m_ready) && !deadline.hasExpired();)
@@ -37,10 +41,19 @@ public:
     }
 
     ChildProcess::End kill() const { return m_process.kill(); }
-    ChildProcess::End wait() const { return m_process.wait(); }
+
+    /// Whether the holder's `z_unlock` said that it freed its lock.
+    bool release() const
+    {
+        QFile(m_release).open(QIODevice::WriteOnly);
+        EXPECT_EQ(m_process.wait(), ChildProcess::End::Done);
+        return QFile::exists(m_freed);
+    }
 
 private:
     QString m_ready;
+    QString m_release;
+    QString m_freed;
     ChildProcess m_process;
 };
 
@@ -113,7 +126,32 @@ TEST_F(CooperativeLocksTest, AnotherWorkstationsLockHoldsUntilItIsFiveMinutesOld
     EXPECT_EQ(session.selected(), "VOZIDLA");
 }
 
-TEST_F(CooperativeLocksTest, TheHolderWhoseLockWasTakenOverCannotFreeIt)
+TEST_F(CooperativeLocksTest, OfWorkstationsThatAskAtOnceOneTakesTheLock)
+{
+    createLockTable(db);
+    const QString start = office.folder() + "/start";
+    std::vector<std::unique_ptr<ChildProcess>> stations;
+    for (int number = 1; number <= 4; ++number)
+        stations.push_back(std::make_unique<ChildProcess>([&, number] {
+            Workstation other(office);
+            other.context.uz_cislo = number;
+            CooperativeLocks theirs(other.context);
+            theirs.workstation = [number] { return "pc-" + QString::number(number); };
+            DataSession their(other.context.db);
+            their.use(tableNamed("vozidla"));
+            while (!QFile::exists(start))
+                QThread::msleep(1);
+            if (theirs.z_flock(their, {}, true))
+                QFile(office.folder() + "/taken-" + QString::number(number)).open(QIODevice::WriteOnly);
+        }));
+    QFile(start).open(QIODevice::WriteOnly);
+    for (const auto& station : stations)
+        EXPECT_EQ(station->wait(), ChildProcess::End::Done);
+    EXPECT_EQ(QDir(office.folder()).entryList({"taken-*"}).size(), 1);
+    EXPECT_EQ(lockRow().size(), 1);
+}
+
+TEST_F(CooperativeLocksTest, TheHolderTakesItAgainAndFreesItAndOthersAreToldOfUnknownHolders)
 {
     createLockTable(db);
     Workstation other(office);
@@ -130,10 +168,19 @@ TEST_F(CooperativeLocksTest, TheHolderWhoseLockWasTakenOverCannotFreeIt)
     EXPECT_THAT(prompts.takeSaid().toStdString(),
                 testing::StartsWith("Soubor VOZIDLA má zamčený uživatel č. 2 (neznámý)\n"));
 
+    EXPECT_TRUE(theirs.z_unlock(their));
+    EXPECT_EQ(lockRow()[0].integer("uzivatel"), 0);
+}
+
+TEST_F(CooperativeLocksTest, TheHolderWhoseLockWasTakenOverCannotFreeItAnyMore)
+{
+    createLockTable(db);
+    const Holder holder(office);
     backdate(301);
     ASSERT_TRUE(locks.z_flock(session));
-    EXPECT_FALSE(theirs.z_unlock(their));
+    EXPECT_FALSE(holder.release());
     EXPECT_EQ(lockRow()[0].integer("uzivatel"), 1);
+    EXPECT_EQ(lockRow()[0].text("stanice"), "PC-A # JANA");
 }
 
 TEST_F(CooperativeLocksTest, UnlockFreesOnlyOwnRowsOfTheSession)
