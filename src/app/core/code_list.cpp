@@ -36,8 +36,10 @@ void CodeList::add(const NamedValues& values)
     change([&] { return m_context.db.insert(m_table, values); });
 }
 
-CodeList::Addition CodeList::addKey(const QString& field, const Value& key, const std::function<NamedValues()>& more)
+CodeList::Addition CodeList::addKey(const QString& keyField, const Value& key, const std::function<NamedValues()>& more)
 {
+    // A copy, since the name may belong to the rows that are read again below.
+    const QString field = keyField;
     bool known = false;
     {
         auto transaction = m_context.tq.flock({m_table.name});
