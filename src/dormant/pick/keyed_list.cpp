@@ -2,7 +2,6 @@
 
 #include "platform/values/mask.h"
 
-
 namespace kovanta::tq_proc {
 namespace {
 
@@ -102,9 +101,8 @@ Item KeyedList::buttons()
             .visibleIf(bool(m_routines.card)),
     };
     if (picks()) {
-        column.push_back(button("VYBER", "dialog-ok", [this] { accept(); })
-                             .named("cm_vyber")
-                             .hint("Vybrat zvolenou položku."));
+        column.push_back(
+            button("VYBER", "dialog-ok", [this] { accept(); }).named("cm_vyber").hint("Vybrat zvolenou položku."));
     } else {
         column.push_back(
             button("vymaž", "edit-delete", inGrid([this] { removeRow(); })).named("zrus").hint("Vymazat položku"));
@@ -118,9 +116,9 @@ Item KeyedList::buttons()
                          .key("Esc")
                          .skipsRules());
     Button& help = button({}, "help-contents", inGrid([this] {
-                       if (!chelp.isEmpty() && m_routines.help)
-                           m_routines.help(chelp);
-                   }))
+                              if (!chelp.isEmpty() && m_routines.help)
+                                  m_routines.help(chelp);
+                          }))
                        .named("whelp")
                        .hint("Zobrazit nápovědu")
                        .notInTabOrder();

@@ -15,8 +15,9 @@ using testing::ElementsAre;
 /// A code list keyed by a text code, without an id of its own, and one keyed by a date.
 const Table& codes()
 {
-    static const Table& table = registerTable(describeTable(
-        "t_kody", {Field::text("kod", 5), Field::number("pocet", 4), Field::text("nazev", 30)}, {{"kod", Collation::Czech, {"kod"}}}));
+    static const Table& table = registerTable(
+        describeTable("t_kody", {Field::text("kod", 5), Field::number("pocet", 4), Field::text("nazev", 30)},
+                      {{"kod", Collation::Czech, {"kod"}}}));
     return table;
 }
 const Table& days()
@@ -27,8 +28,8 @@ const Table& days()
 }
 const Table& articles()
 {
-    static const Table& table = registerTable(
-        describeTable("t_zbozi", {Field::integer("id"), Field::text("ean", 13, "EAN"), Field::text("nazev", 30, "Název")}));
+    static const Table& table = registerTable(describeTable(
+        "t_zbozi", {Field::integer("id"), Field::text("ean", 13, "EAN"), Field::text("nazev", 30, "Název")}));
     return table;
 }
 
@@ -129,8 +130,8 @@ TEST_F(KeyedListTest, TheKeyBoxSeeksWithoutAStatementAndStoresANewKeyAtOnce)
     });
     EXPECT_EQ(vyber(context, session, "t_kody"), Value("D"));
     EXPECT_EQ(stored(codes(), "kod"), QStringList({"A", "B", "C", "D"}));
-    EXPECT_THAT(prompts.takeSaid(), testing::AllOf(HasText("Vložit položku s označením X"),
-                                                   HasText("Vložit položku s označením D")));
+    EXPECT_THAT(prompts.takeSaid(),
+                testing::AllOf(HasText("Vložit položku s označením X"), HasText("Vložit položku s označením D")));
 }
 
 TEST_F(KeyedListTest, OfTwoWorkstationsAddingOneKeyAtOnceTheSecondIsToldAndNothingIsAddedTwice)
@@ -184,10 +185,14 @@ TEST(Ean13, GetsItsCheckDigitAndTellsWhenItWasWrong)
         bool corrected;
     };
     const Case cases[] = {
-        {"590123412345", "5901234123457", true},   {"5901234123457", "5901234123457", false},
-        {"5901234123450", "5901234123457", true},  {"123", "1230000000000", true},
-        {" 4006381333931 ", "4006381333931", false}, {"000000", "", false},
-        {"ABC123", "", false},                     {"", "", false},
+        {"590123412345", "5901234123457", true},
+        {"5901234123457", "5901234123457", false},
+        {"5901234123450", "5901234123457", true},
+        {"123", "1230000000000", true},
+        {" 4006381333931 ", "4006381333931", false},
+        {"000000", "", false},
+        {"ABC123", "", false},
+        {"", "", false},
     };
     for (const Case& c : cases) {
         bool corrected = false;
@@ -225,7 +230,8 @@ TEST_F(CodeListEditorTest, CompletesAnEanFindsAKnownOneAndStoresGridEditsAtOnce)
         editor.click("konec");
     });
     editCodeList(context, session, "t_zbozi");
-    EXPECT_THAT(prompts.takeSaid(), testing::AllOf(HasText("Našel jsem."), HasText("Vložit položku s označením 4006381333931")));
+    EXPECT_THAT(prompts.takeSaid(),
+                testing::AllOf(HasText("Našel jsem."), HasText("Vložit položku s označením 4006381333931")));
 }
 
 TEST_F(CodeListEditorTest, DeletesAfterAQuestionPrintsAndEditsInTheCardUnderALock)
