@@ -1,6 +1,8 @@
 #include "dormant/forms/tq_forms.h"
 
+#include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace kovanta::tq_forms {
 namespace {
@@ -64,7 +66,13 @@ frmtisk::frmtisk(Workspace& workspace, const QString& name, ReportRoutines routi
     : ChildWindow(workspace, name), m_routines(std::move(routines)), m_tool(tool)
 {
     setWindowTitle({});
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The frame is made when the window opens; only then can it lose its maximise button.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            frame->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+            frame->show();
+        }
+    });
     qdat1 = qdat2 = context().desktop.now().date();
 }
 

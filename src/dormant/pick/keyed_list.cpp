@@ -76,10 +76,11 @@ void KeyedList::spusti()
                     .enabledIf([this] { return m_keyOpen; })
                     .onLeave([this] { lookUp(); });
     setContent(Line{tall(*m_grid, 1), buttons()}, picks() ? StatusBar::None : StatusBar::Shown);
-    int width = 60;
+    // The grid widens its columns by an eighth, and has a frame and a scroll bar; the buttons stand beside it.
+    int width = 0;
     for (const GridColumn& column : m_columns)
         width += column.width;
-    setPreferredSize(width + 150, 700);
+    setPreferredSize(width * 9 / 8 + 200, 700);
     startIn(*m_grid);
 }
 
@@ -293,7 +294,7 @@ void editCodeList(Context& context, DataSession& session, const QString& alias, 
     editor.pridejsl(fields.front().name, {}, {}, keyWidth(fields.front()));
     for (std::size_t next = 1; next < fields.size(); ++next)
         if (fields[next].type == FieldType::Text) {
-            editor.pridejsl(fields[next].name, {}, {}, std::min(10 * fields[next].width + 10, 400));
+            editor.pridejsl(fields[next].name, {}, {}, std::min(10 * fields[next].width + 10, 300));
             break;
         }
     editor.spusti();

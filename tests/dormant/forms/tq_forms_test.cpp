@@ -1,6 +1,7 @@
 #include "dormant/forms/tq_forms.h"
 #include "driver/window_test.h"
 
+#include <QMdiSubWindow>
 #include <QToolBar>
 
 namespace kovanta::tq_forms {
@@ -50,6 +51,7 @@ TEST_F(ReportFormTest, PrintsWithTheToolbarOffAndClosesAfterEveryAttempt)
     const Driver report = workspace.open("SAMPLEREPORT");
     EXPECT_EQ(report.text("qdat1"), desktop.now().date().toString("dd.MM.yyyy"));
     report.screenshot("frmtisk");
+    EXPECT_FALSE(report.window().parentWidget()->windowFlags() & Qt::WindowMaximizeButtonHint);
     report.click("tisk");
     EXPECT_TRUE(tool.isEnabled());
     tool.setEnabled(false);

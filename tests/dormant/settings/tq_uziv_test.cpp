@@ -29,6 +29,7 @@ public:
     {
         setContent(Line{add<Grid>("Tq_grid1", rows, Columns{{"mesto", 120}, {"psc", 60}, {"stat", 40}}),
                         add<Grid>("Tq_grid2", more, Columns{{"mesto", 120}, {"psc", 60}})});
+        setPreferredSize(700, 300);
     }
 
     QHeaderView& headings(const QString& grid) { return *findChild<QTableView*>(grid)->horizontalHeader(); }
