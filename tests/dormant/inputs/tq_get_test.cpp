@@ -3,6 +3,7 @@
 #include "dormant/inputs/code_picker.h"
 #include "dormant/inputs/tq_get.h"
 #include "driver/window_test.h"
+#include "support/child_process.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -174,7 +175,10 @@ TEST_F(InputsTest, ThePickerOpensOnAnUnknownCodeAndAddsARowOnlyOnce)
 
         // Another workstation adds the code while this user types its name.
         form.fill("tq_cis/tq_tbox3", "L");
-        Workstation(office).context.db.insert(units(), {{"ozn", "L"}, {"nazev", "Litr"}});
+        const ChildProcess other([&] {
+            Workstation(office).context.db.insert(units(), {{"ozn", "L"}, {"nazev", "Litr"}});
+        });
+        EXPECT_EQ(other.wait(), ChildProcess::End::Done);
         form.type("Litr obsahu\t");
         EXPECT_EQ(form.focused(), "tq_tbox3");
         EXPECT_EQ(prompts.notes.size(), 2) << "told again, from inside the transaction";

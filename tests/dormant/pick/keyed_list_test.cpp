@@ -137,28 +137,35 @@ TEST_F(KeyedListTest, TheKeyBoxSeeksWithoutAStatementAndStoresANewKeyAtOnce)
 TEST_F(KeyedListTest, OfTwoWorkstationsAddingOneKeyAtOnceTheSecondIsToldAndNothingIsAddedTwice)
 {
     session.use(codes());
-    // The other workstation answers its question while ours is still on the screen.
-    bool asked = false;
-    prompts.whileAsking = [&](const Message&) {
-        if (std::exchange(asked, true))
-            return;
-        const ChildProcess other([&] {
-            Workstation station(office);
-            Cursor rows(station.context.db, Query(codes().name));
-            EXPECT_EQ(CodeList(station.context, rows).addKey("kod", "NOVY"), CodeList::Addition::Added);
+    for (const KeyedList::Purpose purpose : {KeyedList::Purpose::Pick, KeyedList::Purpose::Edit}) {
+        const QString key = purpose == KeyedList::Purpose::Pick ? "NOVY" : "JINY";
+        // The other workstation answers its question while ours is still on the screen.
+        bool asked = false;
+        prompts.whileAsking = [&](const Message&) {
+            if (std::exchange(asked, true))
+                return;
+            const ChildProcess other([&] {
+                Workstation station(office);
+                Cursor rows(station.context.db, Query(codes().name));
+                EXPECT_EQ(CodeList(station.context, rows).addKey("kod", key), CodeList::Addition::Added);
+            });
+            EXPECT_EQ(other.wait(), ChildProcess::End::Done);
+        };
+        prompts.answers = {Answer::Yes};
+        const QString name = purpose == KeyedList::Purpose::Pick ? "fm_vyber" : "tq_cis";
+        modals.onDialog(name, [&](const Driver& list) {
+            list.click("vloz");
+            list.type(key + "\n");
+            EXPECT_EQ(list.column(name == "fm_vyber" ? "grid" : "Grid1", "kod").count(key), 1);
+            list.press(name == "fm_vyber" ? "Return" : "Esc");
         });
-        EXPECT_EQ(other.wait(), ChildProcess::End::Done);
-    };
-    prompts.answers = {Answer::Yes};
-    modals.onDialog("fm_vyber", [&](const Driver& list) {
-        list.click("vloz");
-        list.type("NOVY\n");
-        EXPECT_EQ(list.column("grid", "kod"), QStringList({"NOVY"}));
-        list.press("Return");
-    });
-    EXPECT_EQ(vyber(context, session, "t_kody"), Value("NOVY"));
-    EXPECT_EQ(stored(codes(), "kod"), QStringList({"NOVY"}));
-    EXPECT_THAT(prompts.takeSaid(), HasText("Záznam s požadovaným označením je již zaveden."));
+        if (purpose == KeyedList::Purpose::Pick)
+            EXPECT_EQ(vyber(context, session, "t_kody"), Value(key));
+        else
+            editCodeList(context, session, "t_kody");
+        EXPECT_EQ(stored(codes(), "kod").count(key), 1);
+        EXPECT_THAT(prompts.takeSaid(), HasText("Záznam s požadovaným označením je již zaveden."));
+    }
 }
 
 TEST_F(KeyedListTest, ARowsOwnNumberIsOnlySought)
