@@ -22,9 +22,7 @@ Cursor& DataSession::use(const Table& table, const QString& alias)
 
 Cursor& DataSession::use(const Query& query, const QString& alias)
 {
-    Database& database = *m_database;
-    return adopt(std::make_unique<Cursor>([&database, query] { return database.fetch(query); }, &query.table()),
-                 alias.isEmpty() ? query.table().name : alias);
+    return adopt(std::make_unique<Cursor>(*m_database, query), alias.isEmpty() ? query.table().name : alias);
 }
 
 Cursor& DataSession::adopt(std::unique_ptr<Cursor> cursor, const QString& alias)

@@ -173,8 +173,11 @@ void Database::watchStatements(std::function<void(const QString&)> watcher)
 Transaction Database::begin(const QStringList& tables)
 {
     QStringList names;
-    for (const QString& table : tables)
-        names << tableNamed(table).name;
+    // A table that is handed in rather than declared is named as it stands.
+    for (const QString& table : tables) {
+        const Table* known = findTable(table);
+        names << (known ? known->name : table.toLower());
+    }
     connection().beginWriting(names);
     m_state->waiting.emplace_back();
     return Transaction(*this);

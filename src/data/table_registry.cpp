@@ -74,6 +74,13 @@ const Table& registerTable(Table table, TableScope scope)
     Registry& all = registry();
     const QMutexLocker lock(&all.mutex);
     table.name = table.name.toLower();
+    for (const Relation& relation : table.relations)
+        if (std::ranges::count_if(
+                table.relations,
+                [&](const Relation& other) { return other.parent.compare(relation.parent, Qt::CaseInsensitive) == 0; })
+            > 1)
+            throw Error(ErrorCode::Internal,
+                        "Tabulka " + table.name + " má víc vazeb na tabulku " + relation.parent + ".");
     if (inDictionary(table.name))
         throw Error(ErrorCode::Internal, "Tabulka " + table.name + " je již v datovém slovníku.");
     for (const Registered& known : all.tables) {
@@ -95,6 +102,12 @@ const Table* registeredTable(const QString& name)
         if (known.table.name.compare(name, Qt::CaseInsensitive) == 0)
             return &known.table;
     return nullptr;
+}
+
+const Table* findTable(const QString& name)
+{
+    const Table* known = inDictionary(name);
+    return known ? known : registeredTable(name);
 }
 
 std::vector<const Table*> officeTables()

@@ -20,6 +20,8 @@ const Table& registerTable(Table table, TableScope scope = TableScope::Private);
 
 /// The registered table of that name, in any letter case, or null.
 const Table* registeredTable(const QString& name);
+/// The table of that name in the dictionary or registered beside it, or null.
+const Table* findTable(const QString& name);
 
 /// The tables that backup, restore and the structure repair handle: the dictionary's, then those registered as
 /// the office's data, in the order of their registration.
