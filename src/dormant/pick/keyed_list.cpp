@@ -227,14 +227,6 @@ void KeyedList::printList()
     showNormal();
 }
 
-std::optional<Value> KeyedList::chosenKey() const
-{
-    const std::optional<Row> row = m_rows.current();
-    if (!row)
-        return std::nullopt;
-    return row->value(keyField().name);
-}
-
 QString KeyedList::k_ean13(const QString& code, bool* corrected)
 {
     const QString trimmed = code.trimmed();
@@ -257,29 +249,15 @@ QString KeyedList::k_ean13(const QString& code, bool* corrected)
     return result;
 }
 
-std::optional<Value> vyber(Context& context, DataSession& session, const QString& alias, ListRoutines routines)
+dormant::PickList pickList(Context& context, ListRoutines routines)
 {
-    Cursor* rows = session.find(alias);
-    if (!rows || alias.trimmed().isEmpty()) {
-        context.tq.oznam("TQ.VYBER - Alias: " + alias + " není otevřeno.");
-        return std::nullopt;
-    }
-    const KeepSelection keep(session);
-    session.select(alias);
-    KeyedList list(context, *rows, KeyedList::Purpose::Pick, std::move(routines));
-    const std::vector<Field>& fields = rows->fields();
-    const Field& first = fields.front();
-    if (first.isText() || first.isNumeric())
-        list.pridejsl(first.name, "Ozn.", keyMask(first), keyWidth(first));
-    for (std::size_t next = 1; next < fields.size(); ++next)
-        if (fields[next].type == FieldType::Text) {
-            list.pridejsl(fields[next].name, "Popis", QString(fields[next].width, u'X'), 10 * fields[next].width + 10);
-            break;
-        }
-    list.spusti();
-    if (!list.exec())
-        return std::nullopt;
-    return list.chosenKey();
+    return [&context, routines](Cursor& rows, const std::vector<dormant::PickColumn>& columns) {
+        KeyedList list(context, rows, KeyedList::Purpose::Pick, routines);
+        for (const dormant::PickColumn& column : columns)
+            list.pridejsl(column.field, column.caption, column.mask, column.width);
+        list.spusti();
+        return list.exec();
+    };
 }
 
 void editCodeList(Context& context, DataSession& session, const QString& alias, ListRoutines routines)

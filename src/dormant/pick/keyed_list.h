@@ -2,6 +2,7 @@
 
 #include "app/core/code_list.h"
 #include "data/data_session.h"
+#include "dormant/tq/tq_spare.h"
 #include "ui/base/dialog.h"
 #include "ui/grid/grid.h"
 
@@ -37,9 +38,6 @@ public:
     /// Lays the window out; then `exec` shows it. For the pick list `exec` is true when the user chose a row.
     void spusti();
 
-    /// The value of the key column in the current row, or nothing when no row is current.
-    std::optional<Value> chosenKey() const;
-
     /// `k_ean13`: the EAN-13 code with its check digit, or an empty text for a code whose number is 0.
     static QString k_ean13(const QString& code, bool* corrected = nullptr);
 
@@ -68,10 +66,8 @@ private:
     bool m_keyOpen = false;
 };
 
-/// `vyber` of `tq`: lets the user pick a row of the session's table open under the alias, and answers the value of its
-/// first field. Nothing when the user closed the list, the table is empty or the alias is not open (he has been told).
-/// The session's selection is the same afterwards.
-std::optional<Value> vyber(Context& context, DataSession& session, const QString& alias, ListRoutines routines = {});
+/// The pick list that `vyber` of `tq` shows: `TqSpare::vyber(session, alias, pickList(context))`.
+dormant::PickList pickList(Context& context, ListRoutines routines = {});
 
 /// The code-list editor over the session's table, with the first field as its code and the next text field as its
 /// name: what the code that opens `tq_cis` does in most cases.

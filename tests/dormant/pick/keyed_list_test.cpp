@@ -36,6 +36,11 @@ const Table& articles()
 class KeyedListTest : public WindowTest
 {
 protected:
+    std::optional<Value> vyber(DataSession& within, const QString& alias)
+    {
+        return dormant::TqSpare(context).vyber(within, alias, pickList(context));
+    }
+
     KeyedListTest()
     {
         for (const Table* table : {&codes(), &days(), &articles()})
@@ -71,17 +76,17 @@ TEST_F(KeyedListTest, PicksByEnterAndShowsTheKeyAndTheFirstTextAfterIt)
         list.press("Down");
         list.press("Return");
     });
-    EXPECT_EQ(vyber(context, session, "kody"), Value("A"));
+    EXPECT_EQ(vyber(session, "kody"), Value("A"));
     EXPECT_EQ(session.selected(), "T_DNY") << "the selection comes back";
 
     modals.onDialog("fm_vyber", [](const Driver& list) {
         list.press("Down");
         list.press("Esc");
     });
-    EXPECT_EQ(vyber(context, session, "kody"), std::nullopt);
+    EXPECT_EQ(vyber(session, "kody"), std::nullopt);
 
-    EXPECT_EQ(vyber(context, session, "nikde"), std::nullopt);
-    EXPECT_THAT(prompts.takeSaid(), HasText("TQ.VYBER - Alias: nikde není otevřeno."));
+    EXPECT_EQ(vyber(session, "nikde"), std::nullopt);
+    EXPECT_THAT(prompts.takeSaid(), HasText("TQ.VYBER - Alias: NIKDE není otevřeno."));
 }
 
 TEST_F(KeyedListTest, ATableKeyedByADateShowsOnlyItsTextAndAnEmptyOneChoosesNothing)
@@ -93,11 +98,11 @@ TEST_F(KeyedListTest, ATableKeyedByADateShowsOnlyItsTextAndAnEmptyOneChoosesNoth
         EXPECT_THROW(list.column("grid", "den"), std::exception);
         list.click("cm_vyber");
     });
-    EXPECT_EQ(vyber(context, session, "t_dny"), Value(QDate(2026, 12, 24)));
+    EXPECT_EQ(vyber(session, "t_dny"), Value(QDate(2026, 12, 24)));
 
     session.use(codes());
     modals.onDialog("fm_vyber", [](const Driver& list) { list.click("cm_vyber"); });
-    EXPECT_EQ(vyber(context, session, "t_kody"), std::nullopt);
+    EXPECT_EQ(vyber(session, "t_kody"), std::nullopt);
 }
 
 TEST_F(KeyedListTest, TheKeyBoxSeeksWithoutAStatementAndStoresANewKeyAtOnce)
@@ -128,7 +133,7 @@ TEST_F(KeyedListTest, TheKeyBoxSeeksWithoutAStatementAndStoresANewKeyAtOnce)
         EXPECT_EQ(list.currentRow("grid"), 3);
         list.press("Return");
     });
-    EXPECT_EQ(vyber(context, session, "t_kody"), Value("D"));
+    EXPECT_EQ(vyber(session, "t_kody"), Value("D"));
     EXPECT_EQ(stored(codes(), "kod"), QStringList({"A", "B", "C", "D"}));
     EXPECT_THAT(prompts.takeSaid(),
                 testing::AllOf(HasText("Vložit položku s označením X"), HasText("Vložit položku s označením D")));
@@ -160,7 +165,7 @@ TEST_F(KeyedListTest, OfTwoWorkstationsAddingOneKeyAtOnceTheSecondIsToldAndNothi
             list.press(name == "fm_vyber" ? "Return" : "Esc");
         });
         if (purpose == KeyedList::Purpose::Pick)
-            EXPECT_EQ(vyber(context, session, "t_kody"), Value(key));
+            EXPECT_EQ(vyber(session, "t_kody"), Value(key));
         else
             editCodeList(context, session, "t_kody");
         EXPECT_EQ(stored(codes(), "kod").count(key), 1);
@@ -178,7 +183,7 @@ TEST_F(KeyedListTest, ARowsOwnNumberIsOnlySought)
         list.type(QString::number(first + 5) + "\n");
         list.press("Esc");
     });
-    EXPECT_EQ(vyber(context, session, "t_zbozi"), std::nullopt);
+    EXPECT_EQ(vyber(session, "t_zbozi"), std::nullopt);
     EXPECT_EQ(db.count(articles()), 1);
     EXPECT_THAT(prompts.takeSaid(), HasText(" v seznamu není."));
 }
