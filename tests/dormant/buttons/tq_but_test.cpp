@@ -238,12 +238,16 @@ TEST_F(ButtonsTest, TheEndingButtonsHandBackTheirChoice)
         {tisk_k, "konec", Ne, false},
         {tisk_k, "tisk", Ano, true},
     };
-    for (const Case& c : cases) {
+    for (std::size_t place = 0; place < std::size(cases); ++place) {
+        const Case& c = cases[place];
         Dialog form(context, "volba", "Volba");
         int volba = 0;
-        form.setContent(c.buttons(form, volba));
-        modals.onDialog("volba",
-                        [&](const Driver& dialog) { c.press == "Esc" ? dialog.press("Esc") : dialog.click(c.press); });
+        form.setContent(Column{form.text("Vytisknout sestavu?"), c.buttons(form, volba)});
+        modals.onDialog("volba", [&](const Driver& dialog) {
+            if (place % 2 == 0)
+                dialog.screenshot(QString("volba%1").arg(place / 2 + 1));
+            c.press == "Esc" ? dialog.press("Esc") : dialog.click(c.press);
+        });
         EXPECT_EQ(form.exec(), c.accepted) << c.press.toStdString();
         EXPECT_EQ(volba, c.result) << c.press.toStdString();
     }
