@@ -46,9 +46,6 @@ void KeyedList::pridejsl(const QString& field, const QString& caption, const QSt
         column.mask = mask;
     if (width > 0)
         column.width = width;
-    // The key column never; the others only where no card edits the row.
-    const bool editable = !picks() && !readOnly && !m_routines.card && !m_columns.empty();
-    column.cell = editable ? Cell::Editable : Cell::ReadOnly;
     m_columns.push_back(column);
 }
 
@@ -60,6 +57,10 @@ const Field& KeyedList::keyField() const
 
 void KeyedList::spusti()
 {
+    // The key column never; the others only in the editor, and where no card edits the row.
+    const bool editable = !picks() && !readOnly && !m_routines.card;
+    for (std::size_t place = 0; place < m_columns.size(); ++place)
+        m_columns[place].cell = editable && place > 0 ? Cell::Editable : Cell::ReadOnly;
     m_grid = &add<Grid>(picks() ? "grid" : "Grid1", m_rows, m_columns);
     if (picks())
         m_grid->onActivate([this] { accept(); });
