@@ -194,5 +194,26 @@ TEST_F(InputsTest, ThePickerOpensOnAnUnknownCodeAndAddsARowOnlyOnce)
     EXPECT_EQ(stored, QStringList({"KG Kilogram", "KS Kus", "M Metr", "L Litr"}));
 }
 
+TEST_F(InputsTest, ThePickerCanOpenItsListAboveTheBoxes)
+{
+    Value code;
+    Dialog form(context, "nahoru", "Jednotka");
+    tq_cis& picker = form.add<tq_cis>(session, "t_jednotky", code);
+    picker.lNahoru = true;
+    form.setContent(Column{Stretch(), picker, form.button("OK", "dialog-ok", [&] { form.accept(); })});
+    form.setPreferredSize(400, 300);
+    modals.onDialog("nahoru", [&](const Driver& driver) {
+        driver.fill("tq_cis/tq_tbox1", "X");
+        const QWidget& list = driver.find("tq_cis/tq_listbox1");
+        EXPECT_LT(list.mapTo(&driver.window(), QPoint()).y(),
+                  driver.find("tq_cis/tq_tbox1").mapTo(&driver.window(), QPoint()).y());
+        driver.screenshot("tq_cis_nahoru");
+        driver.press("Return");
+        EXPECT_EQ(driver.text("tq_cis/tq_tbox2"), "Kilogram");
+        driver.click("OK");
+    });
+    form.exec();
+}
+
 } // namespace
 } // namespace kovanta::tq_get
