@@ -87,7 +87,8 @@ bool frm_admin::stahni_aktualizaci(OpenTransferView openView) const
                                        {.name = "ZPT.ZIP",
                                         .missingSettings = "Nebyl nalezen soubor FTP.CFG v datovém adresáři !!!",
                                         .messageTitle = title,
-                                        .dropsOld = true});
+                                        .dropsOld = true,
+                                        .port = xx_PORT_FTP});
 }
 
 bool frm_admin::reindexace(Database* zpt, const std::vector<const Table*>& tables) const

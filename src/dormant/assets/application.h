@@ -49,6 +49,8 @@ public:
     QString xx_cesta_sit;   ///< not read here
     QString xx_nazev_planu; ///< not read here
     bool std_hledani = true;
+    /// The port of the update server; empty: 21.
+    QString xx_PORT_FTP;
 
     /// Switches off the toolbar's first button `tq_CommandButton1` when right 1 is forbidden, the second
     /// `tq_CommandButton2` when right 11 is. Nothing is switched on.

@@ -214,6 +214,7 @@ bool stahni_aktualizaci(Context& context, OpenTransferView openView, const Updat
     }
     Ftp ftp(context, std::move(openView));
     ftp.useAccess(FtpSettings::load(context));
+    ftp.xx_PORT_FTP = archive.port;
     if (archive.dropsOld) {
         // Only the archive of this download counts: an older one goes before the connection is tried.
         makeFolder(context.paths.scratch());

@@ -69,6 +69,8 @@ struct UpdateArchive
     QString messageTitle = "Upozornění ... ";
     /// Deletes an archive left by an earlier download first, so that only a new one counts.
     bool dropsOld = false;
+    /// The server's port; empty: 21.
+    QString port;
 };
 
 /// Fetches the update archive from the installation's FTP account into the scratch folder. True when it is there now.
