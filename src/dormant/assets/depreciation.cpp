@@ -1,6 +1,5 @@
 #include "dormant/assets/depreciation.h"
 
-
 namespace kovanta::tq_zpt {
 namespace {
 
@@ -82,8 +81,8 @@ nasl_cislo::nasl_cislo(NumberSeries& numbering, Id series, const QString&)
 
 Options kindsOfDepreciation()
 {
-    return {{"Rovnoměrné", 1},    {"Zrychlené", 2},      {"Bez odpisu", 3},
-            {"Dle životnosti", 4}, {"Ruční zadání", 5},   {"Mimořádný odpis", 6},
+    return {{"Rovnoměrné", 1},     {"Zrychlené", 2},        {"Bez odpisu", 3},
+            {"Dle životnosti", 4}, {"Ruční zadání", 5},     {"Mimořádný odpis", 6},
             {"Podle účetních", 7}, {"Nehmotný majetek", 8}, {"Fotovoltaika", 9}};
 }
 
@@ -231,7 +230,9 @@ Item cnt_nast_d::content()
             .enabledIf([this] { return m_groupOn; })
             .onChange([this] { groupChosen(); }),
         choice(Field::number("zv_odp_d", 1, 0, "Zvýšení odpisu v 1. roce"), bound("zv_odp_d"),
-               [] { return Options{{"bez zvýšení", 1}, {"o 20 procent", 2}, {"o 15 procent", 3}, {"o 10 procent", 4}}; })
+               [] {
+                   return Options{{"bez zvýšení", 1}, {"o 20 procent", 2}, {"o 15 procent", 3}, {"o 10 procent", 4}};
+               })
             .named("cmb_zvyseni")
             .chars(20)
             .enabledIf([this] { return m_increaseOn; }),

@@ -80,7 +80,8 @@ class cnt_nast_d : public Compound<cnt_nast_d>
 {
 public:
     /// `pole_ziv` and `pole_ziv1` are the card's choices of the lifetime's unit and of the manual depreciation.
-    cnt_nast_d(Window& window, Cursor& dl, Options pole_ziv, Options pole_ziv1, GroupLifetimes lifetimes = lawfulLifetime);
+    cnt_nast_d(Window& window, Cursor& dl, Options pole_ziv, Options pole_ziv1,
+               GroupLifetimes lifetimes = lawfulLifetime);
 
     /// Editing allowed; the card sets it.
     bool lbPovol = false;

@@ -161,9 +161,9 @@ void txt_filtr::sestav_filtr()
         description += chosen == 1 ? " = ANO" : " = NE";
     } else if (type == u"N" || type == u"D") {
         const auto shown = [&](const Value& value) {
-            return type == u"N" ? twoDecimals(value.isNumber() ? value.decimal() : Decimal())
-                                : (value.isDate() && value.date().isValid() ? value.date().toString("dd.MM.yyyy")
-                                                                           : QString());
+            return type == u"N"
+                       ? twoDecimals(value.isNumber() ? value.decimal() : Decimal())
+                       : (value.isDate() && value.date().isValid() ? value.date().toString("dd.MM.yyyy") : QString());
         };
         const Value low = type == u"N" && !lehodnota1.isNumber() ? Value(Decimal()) : lehodnota1;
         const Value high = type == u"N" && !lehodnota2.isNumber() ? Value(Decimal()) : lehodnota2;

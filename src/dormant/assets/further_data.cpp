@@ -19,11 +19,16 @@ QChar typeOf(const QString& ozn)
 bool fitsType(const Field& field, QChar type)
 {
     switch (type.unicode()) {
-    case u'L': return field.type == FieldType::Logical;
-    case u'C': return field.isText();
-    case u'N': return field.isNumeric();
-    case u'D': return field.type == FieldType::Date;
-    default: return false;
+    case u'L':
+        return field.type == FieldType::Logical;
+    case u'C':
+        return field.isText();
+    case u'N':
+        return field.isNumeric();
+    case u'D':
+        return field.type == FieldType::Date;
+    default:
+        return false;
     }
 }
 
@@ -38,8 +43,8 @@ void dalsi_udaje::readDefinitions()
 {
     const Rows all = m_session.cursor("DOP_UDAJE").all();
     const QString kind = drobny ? "dr" : "dl";
-    const Rows chosen = all.filtered([&](const Row& row) { return row.flag(kind); })
-                            .sorted({{drobny ? "por_dr" : "por_dl"}, {"ozn"}});
+    const Rows chosen =
+        all.filtered([&](const Row& row) { return row.flag(kind); }).sorted({{drobny ? "por_dr" : "por_dl"}, {"ozn"}});
     std::vector<Definition> definitions;
     for (const Row& row : chosen) {
         const QString ozn = row.text("ozn").trimmed();
@@ -58,10 +63,9 @@ std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_udaje(int pageWidth)
     if (id_maj <= 0)
         return {};
     Database& database = m_session.database();
-    const Criterion ofAsset = Criterion::all({Criterion::compare(Operand::field("drmaj"), Comparison::Equal,
-                                                                 Operand::value(drobny)),
-                                              Criterion::compare(Operand::field("id_maj"), Comparison::Equal,
-                                                                 Operand::value(qint64(id_maj)))});
+    const Criterion ofAsset = Criterion::all(
+        {Criterion::compare(Operand::field("drmaj"), Comparison::Equal, Operand::value(drobny)),
+         Criterion::compare(Operand::field("id_maj"), Comparison::Equal, Operand::value(qint64(id_maj)))});
     {
         Transaction transaction = database.begin({m_table.name});
         if (fetchMatching(database, Query(m_table), ofAsset).isEmpty())
@@ -77,7 +81,14 @@ std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_udaje(int pageWidth)
         const int top = 5 + 24 * ++n;
         const QChar type = typeOf(item.ozn);
         const bool wide = type == u'C' && item.delka > 30;
-        places.push_back({Label, numbered("lab", n), item.popis + ":", {}, 24, top + 2, wide ? 120 : 360, 0,
+        places.push_back({Label,
+                          numbered("lab", n),
+                          item.popis + ":",
+                          {},
+                          24,
+                          top + 2,
+                          wide ? 120 : 360,
+                          0,
                           wide ? Qt::AlignLeft : Qt::AlignRight});
         if (!item.known)
             continue;
@@ -114,8 +125,7 @@ std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_podminky()
     int n = 0;
     for (const Definition& item : *m_xDU1) {
         const int top = 5 + 24 * ++n;
-        places.push_back(
-            {Label, numbered("lab", n), item.popis + ":", {}, 24, top + 2, 360, 0, Qt::AlignRight});
+        places.push_back({Label, numbered("lab", n), item.popis + ":", {}, 24, top + 2, 360, 0, Qt::AlignRight});
         if (!item.known)
             continue;
         const QString field = item.ozn.toLower();
@@ -173,9 +183,9 @@ std::optional<Criterion> dalsi_udaje::sloz_podminku(const NamedValues& dalsi_pod
         const Operand low = Operand::value(asType(entered(field)));
         static const Comparison comparisons[] = {Comparison::Equal, Comparison::Greater, Comparison::GreaterOrEqual,
                                                  Comparison::Less, Comparison::LessOrEqual};
-        terms.push_back(code == 6 ? Criterion::between(Operand::field(field), low,
-                                                       Operand::value(asType(entered(field + "a"))))
-                                  : Criterion::compare(Operand::field(field), comparisons[code - 1], low));
+        terms.push_back(
+            code == 6 ? Criterion::between(Operand::field(field), low, Operand::value(asType(entered(field + "a"))))
+                      : Criterion::compare(Operand::field(field), comparisons[code - 1], low));
     }
     if (terms.empty())
         return std::nullopt;
@@ -206,10 +216,14 @@ QString dalsi_udaje::udaj(const Value& ozn, bool lbHodnota)
         return {};
     const Value value = row->value(code);
     switch (type.unicode()) {
-    case u'L': return value.isFlag() && value.flag() ? "ANO" : "NE";
-    case u'C': return value.isText() ? value.text().trimmed() : QString();
-    case u'N': return value.isNumber() ? value.decimal().rounded(0).toString(0) : "0";
-    default: return value.isDate() && value.date().isValid() ? value.date().toString("dd.MM.yyyy") : QString();
+    case u'L':
+        return value.isFlag() && value.flag() ? "ANO" : "NE";
+    case u'C':
+        return value.isText() ? value.text().trimmed() : QString();
+    case u'N':
+        return value.isNumber() ? value.decimal().rounded(0).toString(0) : "0";
+    default:
+        return value.isDate() && value.date().isValid() ? value.date().toString("dd.MM.yyyy") : QString();
     }
 }
 

@@ -41,6 +41,7 @@ FmChyby::FmChyby(Context& context, LogViewerOptions options)
     if (m_options.highlight) {
         QPalette palette = m_grid.widget()->palette();
         palette.setColor(QPalette::Highlight, *m_options.highlight);
+        palette.setColor(QPalette::HighlightedText, m_options.highlight->lightness() > 140 ? Qt::black : Qt::white);
         m_grid.widget()->setPalette(palette);
     }
     setPreferredSize(980, 560);

@@ -53,9 +53,9 @@ TEST(AssetNumbering, ThePrefixDrawsNoNumber)
 const std::vector<Field>& cardFields()
 {
     static const std::vector<Field> fields{
-        Field::integer("id"),        Field::number("druh_odp_d", 1), Field::number("sk_odp_d", 1),
-        Field::text("sk_dop_d", 1),  Field::number("zv_odp_d", 1),   Field::number("ziv_d", 3),
-        Field::number("ziv_d_mes", 2), Field::number("ruc_mes_d", 2), Field::number("ruc_odp_d", 12, 2)};
+        Field::integer("id"),          Field::number("druh_odp_d", 1), Field::number("sk_odp_d", 1),
+        Field::text("sk_dop_d", 1),    Field::number("zv_odp_d", 1),   Field::number("ziv_d", 3),
+        Field::number("ziv_d_mes", 2), Field::number("ruc_mes_d", 2),  Field::number("ruc_odp_d", 12, 2)};
     return fields;
 }
 
@@ -146,9 +146,9 @@ TEST_F(AssetPanelsTest, EveryKindSwitchesTheDependentSettings)
 {
     // kind: group list, increase (with group 2), lifetime box, unit, manual list
     const std::tuple<int, bool, bool, bool, bool, bool> kinds[] = {
-        {1, true, true, false, false, true},  {2, true, true, false, false, false},
+        {1, true, true, false, false, true},    {2, true, true, false, false, false},
         {3, false, false, false, false, false}, {4, false, false, true, true, true},
-        {5, false, false, false, false, true}, {6, true, false, false, false, false},
+        {5, false, false, false, false, true},  {6, true, false, false, false, false},
         {7, false, false, false, false, false}, {8, true, false, false, false, true},
         {9, false, false, false, false, true},
     };
@@ -206,7 +206,8 @@ public:
         code = &line("CN", "kod", "Kód");
         bought = &line("D", "porizeno", "Pořízeno");
         retired = &line("L", "vyrazen", "Vyřazen");
-        setContent(Column{*name, *price, *code, *bought, *retired, button("Použít", "dialog-ok", [this] { accept(); })});
+        setContent(
+            Column{*name, *price, *code, *bought, *retired, button("Použít", "dialog-ok", [this] { accept(); })});
         setPreferredSize(760, 260);
     }
     txt_filtr *name, *price, *code, *bought, *retired;
@@ -219,10 +220,16 @@ protected:
     AssetFilterTest()
     {
         createTable(db.connection(), machines());
-        db.insert(machines(), {{"nazev", "xSOUSTRUHx"}, {"cena", Decimal::parse(u"25.345").value()}, {"kod", " 12"},
-                               {"porizeno", QDate(2024, 5, 2)}, {"vyrazen", false}});
-        db.insert(machines(), {{"nazev", "Frézka \"F'1"}, {"cena", Decimal::parse(u"25.35").value()},
-                               {"kod", "7a"}, {"porizeno", QDate(2023, 1, 1)}, {"vyrazen", true}});
+        db.insert(machines(), {{"nazev", "xSOUSTRUHx"},
+                               {"cena", Decimal::parse(u"25.345").value()},
+                               {"kod", " 12"},
+                               {"porizeno", QDate(2024, 5, 2)},
+                               {"vyrazen", false}});
+        db.insert(machines(), {{"nazev", "Frézka \"F'1"},
+                               {"cena", Decimal::parse(u"25.35").value()},
+                               {"kod", "7a"},
+                               {"porizeno", QDate(2023, 1, 1)},
+                               {"vyrazen", true}});
     }
     QStringList matching(const std::optional<Criterion>& condition)
     {
@@ -290,10 +297,10 @@ TEST_F(AssetFilterTest, LinesGiveConditionsOfFullPrecisionWithTypedTextAsText)
 
 const Table& furtherValues()
 {
-    static const Table& table = registerTable(
-        describeTable("t_zpt_maj_udaje", {Field::integer("id"), Field::logical("drmaj"), Field::integer("id_maj"),
-                                          Field::text("c_barva", 20), Field::number("n_vykon", 6), Field::date("d_revize"),
-                                          Field::logical("l_leasing"), Field::text("c_poznamka", 40)}));
+    static const Table& table = registerTable(describeTable(
+        "t_zpt_maj_udaje", {Field::integer("id"), Field::logical("drmaj"), Field::integer("id_maj"),
+                            Field::text("c_barva", 20), Field::number("n_vykon", 6), Field::date("d_revize"),
+                            Field::logical("l_leasing"), Field::text("c_poznamka", 40)}));
     return table;
 }
 
@@ -358,9 +365,8 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
     db.update(furtherValues(), {{"c_barva", "Z'elená"}, {"n_vykon", 5}}, Condition("id_maj = 8"));
     const auto conditions = further.zobraz_podminky();
     EXPECT_EQ(further.pocet_podminek, 6);
-    EXPECT_EQ(std::count_if(conditions.begin(), conditions.end(), [](const auto& place) {
-                  return place.field.contains("or", Qt::CaseInsensitive);
-              }),
+    EXPECT_EQ(std::count_if(conditions.begin(), conditions.end(),
+                            [](const auto& place) { return place.field.contains("or", Qt::CaseInsensitive); }),
               0);
     const auto search = [&](const NamedValues& entered) {
         QList<qint64> assets;

@@ -84,7 +84,8 @@ void rebuildIndexes(Context& context, Database& database, const std::vector<cons
     const auto progress = context.prompts.progress("Reindexace datových souborů");
     int position = 0;
     for (const Table* table : tables) {
-        progress->show(++position * 100 / static_cast<int>(tables.size()), "Reindexuji tabulku " + table->name.toUpper());
+        progress->show(++position * 100 / static_cast<int>(tables.size()),
+                       "Reindexuji tabulku " + table->name.toUpper());
         createIndexes(connection, *table);
         connection.reindex(table->name);
     }
