@@ -67,7 +67,10 @@ QString vrat_vl_pol(Context& context, const QString& table, const QString& field
     return {};
 }
 
-frm_admin::frm_admin(Context& context, AssetSettings settings) : m_context(context), m_settings(std::move(settings)) {}
+frm_admin::frm_admin(Context& context, AssetSettings settings)
+    : std_hledani(context.frm_app.std_hledani), m_context(context), m_settings(std::move(settings))
+{
+}
 
 void frm_admin::set_security(QWidget& toolbar) const
 {

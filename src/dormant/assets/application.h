@@ -48,7 +48,8 @@ public:
     QString xx_text_sestavy;
     QString xx_cesta_sit;   ///< not read here
     QString xx_nazev_planu; ///< not read here
-    bool std_hledani = true;
+    /// A right click in a grid's cell searches while it is true; the program's grids follow the same switch.
+    bool& std_hledani;
     /// The port of the update server; empty: 21.
     QString xx_PORT_FTP;
 

@@ -35,20 +35,21 @@ LookupKind lookupKind(const QString& name, const AssetSettings& settings)
     const auto partnerCode = [&] { return settings.AFM_KOD2 ? textCode("kod2", 10, u'!') : numberCode("cislo", 10); };
     const QString wanted = name.toLower();
     if (wanted == u"txt_umisteni")
-        return {wanted, "UMISTENI", "UMISTENI", "Umístění", {}, "Nezadáno", textCode("cislo", 10), {"popis"},
-                "FMUMISTENI"};
+        return {wanted,    "UMISTENI",  "UMISTENI", "Umístění", {}, "Nezadáno", textCode("cislo", 10),
+                {"popis"}, "FMUMISTENI"};
     if (wanted == u"txt_skup_odp")
-        return {wanted, "SKUP_ODP", "SKUP_ODP", "Skupina pro odpisy", {}, "Bez skupiny", textCode("ozn", 10),
-                {"popis"}, "FMSKUP_ODP"};
+        return {wanted,        "SKUP_ODP",          "SKUP_ODP", "Skupina pro odpisy", {},
+                "Bez skupiny", textCode("ozn", 10), {"popis"},  "FMSKUP_ODP"};
     if (wanted == u"txt_skupina")
-        return {wanted, "SKUPINA", "SKUPINA", "Skupina", {}, "Bez skupiny", numberCode("cislo", 10), {"popis"},
-                "FMSKUPINA"};
+        return {wanted,    "SKUPINA",  "SKUPINA", "Skupina", {}, "Bez skupiny", numberCode("cislo", 10),
+                {"popis"}, "FMSKUPINA"};
     if (wanted == u"txt_osoba")
-        return {wanted, "OSOBA", "OSOBA", "Odpovědná", "osoba", "Podle umístění", numberCode("cislo", 10), {"jmeno"},
-                "FMOSOBA"};
+        return {wanted,    "OSOBA",  "OSOBA", "Odpovědná", "osoba", "Podle umístění", numberCode("cislo", 10),
+                {"jmeno"}, "FMOSOBA"};
     if (wanted == u"txt_partner")
-        return {wanted,        "PARTNER", "PARTNER", "Partner", {}, "Nezadán", partnerCode(),
-                {"nazev1", "nazev2", "ulice", "mesto", "psc"}, "FMPARTNER", true};
+        return {wanted,      "PARTNER", "PARTNER",     "Partner",
+                {},          "Nezadán", partnerCode(), {"nazev1", "nazev2", "ulice", "mesto", "psc"},
+                "FMPARTNER", true};
     if (wanted == u"txt_dodavatel")
         return {wanted, "PARTNER", "PARTNER", "Dodavatel", {}, "", partnerCode(), {"nazev1"}, "FMPARTNER", true};
     if (wanted == u"txt_stred")
@@ -62,7 +63,7 @@ LookupKind lookupKind(const QString& name, const AssetSettings& settings)
                 {"popis"},
                 "FMSTRED"};
     if (wanted == u"txt_umist")
-        return {wanted, "UMISTENI", "UMISTENI", "Umístění", {}, "Bez umístění", textCode("cislo", 10, u'!'),
+        return {wanted,    "UMISTENI",  "UMISTENI", "Umístění", {}, "Bez umístění", textCode("cislo", 10, u'!'),
                 {"popis"}, "FMUMISTENI"};
     throw Error(ErrorCode::Internal, "Neznámé pole výběru: " + name);
 }
@@ -110,8 +111,8 @@ void LookupField::nacti(Id id)
     m_record->set(m_kind.code.name, m_kind.code.emptyValue());
     for (const QString& description : m_kind.descriptions)
         if (description == m_kind.descriptions.first() || !m_kind.loadsEmpty)
-            m_record->set(description, description == m_kind.descriptions.first() ? Value(m_kind.defaultText)
-                                                                                   : Value(QString()));
+            m_record->set(description,
+                          description == m_kind.descriptions.first() ? Value(m_kind.defaultText) : Value(QString()));
 }
 
 void LookupField::check()
@@ -148,15 +149,15 @@ void LookupField::rejstrik()
 void LookupField::vyhledat()
 {
     const Id current = m_record->get("id").isNumber() ? m_record->get("id").integer() : 0;
-    m_opened = m_workspace.frm_reg(m_kind.launcherKey, {.id = current,
-                                                        .label = host().windowTitle(),
-                                                        .onPick = [this, guard = QPointer(this)](Id id) {
-                                                            if (!guard)
-                                                                return;
-                                                            nacti(id);
-                                                            host().refresh();
-                                                            check();
-                                                        }});
+    m_opened = m_workspace.frm_reg(
+        m_kind.launcherKey,
+        {.id = current, .label = host().windowTitle(), .onPick = [this, guard = QPointer(this)](Id id) {
+             if (!guard)
+                 return;
+             nacti(id);
+             host().refresh();
+             check();
+         }});
 }
 
 void LookupField::uvolni_form()
@@ -180,13 +181,13 @@ Item LookupField::content()
     else
         line.push_back(Column{caption, text(m_kind.caption2).named("tq_label2").enabledIf(on)});
     const QString codeName = m_kind.code.name;
-    line.push_back(field(m_kind.code.named("tq_tbox1"),
-                         {[this, codeName] { return m_record->get(codeName); },
-                          [this, codeName](const Value& value) { m_record->set(codeName, value); }})
-                       .named("tq_tbox1")
-                       .label("")
-                       .enabledIf(on)
-                       .onLeave([this] { codeLeft(); }));
+    line.push_back(
+        field(m_kind.code.named("tq_tbox1"), {[this, codeName] { return m_record->get(codeName); },
+                                              [this, codeName](const Value& value) { m_record->set(codeName, value); }})
+            .named("tq_tbox1")
+            .label("")
+            .enabledIf(on)
+            .onLeave([this] { codeLeft(); }));
     int box = 2;
     for (const QString& description : m_kind.descriptions) {
         const Field shown = description == u"psc" ? Field::number("psc", 5).masked("999 99")

@@ -31,9 +31,9 @@ struct LookupKind
     QString recordClass; ///< and the alias of its table in the form's data session
     QString table;
     QString caption;
-    QString caption2;    ///< a second label under the first, or none
-    QString defaultText; ///< the description while nothing is chosen
-    Field code;          ///< named by the record's property; its mask and width are the box's
+    QString caption2;         ///< a second label under the first, or none
+    QString defaultText;      ///< the description while nothing is chosen
+    Field code;               ///< named by the record's property; its mask and width are the box's
     QStringList descriptions; ///< the record's properties shown in the boxes `tq_tbox2`, `tq_tbox3`, ...
     QString launcherKey;
     /// An empty record is loaded before the description is set (`PARTNER`); else only the ID and the code are reset.

@@ -77,15 +77,14 @@ class AssetLookupTest : public WindowTest
 {
 protected:
     AssetLookupTest()
-        : WindowTest({{"FMKARTA", [](auto&) { return "Karta majetku"; },
-                       [this](Workspace& workspace, auto&) {
-                           return std::make_unique<AssetCard>(workspace, session, classes);
-                       }},
-                      {"FMUMISTENI", [](auto&) { return "Umístění"; },
-                       [this](Workspace& workspace, const FormArguments& arguments) {
-                           picked.push_back(arguments);
-                           return std::make_unique<LocationList>(workspace, arguments);
-                       }}})
+        : WindowTest(
+            {{"FMKARTA", [](auto&) { return "Karta majetku"; },
+              [this](Workspace& workspace, auto&) { return std::make_unique<AssetCard>(workspace, session, classes); }},
+             {"FMUMISTENI", [](auto&) { return "Umístění"; },
+              [this](Workspace& workspace, const FormArguments& arguments) {
+                  picked.push_back(arguments);
+                  return std::make_unique<LocationList>(workspace, arguments);
+              }}})
     {
         const auto adopt = [&](const QString& alias, Rows rows) {
             session.adopt(std::make_unique<Cursor>(std::move(rows)), alias);
@@ -98,8 +97,13 @@ protected:
         adopt("PARTNER", rowsOf({Field::integer("id"), Field::number("cislo", 10), Field::text("kod2", 10),
                                  Field::text("nazev1", 30), Field::text("nazev2", 30), Field::text("ulice", 30),
                                  Field::text("mesto", 30), Field::number("psc", 5)},
-                                {{{"id", 3}, {"cislo", 7}, {"kod2", "ABC"}, {"nazev1", "Alfa s.r.o."},
-                                  {"nazev2", "Divize Sever"}, {"ulice", "Dlouhá 5"}, {"mesto", "Brno"},
+                                {{{"id", 3},
+                                  {"cislo", 7},
+                                  {"kod2", "ABC"},
+                                  {"nazev1", "Alfa s.r.o."},
+                                  {"nazev2", "Divize Sever"},
+                                  {"ulice", "Dlouhá 5"},
+                                  {"mesto", "Brno"},
                                   {"psc", 60200}}}));
         adopt("STRED", rowsOf({Field::integer("id"), Field::number("cislo", 3), Field::text("kod2", 4),
                                Field::text("popis", 40)},
