@@ -228,3 +228,101 @@ QString dalsi_udaje::udaj(const Value& ozn, bool lbHodnota)
 }
 
 } // namespace kovanta::tq_zpt
+
+namespace kovanta::tq_zpt {
+
+FurtherDataPage::FurtherDataPage(Window& window, DataSession& session, std::vector<dalsi_udaje::Place> places,
+                                 Options podminkal, Options podminka2)
+    : Compound(window), m_session(session), m_places(std::move(places)), m_podminkal(std::move(podminkal)),
+      m_podminka2(std::move(podminka2))
+{
+    named("dalsi_udaje");
+}
+
+NamedValues FurtherDataPage::dalsi_podm() const
+{
+    NamedValues values;
+    for (const auto& [name, value] : m_conditions)
+        values.push_back({name, value});
+    return values;
+}
+
+Binding FurtherDataPage::bindingOf(const dalsi_udaje::Place& place, const Field& field)
+{
+    const QString name = place.field;
+    if (place.name.startsWith(u"pol"))
+        return {[this, name]() -> Value {
+                    const Cursor* rows = m_session.find("MAJ_UDAJE");
+                    const auto row = rows ? rows->current() : std::nullopt;
+                    return row ? row->value(name) : Value();
+                },
+                [this, name](const Value& value) {
+                    Cursor* rows = m_session.find("MAJ_UDAJE");
+                    if (rows && rows->current())
+                        rows->set(rows->position(), name, value);
+                }};
+    m_conditions.emplace(name, field.emptyValue());
+    return {[this, name] { return m_conditions[name]; },
+            [this, name](const Value& value) { m_conditions[name] = value; }};
+}
+
+Item FurtherDataPage::content()
+{
+    using enum dalsi_udaje::Place::Kind;
+    auto* page = new QWidget;
+    const Cursor* values = m_session.find("MAJ_UDAJE");
+    const auto typeOfField = [&](const QString& field) -> const Field* {
+        if (!values)
+            return nullptr;
+        const auto& fields = values->fields();
+        const auto found = std::ranges::find_if(
+            fields, [&](const Field& candidate) { return candidate.name.compare(field, Qt::CaseInsensitive) == 0; });
+        return found == fields.end() ? nullptr : &*found;
+    };
+    int bottom = 0;
+    for (const dalsi_udaje::Place& place : m_places) {
+        QWidget* widget = nullptr;
+        int width = place.width;
+        if (place.kind == Label) {
+            kovanta::Label& label = text(place.caption).named(place.name);
+            static_cast<QLabel*>(label.widget())->setAlignment(place.alignment | Qt::AlignVCenter);
+            widget = label.widget();
+        } else if (place.kind == Choice) {
+            const Field* own = typeOfField(place.field);
+            const bool logical = own && own->type == FieldType::Logical;
+            Editor& choice =
+                this->choice(Field::number(place.field, 1), bindingOf(place, Field::number(place.field, 1)),
+                             [this, logical] { return logical ? m_podminkal : m_podminka2; })
+                    .named(place.name)
+                    .label("");
+            widget = choice.widget();
+        } else {
+            // A condition's bounds are of the item's type, as its input is.
+            const QString itemField =
+                place.field.endsWith(u'a') && !typeOfField(place.field) ? place.field.chopped(1) : place.field;
+            const Field* own = typeOfField(itemField);
+            Field field = own ? own->named(place.name) : Field::text(place.name, std::max(place.maxLength, 10));
+            if (place.kind == Tick)
+                field = Field::logical(place.name, place.caption);
+            else if (place.kind == Number && place.maxLength > 0)
+                field = Field::number(place.name, place.maxLength).masked(QString(place.maxLength, u'9'));
+            else if (place.kind == Text && place.maxLength > 0 && field.isText())
+                field.width = place.maxLength;
+            Editor& editor = this->field(field, bindingOf(place, field)).named(place.name);
+            if (place.kind != Tick)
+                editor.label("");
+            if (place.kind == Date)
+                editor.mask("99.99.9999");
+            widget = editor.widget();
+            if (width == 0)
+                width = widget->sizeHint().width();
+        }
+        widget->setParent(page);
+        widget->setGeometry(place.left, place.top, width > 0 ? width : widget->sizeHint().width(), 22);
+        bottom = std::max(bottom, place.top + 26);
+    }
+    page->setMinimumSize(700, bottom);
+    return page;
+}
+
+} // namespace kovanta::tq_zpt

@@ -71,3 +71,33 @@ private:
 };
 
 } // namespace kovanta::tq_zpt
+
+#include "ui/base/window.h"
+
+namespace kovanta::tq_zpt {
+
+/// A page of the asset card that shows what `dalsi_udaje` laid out, each control where its place says. The inputs
+/// write into the current row of the alias `MAJ_UDAJE`, which the card saves; the conditions into `dalsi_podm`.
+class FurtherDataPage : public Compound<FurtherDataPage>
+{
+public:
+    /// `podminkal` and `podminka2` are the page's choices of a logical item and of a comparison (codes 0 to 6).
+    FurtherDataPage(Window& window, DataSession& session, std::vector<dalsi_udaje::Place> places,
+                    Options podminkal = {}, Options podminka2 = {});
+
+    /// The entered conditions, by the field names of the places.
+    NamedValues dalsi_podm() const;
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+    Binding bindingOf(const dalsi_udaje::Place& place, const Field& field);
+
+    DataSession& m_session;
+    std::vector<dalsi_udaje::Place> m_places;
+    Options m_podminkal;
+    Options m_podminka2;
+    std::map<QString, Value> m_conditions;
+};
+
+} // namespace kovanta::tq_zpt

@@ -384,5 +384,62 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
     EXPECT_EQ(search({{"C1 OR 1=1", "x"}, {"C1 OR 1=1x", 1}}), QList<qint64>()) << "an unknown item gives no term";
 }
 
+/// The further-data page of an asset card, and the page of a search over the same items.
+class FurtherDataCard : public Dialog
+{
+public:
+    FurtherDataCard(Context& context, DataSession& session, dalsi_udaje& further)
+        : Dialog(context, "fm_dalsi_udaje", "Další údaje majetku")
+    {
+        const Options podminkal{{"ano", 1}, {"ne", 2}, {"neurčeno", 0}};
+        const Options podminka2{{"", 0}, {"=", 1}, {">", 2}, {">=", 3}, {"<", 4}, {"<=", 5}, {"mezi", 6}};
+        inputs = &add<FurtherDataPage>(session, further.zobraz_udaje(800));
+        conditions = &add<FurtherDataPage>(session, further.zobraz_podminky(), podminkal, podminka2);
+        conditions->named("podminky");
+        setContent(Column{Group{"Údaje", *inputs}, Group{"Hledání", *conditions},
+                          button("Zavřít", "dialog-ok", [this] { accept(); })});
+    }
+    FurtherDataPage* inputs;
+    FurtherDataPage* conditions;
+};
+
+TEST_F(AssetFurtherDataTest, ThePageIsFilledAndSearchedAsAUserWould)
+{
+    further.id_maj = 9;
+    further.zobraz_udaje(800);
+    db.update(furtherValues(), {{"c_barva", "Modrá"}, {"n_vykon", 3}}, Condition("id_maj = 9"));
+    further.id_maj = 7;
+    FurtherDataCard card(context, session, further);
+    modals.onDialog("fm_dalsi_udaje", [&](const Driver& form) {
+        EXPECT_EQ(form.text("dalsi_udaje/lab01"), "Barva:");
+        EXPECT_EQ(form.find("dalsi_udaje/pol06").x(), 150);
+        EXPECT_EQ(form.find("dalsi_udaje/pol06").width(), 252);
+        EXPECT_THROW(form.find("dalsi_udaje/pol03"), std::exception) << "an unknown code has no input";
+        form.fill("dalsi_udaje/pol01", "Hnědá");
+        form.fill("dalsi_udaje/pol02", "12");
+        form.click("dalsi_udaje/pol05");
+        form.fill("dalsi_udaje/pol04", "01.06.2026");
+        EXPECT_EQ(db.count(furtherValues(), Condition("c_barva = 'Hnědá'")), 0) << "nothing is stored before the card";
+
+        form.choose("podminky/podm01", "mezi");
+        form.fill("podminky/od01", "A");
+        form.fill("podminky/do01", "K");
+        form.choose("podminky/podm02", ">");
+        form.fill("podminky/od02", "5");
+        form.choose("podminky/podm05", "ano");
+        form.screenshot("dalsi_udaje");
+        form.click("Zavřít");
+    });
+    card.exec();
+    session.cursor("MAJ_UDAJE").commit(db);
+    EXPECT_EQ(db.count(furtherValues(), Condition("c_barva = 'Hnědá' and n_vykon = 12")), 1);
+    const auto condition = further.sloz_podminku(card.conditions->dalsi_podm());
+    ASSERT_TRUE(condition.has_value());
+    QList<qint64> found;
+    for (const Row& row : fetchMatching(db, Query(furtherValues()), *condition))
+        found << row.integer("id_maj");
+    EXPECT_EQ(found, QList<qint64>{7}) << "asset 9 is blue and too weak";
+}
+
 } // namespace
 } // namespace kovanta::tq_zpt
