@@ -85,3 +85,73 @@ private:
 };
 
 } // namespace kovanta::tq_zpt
+
+namespace kovanta::tq_zpt {
+
+/// `txt_skup_umis`: the group of a location, by its code `ozn`. Enter on an empty code goes to " Vyhledat".
+class txt_skup_umis : public Compound<txt_skup_umis>
+{
+public:
+    txt_skup_umis(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes);
+
+    AssetRecord& record() const { return *m_record; }
+    /// Looks the code up; with `lbForm` the focus then moves on as by Tab.
+    void kontrola_zadani(bool lbForm = false);
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void codeLeft();
+
+    Workspace& m_workspace;
+    DataSession& m_session;
+    std::unique_ptr<AssetRecord> m_record;
+    Button* m_search = nullptr;
+    bool m_enabled = true;
+    bool m_leftByEnter = false;
+};
+
+/// `txt_majetek`: an asset by its inventory and part number, looked up in `DL` once both are given.
+class txt_majetek : public Compound<txt_majetek>
+{
+public:
+    txt_majetek(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes);
+
+    AssetRecord& record() const { return *m_record; }
+    void kontrola_zadani();
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+
+    Workspace& m_workspace;
+    DataSession& m_session;
+    std::unique_ptr<AssetRecord> m_record;
+    bool m_enabled = true;
+};
+
+/// `txt_dr_maj`: a small asset by its prefix and inventory number (`DRMAJ`), or by its registration number
+/// (`STAV_EVC`).
+class txt_dr_maj : public Compound<txt_dr_maj>
+{
+public:
+    txt_dr_maj(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes);
+
+    AssetRecord& record() const { return *m_record; }
+    void kontrola_zadani();
+    /// The registration number typed, which is bound to nothing.
+    QString evidencni;
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+
+    Workspace& m_workspace;
+    DataSession& m_session;
+    std::unique_ptr<AssetRecord> m_record;
+};
+
+} // namespace kovanta::tq_zpt

@@ -60,6 +60,27 @@ public:
     int checks = 0;
 };
 
+/// A card with the look-up fields of their own kind.
+class SmallAssetCard : public ChildWindow
+{
+public:
+    SmallAssetCard(Workspace& workspace, DataSession& session, const RecordClasses& classes)
+        : ChildWindow(workspace, "fm_karta_drobneho")
+    {
+        setWindowTitle("Karta drobného majetku");
+        group = &add<txt_skup_umis>(workspace, session, classes);
+        asset = &add<txt_majetek>(workspace, session, classes);
+        small = &add<txt_dr_maj>(workspace, session, classes);
+        setContent(Column{*group, *asset, Group{"Drobný majetek", *small},
+                          field(poznamka, Field::text("poznamka", 30, "Poznámka")).named("poznamka")});
+        setPreferredSize(900, 300);
+    }
+    txt_skup_umis* group;
+    txt_majetek* asset;
+    txt_dr_maj* small;
+    QString poznamka;
+};
+
 /// The register's list of locations in pick mode, as far as the field needs it.
 class LocationList : public ChildWindow
 {
@@ -80,6 +101,10 @@ protected:
         : WindowTest(
             {{"FMKARTA", [](auto&) { return "Karta majetku"; },
               [this](Workspace& workspace, auto&) { return std::make_unique<AssetCard>(workspace, session, classes); }},
+             {"FMKARTA2", [](auto&) { return "Karta drobného majetku"; },
+              [this](Workspace& workspace, auto&) {
+                  return std::make_unique<SmallAssetCard>(workspace, session, classes);
+              }},
              {"FMUMISTENI", [](auto&) { return "Umístění"; },
               [this](Workspace& workspace, const FormArguments& arguments) {
                   picked.push_back(arguments);
@@ -105,6 +130,17 @@ protected:
                                   {"ulice", "Dlouhá 5"},
                                   {"mesto", "Brno"},
                                   {"psc", 60200}}}));
+        adopt("SKUP_UMIS", rowsOf({Field::integer("id"), Field::text("ozn", 10), Field::text("popis", 40)},
+                                  {{{"id", 4}, {"ozn", "S1"}, {"popis", "Sklady"}}}));
+        adopt("DL", rowsOf({Field::integer("id"), Field::number("inv_cislo", 10), Field::number("por_cislo", 3),
+                            Field::text("popis", 40)},
+                           {{{"id", 6}, {"inv_cislo", 100}, {"por_cislo", 2}, {"popis", "Lis, druhá část"}}}));
+        adopt("DRMAJ", rowsOf({Field::integer("id"), Field::text("prefix", 4), Field::number("inv_cislo", 10),
+                               Field::text("popis", 40)},
+                              {{{"id", 8}, {"prefix", "DM"}, {"inv_cislo", 15}, {"popis", "Židle"}},
+                               {{"id", 9}, {"prefix", ""}, {"inv_cislo", 0}, {"popis", "Stůl"}}}));
+        adopt("STAV_EVC", rowsOf({Field::text("ev_cislo", 20), Field::integer("id_maj")},
+                                 {{{"ev_cislo", "Ev-7"}, {"id_maj", 9}}}));
         adopt("STRED", rowsOf({Field::integer("id"), Field::number("cislo", 3), Field::text("kod2", 4),
                                Field::text("popis", 40)},
                               {}));
@@ -112,7 +148,10 @@ protected:
 
     DataSession session{db};
     RecordClasses classes = [this](const QString& recordClass) {
-        const QString table = recordClass == u"STREDISKO" ? "STRED" : recordClass;
+        const QString table = recordClass == u"STREDISKO"        ? "STRED"
+                              : recordClass == u"MAJETEK"        ? "DL"
+                              : recordClass == u"DROBNY_MAJETEK" ? "DRMAJ"
+                                                                 : recordClass;
         return std::make_unique<TableRecord>(session, table);
     };
     std::vector<FormArguments> picked;
@@ -194,6 +233,45 @@ TEST_F(AssetLookupTest, SwitchingOffAndTheRegistersOwnLookUp)
     model.umisteni->uvolni_form();
     QCoreApplication::processEvents();
     EXPECT_EQ(workspace.logged("fmumisteni"), nullptr);
+}
+
+TEST_F(AssetLookupTest, GroupsAssetsAndSmallAssetsLookUpInTheirOwnWays)
+{
+    const Driver card = workspace.open("FMKARTA2");
+    auto& model = dynamic_cast<SmallAssetCard&>(card.window());
+    card.focus("txt_skup_umis/tq_tbox1");
+    card.press("Return");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.focused(), "tq_command1") << "Enter on an empty code stays in the control";
+    EXPECT_EQ(model.group->record().get("id").integer(), 0);
+    card.fill("txt_skup_umis/tq_tbox1", "s1");
+    EXPECT_EQ(card.text("txt_skup_umis/tq_tbox2"), "Sklady");
+    card.fill("txt_skup_umis/tq_tbox1", "");
+    EXPECT_EQ(card.text("txt_skup_umis/tq_tbox2"), "") << "Tab on an empty code looks it up, and loads -1";
+
+    card.fill("txt_majetek/Inv_Cislo", "100");
+    EXPECT_EQ(card.text("txt_majetek/tq_tbox3"), "") << "no part number, no look-up";
+    card.fill("txt_majetek/tq_tbox2", "2");
+    EXPECT_EQ(card.text("txt_majetek/tq_tbox3"), "Lis, druhá část");
+
+    auto& loads = dynamic_cast<TableRecord&>(model.small->record()).loads;
+    const int before = loads;
+    card.fill("txt_dr_maj/tq_tbox1", "dm");
+    card.fill("txt_dr_maj/tq_tbox2", "0");
+    EXPECT_EQ(loads, before) << "a prefix alone starts no look-up";
+    card.fill("txt_dr_maj/tq_tbox2", "15");
+    EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "Židle");
+
+    model.small->record().set("prefix", QString());
+    model.small->record().set("inv_cislo", qint64(0));
+    card.fill("txt_dr_maj/tq_tbox4", " ev-7 ");
+    EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "Stůl") << "found by its registration number";
+    model.small->record().set("prefix", QString());
+    model.small->record().set("inv_cislo", qint64(0));
+    card.fill("txt_dr_maj/tq_tbox4", "X-1");
+    EXPECT_EQ(prompts.takeSaid(), "Majetek s evidenčním číslem X-1 nebyl nalezen.");
+    EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "");
+    card.screenshot("txt_dr_maj");
 }
 
 } // namespace
