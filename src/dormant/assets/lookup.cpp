@@ -213,7 +213,8 @@ namespace {
 
 Binding propertyOf(AssetRecord& record, const QString& name)
 {
-    return {[&record, name] { return record.get(name); }, [&record, name](const Value& value) { record.set(name, value); }};
+    return {[&record, name] { return record.get(name); },
+            [&record, name](const Value& value) { record.set(name, value); }};
 }
 
 /// The ID of the first row of the alias that passes, or 0.
@@ -416,9 +417,9 @@ Item txt_dr_maj::content()
         display(Field::text("tq_tbox3", 40, "Popis"), [this] { return m_record->get("popis"); })
             .named("tq_tbox3")
             .enabledIf(false),
-        Line{field(evidencni, Field::text("tq_tbox4", 20, "Evidenční číslo"))
-                 .named("tq_tbox4")
-                 .onLeave([this] { kontrola_zadani(); }),
+        Line{field(evidencni, Field::text("tq_tbox4", 20, "Evidenční číslo")).named("tq_tbox4").onLeave([this] {
+                 kontrola_zadani();
+             }),
              button(" Vyhledat", "document-open",
                     [this] {
                         m_workspace.frm_reg("FMDRMAJ", {.id = numberOf(m_record->get("id")),

@@ -139,8 +139,8 @@ protected:
                                Field::text("popis", 40)},
                               {{{"id", 8}, {"prefix", "DM"}, {"inv_cislo", 15}, {"popis", "Židle"}},
                                {{"id", 9}, {"prefix", ""}, {"inv_cislo", 0}, {"popis", "Stůl"}}}));
-        adopt("STAV_EVC", rowsOf({Field::text("ev_cislo", 20), Field::integer("id_maj")},
-                                 {{{"ev_cislo", "Ev-7"}, {"id_maj", 9}}}));
+        adopt("STAV_EVC",
+              rowsOf({Field::text("ev_cislo", 20), Field::integer("id_maj")}, {{{"ev_cislo", "Ev-7"}, {"id_maj", 9}}}));
         adopt("STRED", rowsOf({Field::integer("id"), Field::number("cislo", 3), Field::text("kod2", 4),
                                Field::text("popis", 40)},
                               {}));

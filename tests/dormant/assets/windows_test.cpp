@@ -5,6 +5,7 @@
 #include "driver/window_test.h"
 #include "platform/files/files.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,24 @@ TEST_F(AssetWindowsTest, TheListsGridComesFromTheDescriptionAndItsKeysAreTheLibr
     list.focus("tq_grid1");
     list.pressShortcut("Ctrl+F");
     EXPECT_TRUE(searched) << "the grid searched its column";
+
+    frm_admin admin(context);
+    const auto rightClick = [&] {
+        const QRect cell = view.visualRect(view.model()->index(0, 1));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(view.viewport(), &click);
+    };
+    admin.std_hledani = false;
+    rightClick();
+    EXPECT_FALSE(context.frm_app.std_hledani) << "the program's grids follow the switch";
+    admin.std_hledani = true;
+    searched = false;
+    modals.onDialog("fm_hledej", [&](const Driver& search) {
+        searched = true;
+        search.press("Esc");
+    });
+    rightClick();
+    EXPECT_TRUE(searched);
 
     auto& window = dynamic_cast<fm_child&>(list.window());
     window.lpovol_escape = false;
