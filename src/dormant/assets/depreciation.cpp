@@ -253,7 +253,7 @@ Item cnt_nast_d::content()
                  .named("tq_cena1")
                  .label("")
                  .enabledIf([this] { return m_amountOn; }),
-             text("Kč").named("tq_label2")},
+             text("Kč").named("tq_label2").enabledIf([this] { return m_amountOn; })},
     };
 }
 
