@@ -71,17 +71,25 @@ bool reindexace(Context& context)
         context.prompts.stop(ExclusiveData::refusal, "Upozornění ... ");
         return false;
     }
-    SqlConnection& connection = context.db.connection();
+    std::vector<const Table*> tables;
+    for (const Table& table : dictionary())
+        tables.push_back(&table);
+    rebuildIndexes(context, context.db, tables);
+    return true;
+}
+
+void rebuildIndexes(Context& context, Database& database, const std::vector<const Table*>& tables)
+{
+    SqlConnection& connection = database.connection();
     const auto progress = context.prompts.progress("Reindexace datových souborů");
     int position = 0;
-    for (const Table& table : dictionary()) {
-        progress->show(++position * 100 / static_cast<int>(dictionary().size()),
-                       "Reindexuji tabulku " + table.name.toUpper());
-        createIndexes(connection, table);
-        connection.reindex(table.name);
+    for (const Table* table : tables) {
+        progress->show(++position * 100 / static_cast<int>(tables.size()),
+                       "Reindexuji tabulku " + table->name.toUpper());
+        createIndexes(connection, *table);
+        connection.reindex(table->name);
     }
     connection.compact();
-    return true;
 }
 
 } // namespace kovanta
