@@ -44,6 +44,8 @@ struct Cursor::State
     void take(Rows fresh)
     {
         rows = std::move(fresh);
+        dropped.clear();
+        rowOfKey.clear();
         isLoaded = true;
         ++generation;
         edits = {};
@@ -85,6 +87,68 @@ struct Cursor::State
         searchTexts = std::move(texts);
     }
 
+    QString searchTextOf(int row) const
+    {
+        QString text;
+        for (const QString& name : searchColumns)
+            text.append(searchableText(rows.value(row, rows.column(name)))).append(u'\n');
+        return searchForm(text);
+    }
+
+    bool isShowable(int row) { return !edits.isGone(row) && !dropped.contains(row); }
+    bool passes(int row) { return isShowable(row) && matchesSearch(row) && (!filter || filter(rows[row])); }
+
+    /// The order of `sortIndexes`: by the keys, and equal rows in their sequence.
+    bool precedes(int left, int right) const
+    {
+        for (const SortKey& key : order) {
+            const int column = rows.column(key.column);
+            const Value a = rows.value(left, column);
+            const Value b = rows.value(right, column);
+            int comparison = 0;
+            if (rows.fields()[column].isText())
+                comparison = czechCompare(a.text(), b.text());
+            else if (a.isDate() || b.isDate())
+                comparison = a.date() < b.date() ? -1 : (b.date() < a.date() ? 1 : 0);
+            else
+                comparison = a.decimal() < b.decimal() ? -1 : (b.decimal() < a.decimal() ? 1 : 0);
+            if (comparison != 0)
+                return key.order == Qt::AscendingOrder ? comparison < 0 : comparison > 0;
+        }
+        return left < right;
+    }
+
+    int rowWithKey(Id key)
+    {
+        if (rowOfKey.isEmpty()) {
+            const int column = rows.column(table->key.name);
+            for (int row = 0; row < rows.size(); ++row)
+                rowOfKey.insert(rows.value(row, column).integer(), row);
+        }
+        return rowOfKey.value(key, -1);
+    }
+
+    /// Takes the changed rows out of the order and puts them back where they now belong.
+    void rearrangeChanged(const QSet<int>& changed, int fallback)
+    {
+        if (sorted.empty())
+            return arrange(fallback);
+        const int current = currentRow();
+        const auto isChanged = [&](int row) { return changed.contains(row); };
+        std::erase_if(sorted, isChanged);
+        std::erase_if(shown, isChanged);
+        for (const int row : changed) {
+            if (!isShowable(row))
+                continue;
+            const auto precedesRow = [&](int other, int) { return precedes(other, row); };
+            sorted.insert(std::lower_bound(sorted.begin(), sorted.end(), row, precedesRow), row);
+            if (passes(row))
+                shown.insert(std::lower_bound(shown.begin(), shown.end(), row, precedesRow), row);
+        }
+        const auto kept = std::ranges::find(shown, current);
+        moveTo(kept == shown.end() ? fallback : static_cast<int>(kept - shown.begin()));
+    }
+
     /// Works out what is shown, staying on the current row if it can, else at `fallback`.
     void arrange(int fallback = 0)
     {
@@ -95,7 +159,7 @@ struct Cursor::State
         }
         std::vector<int> passing;
         for (const int row : sorted)
-            if (!edits.isGone(row) && matchesSearch(row) && (!filter || filter(rows[row])))
+            if (passes(row))
                 passing.push_back(row);
         const auto kept = std::ranges::find(passing, currentRow());
         const int at = kept == passing.end() ? fallback : static_cast<int>(kept - passing.begin());
@@ -124,6 +188,8 @@ struct Cursor::State
 
     Rows rows;
     PendingEdits edits;
+    QSet<int> dropped; ///< rows that a fresh reading no longer gave
+    QHash<Id, int> rowOfKey;
     std::vector<int> shown;
     int position = -1;
 
@@ -224,6 +290,61 @@ void Cursor::requery(Database& database, const Query& query)
     reload(loaderOf(database, query), &query.table(), query.writableColumns());
 }
 
+void Cursor::replaceRows(const QSet<Id>& keys, const Rows& fresh)
+{
+    if (!m_state->isLoaded)
+        return;
+    if (!m_state->hasKey())
+        throw Error(ErrorCode::Internal, "Seznam nemá klíč, podle kterého by mohl číst změněné řádky.");
+    rearrange([&](State& state) {
+        const int keyColumn = fresh.column(state.table->key.name);
+        std::vector<int> columns;
+        for (const Field& field : fresh.fields())
+            columns.push_back(state.rows.column(field.name));
+        QSet<int> changed;
+        QSet<Id> given;
+        for (const Row row : fresh) {
+            const Id key = row.value(keyColumn).integer();
+            given.insert(key);
+            int at = state.rowWithKey(key);
+            if (at < 0 || state.dropped.contains(at)) {
+                at = state.rows.append();
+                state.rowOfKey.insert(key, at);
+            }
+            for (int column = 0; column < std::ssize(columns); ++column)
+                state.rows.set(at, columns[column], row.value(column));
+            state.dropped.remove(at);
+            changed.insert(at);
+        }
+        for (const Id key : keys) {
+            if (const int at = state.rowWithKey(key); at >= 0 && !given.contains(key)) {
+                state.dropped.insert(at);
+                changed.insert(at);
+            }
+        }
+        if (!state.searchTexts.empty()) {
+            state.searchTexts.resize(state.rows.size());
+            for (const int row : changed)
+                state.searchTexts[row] = state.searchTextOf(row);
+        }
+        state.rearrangeChanged(changed, state.position);
+    });
+}
+
+QList<Id> Cursor::keysWhere(const QString& column, const QSet<Id>& values) const
+{
+    const State& state = loaded();
+    QList<Id> keys;
+    if (values.isEmpty() || !state.hasKey())
+        return keys;
+    const int index = state.rows.column(column);
+    const int key = state.rows.column(state.table->key.name);
+    for (int row = 0; row < state.rows.size(); ++row)
+        if (!state.dropped.contains(row) && values.contains(state.rows.value(row, index).integer()))
+            keys << state.rows.value(row, key).integer();
+    return keys;
+}
+
 const Table* Cursor::table() const
 {
     return m_state->table;
@@ -264,7 +385,7 @@ Rows Cursor::shown() const
 Rows Cursor::all() const
 {
     const State& state = loaded();
-    return state.rows.filtered([&](const Row& row) { return !state.edits.isGone(row.index()); });
+    return state.rows.filtered([&](const Row& row) { return !state.edits.isGone(row.index()) && !state.dropped.contains(row.index()); });
 }
 
 int Cursor::position() const

@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QObject>
+#include <QSet>
 
 namespace kovanta {
 
@@ -29,6 +30,12 @@ public:
     void requery();
     void requery(Loader load);
     void requery(Database& database, const Query& query);
+
+    /// Puts fresh copies of the rows with these keys in place of the old ones: a key that `fresh` lacks is no longer
+    /// shown, one that the cursor lacks is added. Order, filter, search and the current row stay; nothing else is read.
+    void replaceRows(const QSet<Id>& keys, const Rows& fresh);
+    /// The keys of the rows, shown or not, whose value in the column is one of these.
+    QList<Id> keysWhere(const QString& column, const QSet<Id>& values) const;
 
     const Table* table() const;
     const std::vector<Field>& fields() const;

@@ -43,6 +43,11 @@ public:
                           "and tablename <> 'commit_receipts'");
     }
 
+    QStringList indexNames() override
+    {
+        return fetchTexts("select indexname from pg_indexes where schemaname = current_schema()");
+    }
+
     std::vector<Field> columnsOf(const QString& table) override
     {
         std::vector<Field> fields;

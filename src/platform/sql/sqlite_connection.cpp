@@ -30,6 +30,8 @@ public:
         return fetchTexts("select name from sqlite_master where type = 'table' and name not like 'sqlite%'");
     }
 
+    QStringList indexNames() override { return fetchTexts("select name from sqlite_master where type = 'index'"); }
+
     std::vector<Field> columnsOf(const QString& table) override
     {
         std::vector<Field> fields;
