@@ -69,9 +69,9 @@ FollowedRows::Dependents FollowedRows::linkedBy(const QString& column) const
         for (const Id id : changed)
             linked.values.push_back(id);
         QList<Id> keys;
-        for (const Row row : m_database.connection().fetch("select " + key + " from " + sqlName(m_table.name)
-                                                               + " where " + linked.sql,
-                                                           linked.values, {m_table.key}))
+        for (const Row row :
+             m_database.connection().fetch("select " + key + " from " + sqlName(m_table.name) + " where " + linked.sql,
+                                           linked.values, {m_table.key}))
             keys << row.value(0).integer();
         return keys;
     };

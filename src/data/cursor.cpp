@@ -385,7 +385,8 @@ Rows Cursor::shown() const
 Rows Cursor::all() const
 {
     const State& state = loaded();
-    return state.rows.filtered([&](const Row& row) { return !state.edits.isGone(row.index()) && !state.dropped.contains(row.index()); });
+    return state.rows.filtered(
+        [&](const Row& row) { return !state.edits.isGone(row.index()) && !state.dropped.contains(row.index()); });
 }
 
 int Cursor::position() const

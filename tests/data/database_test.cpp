@@ -38,6 +38,8 @@ TEST_F(DatabaseTest, HasEveryDeclaredTableWithItsFirstIdAndDefaults)
     size_t fields = 0;
     for (const Table& table : dictionary()) {
         fields += table.fields.size();
+        if (table.name == u"zmeny") // each of the inserts before has written to it
+            continue;
         EXPECT_EQ(db.insert(table, {}), table.firstId) << table.name.toStdString();
         const Rows stored = db.fetch(Query(table.name));
         for (const Field& field : table.fields)
@@ -45,8 +47,8 @@ TEST_F(DatabaseTest, HasEveryDeclaredTableWithItsFirstIdAndDefaults)
                 EXPECT_EQ(stored[0].value(field.name), field.initialValue()) << field.name.toStdString();
             }
     }
-    EXPECT_EQ(dictionary().size(), 27u);
-    EXPECT_EQ(fields, 498u + 1);
+    EXPECT_EQ(dictionary().size(), 28u);
+    EXPECT_EQ(fields, 498u + 1 + 3);
     EXPECT_EQ(db.find<DodRow>(7)->mena, "Kč");
     EXPECT_THAT(errorOf([&] { soubory(office.location()); }).what(), HasSubstr("již existuje"));
 }

@@ -256,8 +256,7 @@ bool Faktura::Storno(Id invoice)
     }
 
     QList<Id> freed;
-    if (!Nacti(invoice)
-        || !transact([&](FakturyRow& note) { return storeCreditNote(invoice, date, note, freed); }))
+    if (!Nacti(invoice) || !transact([&](FakturyRow& note) { return storeCreditNote(invoice, date, note, freed); }))
         return false;
     emit m_context.events.invoiceCancelled(invoice, freed);
     return true;

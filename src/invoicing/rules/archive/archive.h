@@ -29,6 +29,7 @@ public:
 
 protected:
     Archive(Context& context, const Table& table, FollowedRows::Reader read);
+
 public:
     /// Reads the rows of the query, all or those of the given keys.
     static Rows fetch(Context& context, Query query, const std::optional<QList<Id>>& keys);
