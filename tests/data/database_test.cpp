@@ -53,6 +53,22 @@ TEST_F(DatabaseTest, HasEveryDeclaredTableWithItsFirstIdAndDefaults)
     EXPECT_THAT(errorOf([&] { soubory(office.location()); }).what(), HasSubstr("již existuje"));
 }
 
+TEST_F(DatabaseTest, AnEarlierDatabaseGetsTheMissingTablesColumnsAndIndexesAndKeepsItsRows)
+{
+    const Id order = db.insert(ObjednRow::table(), {{"popis_nakl", "Praha"}});
+    SqlConnection& connection = db.connection();
+    for (const char* sql : {"drop table zmeny", "drop index prij_fa_by_dat_zp", "alter table objedn drop column spz1"})
+        connection.command(sql);
+
+    EXPECT_EQ(upgradeStructure(db), (QStringList{"zmeny", "objedn.spz1", "prij_fa_by_dat_zp"}));
+    EXPECT_TRUE(upgradeStructure(db).isEmpty());
+    EXPECT_TRUE(connection.indexNames().contains("prij_fa_by_dat_zp"));
+    EXPECT_EQ(db.find<ObjednRow>(order)->popis_nakl, "Praha");
+    db.update<ObjednRow>(order, {{"spz1", "1A2 3456"}});
+    EXPECT_EQ(db.find<ObjednRow>(order)->spz1, "1A2 3456");
+    EXPECT_EQ(db.count<ZmenyRow>(), 1);
+}
+
 TEST_F(DatabaseTest, RecordsComeBackExactly)
 {
     ObjednRow order;
