@@ -28,8 +28,9 @@ struct Missing
     std::vector<const Table*> tables;
     std::vector<std::pair<const Table*, const Field*>> columns;
     std::vector<std::pair<const Table*, QStringList>> indexes;
+    std::vector<std::pair<const Table*, const Field*>> narrow;
 
-    bool isEmpty() const { return tables.empty() && columns.empty() && indexes.empty(); }
+    bool isEmpty() const { return tables.empty() && columns.empty() && indexes.empty() && narrow.empty(); }
 };
 
 Missing missingParts(SqlConnection& connection)
@@ -47,9 +48,13 @@ Missing missingParts(SqlConnection& connection)
         QSet<QString> columns;
         for (const Field& column : connection.columnsOf(table.name))
             columns.insert(column.name.toLower());
-        for (const Field& field : table.fields)
+        const QHash<QString, int> widths = connection.enforcedWidths(table.name);
+        for (const Field& field : table.fields) {
             if (!columns.contains(field.name.toLower()))
                 missing.columns.emplace_back(&table, &field);
+            else if (field.isText() && widths.value(field.name.toLower(), field.width) < field.width)
+                missing.narrow.emplace_back(&table, &field);
+        }
         for (const QStringList& index : table.indexes)
             if (!indexes.contains(SqlConnection::indexName(table.name, index).toLower()))
                 missing.indexes.emplace_back(&table, index);
@@ -76,6 +81,10 @@ QStringList upgradeStructure(Database& database)
     for (const auto& [table, field] : missing.columns) {
         connection.addColumn(table->name, *field);
         added << table->name + u'.' + field->name;
+    }
+    for (const auto& [table, field] : missing.narrow) {
+        connection.widen(table->name, *field);
+        added << table->name + u'.' + field->name + QString("(%1)").arg(field->width);
     }
     for (const auto& [table, index] : missing.indexes) {
         connection.createIndex(table->name, index);

@@ -67,6 +67,12 @@ TEST_F(DatabaseTest, AnEarlierDatabaseGetsTheMissingTablesColumnsAndIndexesAndKe
     db.update<ObjednRow>(order, {{"spz1", "1A2 3456"}});
     EXPECT_EQ(db.find<ObjednRow>(order)->spz1, "1A2 3456");
     EXPECT_EQ(db.count<ZmenyRow>(), 1);
+
+    if (onPostgreSql()) {
+        connection.command("alter table prij_fa alter column cislo_fa type varchar(5)");
+        EXPECT_EQ(upgradeStructure(db), QStringList{"prij_fa.cislo_fa(15)"});
+        EXPECT_EQ(connection.enforcedWidths("prij_fa").value("cislo_fa"), 15);
+    }
 }
 
 TEST_F(DatabaseTest, RecordsComeBackExactly)
