@@ -83,6 +83,7 @@ Cursor::Loader FollowedRows::loader()
         const qint64 end = journalEnd(m_database);
         Rows rows = m_read(std::nullopt);
         m_seen = end;
+        m_wasWhole = true;
         return rows;
     };
 }
@@ -118,6 +119,10 @@ void FollowedRows::catchUp(Cursor& cursor)
     if (!keys->isEmpty())
         reread(cursor, keys->values());
     m_seen = changes.upTo;
+    m_wasWhole = false;
+    m_lastChanged.clear();
+    for (const auto& [table, changed] : changes.keys)
+        m_lastChanged.insert(table);
 }
 
 void FollowedRows::reread(Cursor& cursor, const QList<Id>& keys)

@@ -55,6 +55,11 @@ public:
     /// Reads the given rows again and nothing else; the journal's position stays.
     void reread(Cursor& cursor, const QList<Id>& keys);
 
+    /// Whether the last reading was whole, or the last catching up found that the table was written.
+    bool sawChangesOf(const QString& table) const { return m_wasWhole || m_lastChanged.contains(table); }
+    /// Whether the cursor shows every save that has been committed.
+    bool isUpToDate() const { return m_seen >= 0 && m_seen == journalEnd(m_database); }
+
 private:
     /// The list's keys that the changes touch, or nothing when it must be read whole.
     std::optional<QSet<Id>> touched(const Changes& changes) const;
@@ -64,6 +69,8 @@ private:
     Reader m_read;
     std::map<QString, Dependents> m_joins;
     qint64 m_seen = -1;
+    bool m_wasWhole = true;
+    QSet<QString> m_lastChanged;
 };
 
 } // namespace kovanta

@@ -64,6 +64,8 @@ struct Cursor::State
     {
         rows.set(row, column, value);
         dropCaches();
+        if (hasKey() && column == rows.column(table->key.name))
+            rowOfKey.clear();
     }
 
     bool matchesSearch(int row)
@@ -128,15 +130,24 @@ struct Cursor::State
         return rowOfKey.value(key, -1);
     }
 
-    /// Takes the changed rows out of the order and puts them back where they now belong.
-    void rearrangeChanged(const QSet<int>& changed, int fallback)
+    /// Takes a row out of the order while its values are still those by which it was placed.
+    void takeOut(int row)
     {
-        if (sorted.empty())
-            return arrange(fallback);
-        const int current = currentRow();
-        const auto isChanged = [&](int row) { return changed.contains(row); };
-        std::erase_if(sorted, isChanged);
-        std::erase_if(shown, isChanged);
+        const auto takeFrom = [&](std::vector<int>& order) {
+            const auto at =
+                std::lower_bound(order.begin(), order.end(), row, [&](int other, int) { return precedes(other, row); });
+            if (at != order.end() && *at == row)
+                order.erase(at);
+            else // the order was made otherwise; it still holds the row at most once
+                std::erase(order, row);
+        };
+        takeFrom(sorted);
+        takeFrom(shown);
+    }
+
+    /// Puts the rows, taken out before their change, back where they now belong.
+    void putBack(const QSet<int>& changed, int current, int fallback)
+    {
         for (const int row : changed) {
             if (!isShowable(row))
                 continue;
@@ -145,8 +156,10 @@ struct Cursor::State
             if (passes(row))
                 shown.insert(std::lower_bound(shown.begin(), shown.end(), row, precedesRow), row);
         }
-        const auto kept = std::ranges::find(shown, current);
-        moveTo(kept == shown.end() ? fallback : static_cast<int>(kept - shown.begin()));
+        const auto kept = current < 0 ? shown.end()
+                                      : std::lower_bound(shown.begin(), shown.end(), current,
+                                                         [&](int other, int) { return precedes(other, current); });
+        moveTo(kept != shown.end() && *kept == current ? static_cast<int>(kept - shown.begin()) : fallback);
     }
 
     /// Works out what is shown, staying on the current row if it can, else at `fallback`.
@@ -297,29 +310,38 @@ void Cursor::replaceRows(const QSet<Id>& keys, const Rows& fresh)
     if (!m_state->hasKey())
         throw Error(ErrorCode::Internal, "Seznam nemá klíč, podle kterého by mohl číst změněné řádky.");
     rearrange([&](State& state) {
+        const int current = state.currentRow();
+        const bool inOrder = !state.sorted.empty();
         const int keyColumn = fresh.column(state.table->key.name);
         std::vector<int> columns;
         for (const Field& field : fresh.fields())
             columns.push_back(state.rows.column(field.name));
         QSet<int> changed;
+        const auto change = [&](int row) {
+            if (inOrder && !changed.contains(row) && !state.dropped.contains(row))
+                state.takeOut(row);
+            changed.insert(row);
+        };
         QSet<Id> given;
         for (const Row row : fresh) {
             const Id key = row.value(keyColumn).integer();
             given.insert(key);
             int at = state.rowWithKey(key);
-            if (at < 0 || state.dropped.contains(at)) {
+            if (at >= 0) {
+                change(at);
+            } else {
                 at = state.rows.append();
                 state.rowOfKey.insert(key, at);
+                changed.insert(at);
             }
             for (int column = 0; column < std::ssize(columns); ++column)
                 state.rows.set(at, columns[column], row.value(column));
             state.dropped.remove(at);
-            changed.insert(at);
         }
         for (const Id key : keys) {
             if (const int at = state.rowWithKey(key); at >= 0 && !given.contains(key)) {
+                change(at);
                 state.dropped.insert(at);
-                changed.insert(at);
             }
         }
         if (!state.searchTexts.empty()) {
@@ -327,8 +349,20 @@ void Cursor::replaceRows(const QSet<Id>& keys, const Rows& fresh)
             for (const int row : changed)
                 state.searchTexts[row] = state.searchTextOf(row);
         }
-        state.rearrangeChanged(changed, state.position);
+        if (inOrder)
+            state.putBack(changed, current, state.position);
+        else
+            state.arrange(state.position);
     });
+}
+
+int Cursor::rowCount() const
+{
+    const State& state = loaded();
+    int count = 0;
+    for (int row = 0; row < state.rows.size(); ++row)
+        count += state.edits.isGone(row) || state.dropped.contains(row) ? 0 : 1;
+    return count;
 }
 
 QList<Id> Cursor::keysWhere(const QString& column, const QSet<Id>& values) const
@@ -417,6 +451,14 @@ int Cursor::find(const RowFilter& passes) const
 
 bool Cursor::seek(const QString& field, const Value& value)
 {
+    if (State& state = loaded(); state.hasKey() && field.compare(state.table->key.name, Qt::CaseInsensitive) == 0) {
+        const int row = state.rowWithKey(value.integer());
+        const auto at = std::ranges::find(state.shown, row);
+        if (row < 0 || at == state.shown.end())
+            return false;
+        setPosition(static_cast<int>(at - state.shown.begin()));
+        return true;
+    }
     const int index = column(field);
     const Value wanted = fields()[index].normalized(value);
     const int found = find([&](const Row& row) { return row.value(index) == wanted; });

@@ -34,6 +34,8 @@ public:
     /// Puts fresh copies of the rows with these keys in place of the old ones: a key that `fresh` lacks is no longer
     /// shown, one that the cursor lacks is added. Order, filter, search and the current row stay; nothing else is read.
     void replaceRows(const QSet<Id>& keys, const Rows& fresh);
+    /// The rows that are not removed, whatever the filter.
+    int rowCount() const;
     /// The keys of the rows, shown or not, whose value in the column is one of these.
     QList<Id> keysWhere(const QString& column, const QSet<Id>& values) const;
 

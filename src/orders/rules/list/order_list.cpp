@@ -93,6 +93,9 @@ Id OrderList::current() const
 
 qint64 OrderList::storedCount() const
 {
+    // A list that shows every dispatcher's orders and every save holds them all.
+    if (m_context.frm_app.vratpovolenedispecery().isEmpty() && m_rows.isUpToDate())
+        return m_cursor.rowCount();
     return m_context.db.count<ObjednRow>(whereYear(m_year));
 }
 
@@ -106,8 +109,9 @@ void OrderList::refresh_p_objedn(Id order)
     // The marked rows are read again as well, so that they come unmarked.
     const QList<Id> marked = m_marked.values();
     m_marked.clear();
-    m_numbers = OrderNumbers(m_context.db);
     reload();
+    if (m_rows.sawChangesOf("dod"))
+        m_numbers = OrderNumbers(m_context.db);
     m_rows.reread(m_cursor, listed(marked));
     if (order != 0)
         m_cursor.seek("id", order);
