@@ -120,6 +120,29 @@ struct Cursor::State
         return left < right;
     }
 
+    /// Changes a row through `write`. Where it still belongs at the same place, the position at which it is shown (-1
+    /// when it is not shown); else nothing, and the row is as it was written but still in its old place.
+    std::optional<int> updateInPlace(int row, const std::function<void()>& write)
+    {
+        const auto precedesRow = [&](int other, int) { return precedes(other, row); };
+        const auto find = [&](const std::vector<int>& order) {
+            const auto at = std::lower_bound(order.begin(), order.end(), row, precedesRow);
+            return at != order.end() && *at == row ? at : std::ranges::find(order, row);
+        };
+        const auto fits = [&](const std::vector<int>& order, std::vector<int>::const_iterator at) {
+            return (at == order.begin() || precedes(*(at - 1), row))
+                   && (at + 1 == order.end() || precedes(row, *(at + 1)));
+        };
+        const auto sortedAt = find(sorted);
+        const auto shownAt = find(shown);
+        const bool wasShown = shownAt != shown.end();
+        write();
+        if (sortedAt == sorted.end() || !fits(sorted, sortedAt) || wasShown != passes(row)
+            || (wasShown && !fits(shown, shownAt)))
+            return std::nullopt;
+        return wasShown ? static_cast<int>(shownAt - shown.begin()) : -1;
+    }
+
     int rowWithKey(Id key)
     {
         if (rowOfKey.isEmpty()) {
@@ -128,38 +151,6 @@ struct Cursor::State
                 rowOfKey.insert(rows.value(row, column).integer(), row);
         }
         return rowOfKey.value(key, -1);
-    }
-
-    /// Takes a row out of the order while its values are still those by which it was placed.
-    void takeOut(int row)
-    {
-        const auto takeFrom = [&](std::vector<int>& order) {
-            const auto at =
-                std::lower_bound(order.begin(), order.end(), row, [&](int other, int) { return precedes(other, row); });
-            if (at != order.end() && *at == row)
-                order.erase(at);
-            else // the order was made otherwise; it still holds the row at most once
-                std::erase(order, row);
-        };
-        takeFrom(sorted);
-        takeFrom(shown);
-    }
-
-    /// Puts the rows, taken out before their change, back where they now belong.
-    void putBack(const QSet<int>& changed, int current, int fallback)
-    {
-        for (const int row : changed) {
-            if (!isShowable(row))
-                continue;
-            const auto precedesRow = [&](int other, int) { return precedes(other, row); };
-            sorted.insert(std::lower_bound(sorted.begin(), sorted.end(), row, precedesRow), row);
-            if (passes(row))
-                shown.insert(std::lower_bound(shown.begin(), shown.end(), row, precedesRow), row);
-        }
-        const auto kept = current < 0 ? shown.end()
-                                      : std::lower_bound(shown.begin(), shown.end(), current,
-                                                         [&](int other, int) { return precedes(other, current); });
-        moveTo(kept != shown.end() && *kept == current ? static_cast<int>(kept - shown.begin()) : fallback);
     }
 
     /// Works out what is shown, staying on the current row if it can, else at `fallback`.
@@ -307,53 +298,123 @@ void Cursor::replaceRows(const QSet<Id>& keys, const Rows& fresh)
 {
     if (!m_state->isLoaded)
         return;
-    if (!m_state->hasKey())
+    State& state = *m_state;
+    if (!state.hasKey())
         throw Error(ErrorCode::Internal, "Seznam nemá klíč, podle kterého by mohl číst změněné řádky.");
-    rearrange([&](State& state) {
-        const int current = state.currentRow();
-        const bool inOrder = !state.sorted.empty();
-        const int keyColumn = fresh.column(state.table->key.name);
-        std::vector<int> columns;
-        for (const Field& field : fresh.fields())
-            columns.push_back(state.rows.column(field.name));
-        QSet<int> changed;
-        const auto change = [&](int row) {
-            if (inOrder && !changed.contains(row) && !state.dropped.contains(row))
-                state.takeOut(row);
-            changed.insert(row);
-        };
-        QSet<Id> given;
-        for (const Row row : fresh) {
-            const Id key = row.value(keyColumn).integer();
-            given.insert(key);
-            int at = state.rowWithKey(key);
-            if (at >= 0) {
-                change(at);
-            } else {
-                at = state.rows.append();
-                state.rowOfKey.insert(key, at);
-                changed.insert(at);
-            }
-            for (int column = 0; column < std::ssize(columns); ++column)
-                state.rows.set(at, columns[column], row.value(column));
+    const int keyColumn = fresh.column(state.table->key.name);
+    std::vector<int> columns;
+    for (const Field& field : fresh.fields())
+        columns.push_back(state.rows.column(field.name));
+
+    // Where each fresh row goes, and which rows are gone.
+    std::vector<std::pair<int, int>> writes; // the cursor's row, the fresh row
+    QSet<int> changed;
+    QSet<int> gone;
+    QSet<Id> given;
+    for (const Row row : fresh) {
+        const Id key = row.value(keyColumn).integer();
+        given.insert(key);
+        writes.emplace_back(state.rowWithKey(key), row.index());
+    }
+    for (const Id key : keys)
+        if (const int at = state.rowWithKey(key); at >= 0 && !given.contains(key))
+            gone.insert(at);
+
+    const int current = state.currentRow();
+    const bool inOrder = !state.sorted.empty();
+    const auto write = [&](int at, int row) {
+        for (int column = 0; column < std::ssize(columns); ++column)
+            state.rows.set(at, columns[column], fresh.value(row, column));
+    };
+    std::vector<int> inPlace; // shown rows that changed without moving
+    for (auto& [at, row] : writes) {
+        if (at < 0) {
+            at = state.rows.append();
+            state.rowOfKey.insert(fresh.value(row, keyColumn).integer(), at);
+            write(at, row);
+            changed.insert(at);
+        } else if (!inOrder || state.dropped.contains(at) || changed.contains(at)) {
+            write(at, row);
             state.dropped.remove(at);
+            changed.insert(at);
+        } else if (const auto position = state.updateInPlace(at, [&] { write(at, row); })) {
+            if (*position >= 0)
+                inPlace.push_back(at);
+        } else {
+            hide(at);
+            changed.insert(at);
         }
-        for (const Id key : keys) {
-            if (const int at = state.rowWithKey(key); at >= 0 && !given.contains(key)) {
-                change(at);
-                state.dropped.insert(at);
-            }
-        }
-        if (!state.searchTexts.empty()) {
-            state.searchTexts.resize(state.rows.size());
-            for (const int row : changed)
-                state.searchTexts[row] = state.searchTextOf(row);
-        }
-        if (inOrder)
-            state.putBack(changed, current, state.position);
-        else
-            state.arrange(state.position);
-    });
+    }
+    for (const int at : gone) {
+        if (inOrder && !changed.contains(at) && !state.dropped.contains(at))
+            hide(at);
+        changed.insert(at);
+        state.dropped.insert(at);
+    }
+    if (!state.searchTexts.empty()) {
+        state.searchTexts.resize(state.rows.size());
+        for (const int row : changed)
+            state.searchTexts[row] = state.searchTextOf(row);
+    }
+
+    if (!inOrder) {
+        rearrange([&](State& arranged) { arranged.arrange(arranged.position); });
+        return;
+    }
+    const int before = state.position;
+    for (const int row : changed)
+        reveal(row);
+    for (const int row : inPlace) {
+        const auto at = std::lower_bound(state.shown.begin(), state.shown.end(), row,
+                                         [&](int other, int) { return state.precedes(other, row); });
+        emit valueChanged(static_cast<int>(at - state.shown.begin()), 0);
+    }
+    const auto kept = current < 0 ? state.shown.end()
+                                  : std::lower_bound(state.shown.begin(), state.shown.end(), current,
+                                                     [&](int other, int) { return state.precedes(other, current); });
+    state.moveTo(kept != state.shown.end() && *kept == current ? static_cast<int>(kept - state.shown.begin()) : before);
+    if (changed.contains(current) || state.currentRow() != current || state.position != before)
+        emit currentChanged();
+}
+
+void Cursor::hide(int row)
+{
+    State& state = *m_state;
+    const auto precedesRow = [&](int other, int) { return state.precedes(other, row); };
+    const auto find = [&](std::vector<int>& order) {
+        const auto at = std::lower_bound(order.begin(), order.end(), row, precedesRow);
+        // An order made otherwise still holds the row at most once.
+        return at != order.end() && *at == row ? at : std::ranges::find(order, row);
+    };
+    if (const auto at = find(state.sorted); at != state.sorted.end())
+        state.sorted.erase(at);
+    const auto at = find(state.shown);
+    if (at == state.shown.end())
+        return;
+    const int position = static_cast<int>(at - state.shown.begin());
+    emit aboutToRemove(position);
+    state.shown.erase(at);
+    if (state.position > position || state.position == static_cast<int>(state.shown.size()))
+        --state.position;
+    emit removed(position);
+}
+
+void Cursor::reveal(int row)
+{
+    State& state = *m_state;
+    if (!state.isShowable(row))
+        return;
+    const auto precedesRow = [&](int other, int) { return state.precedes(other, row); };
+    state.sorted.insert(std::lower_bound(state.sorted.begin(), state.sorted.end(), row, precedesRow), row);
+    if (!state.passes(row))
+        return;
+    const auto at = std::lower_bound(state.shown.begin(), state.shown.end(), row, precedesRow);
+    const int position = static_cast<int>(at - state.shown.begin());
+    emit aboutToInsert(position);
+    state.shown.insert(at, row);
+    if (state.position >= position || state.position < 0)
+        ++state.position;
+    emit inserted(position);
 }
 
 int Cursor::rowCount() const

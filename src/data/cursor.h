@@ -91,6 +91,11 @@ signals:
     void aboutToReset();
     void reset();
     void valueChanged(int position, int column);
+    /// Around one row that comes into view or leaves it while the others keep their order.
+    void aboutToInsert(int position);
+    void inserted(int position);
+    void aboutToRemove(int position);
+    void removed(int position);
     /// The current row is another row, or there is none any more.
     void currentChanged();
 
@@ -101,6 +106,9 @@ private:
     /// Makes a change of the shown rows between the signals that announce it.
     void rearrange(const std::function<void(State&)>& change);
     void reload(Loader load, const Table* table, std::optional<QStringList> writable);
+    /// Takes a row out of view, or puts it into view, telling the grid of that one row.
+    void hide(int row);
+    void reveal(int row);
     /// After the commit: nothing is pending, and the appended rows learn their keys and their owner.
     void settle(const std::map<int, Id>& keys, const NamedValues& owner);
 
