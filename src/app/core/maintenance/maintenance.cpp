@@ -3,6 +3,7 @@
 #include "app/core/context.h"
 #include "app/core/maintenance/live_data.h"
 #include "app/core/maintenance/staging.h"
+#include "data/change_journal.h"
 #include "data/schema.h"
 #include "platform/sql/connection.h"
 
@@ -55,6 +56,9 @@ bool openDatabase(Context& context)
         return false;
     }
     context.db.open(location);
+    upgradeStructure(context.db);
+    // A list in a program that was started the day before may still need yesterday's changes.
+    clearChangesBefore(context.db, QDate::currentDate().addDays(-1));
     deliverWaitingFiles(context);
     // Only a program that was killed leaves such folders, and only another program could still be using one.
     if (context.db.lockOutOthers())
