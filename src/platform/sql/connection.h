@@ -91,6 +91,10 @@ protected:
 
     virtual Login login() = 0;
     virtual Error describe(const QSqlError& error) const = 0;
+    /// Runs a query through the engine's own interface, over the live connection's handle, and reads its result.
+    virtual Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) = 0;
+    /// Frees what `read` keeps of the present connection; called before it closes.
+    virtual void forgetStatements() noexcept {}
     virtual QVariant fraction(const Decimal& number) const = 0;
     virtual QString keyDefinition() const = 0;
     virtual void startWriting(const QStringList& tables) = 0;
@@ -104,12 +108,15 @@ protected:
     bool tryCommand(const QString& sql) noexcept;
     QStringList fetchTexts(const QString& sql, const Values& values = {});
     void disconnect();
+    /// The live connection's own handle of its engine, such as `sqlite3*`, under one of the names of its type.
+    void* handle(const QByteArrayList& types) const;
     bool holds(qint64 key, Lock lock) const { return m_locks.contains({key, static_cast<int>(lock)}); }
 
 private:
     struct Link;
 
     void connect();
+    void dropLink() noexcept;
     void attempt(const QString& sql, const std::function<void()>& statement);
     QSqlQuery& run(const QString& sql, const Values& values);
     QVariant bindable(const Value& value) const;

@@ -33,18 +33,18 @@ int czechCompare(const QString& left, const QString& right)
     return collator().compare(left, right);
 }
 
-std::vector<qint64> czechRanks(const std::vector<QString>& texts)
+std::vector<qint64> czechRanks(const std::vector<QByteArrayView>& texts)
 {
-    QHash<QStringView, int> numberOfText;
+    QHash<QByteArrayView, int> numberOfText;
     numberOfText.reserve(std::ssize(texts));
     std::vector<QCollatorSortKey> keys;
     std::vector<qint64> ranks;
     ranks.reserve(texts.size());
-    for (const QString& text : texts) {
+    for (const QByteArrayView text : texts) {
         auto known = numberOfText.constFind(text);
         if (known == numberOfText.constEnd()) {
             known = numberOfText.insert(text, static_cast<int>(keys.size()));
-            keys.push_back(collator().sortKey(text));
+            keys.push_back(collator().sortKey(QString::fromUtf8(text)));
         }
         ranks.push_back(*known);
     }
