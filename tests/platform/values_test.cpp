@@ -85,6 +85,21 @@ TEST(Rows, SortInCzechOrderAndKeepTheSequenceOfEquals)
     EXPECT_EQ(shown.join(u' '), "Cibulka4 Čech2 Čech5 Hora3 Chalupa1 Ibl0");
 }
 
+TEST(Rows, KeepEditedTextsTrimmedAndApartFromTheirNeighbours)
+{
+    Rows rows({Field::text("nazev", 20), Field::integer("id")});
+    for (const char* name : {"Žluťoučký  ", "", "Ábel"})
+        rows.append({{"nazev", name}, {"id", rows.size()}});
+    rows.set(1, "nazev", "Čáp 😀 ");
+    rows.set(0, "nazev", "  ");
+    rows.set(2, "nazev", "Ábelová");
+
+    QStringList shown;
+    for (const Row row : rows.sorted({{"nazev", Qt::DescendingOrder}}).picked({0, 2, 1}))
+        shown.append(row.text("nazev") + u'|' + QString::number(row.integer("id")));
+    EXPECT_EQ(shown.join(u' '), "Čáp 😀|1 |0 Ábelová|2");
+}
+
 TEST(CodePages, CarryCzechLetters)
 {
     EXPECT_EQ(encode(u"Žluť €😀", CodePage::Windows1250), "\x8elu\x9d \x80?");

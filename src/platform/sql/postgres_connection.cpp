@@ -51,7 +51,8 @@ QByteArray serverText(const Value& value)
     if (value.isFlag())
         return value.flag() ? "t" : "f";
     if (value.isNumber())
-        return value.decimal().scale() == 0 ? QByteArray::number(value.integer()) : value.decimal().toString().toLatin1();
+        return value.decimal().scale() == 0 ? QByteArray::number(value.integer())
+                                            : value.decimal().toString().toLatin1();
     return value.date().isValid() ? value.date().toString(Qt::ISODate).toLatin1() : QByteArray();
 }
 
@@ -153,8 +154,7 @@ private:
         // The types are left to the server, as Qt's driver leaves them when it prepares a statement.
         if (!PQsendQueryParams(server, numberedPlaceholders(sql).constData(), static_cast<int>(parameters.size()),
                                nullptr, parameters.data(), nullptr, nullptr, 0))
-            throw describe(QSqlError(QString(), QString::fromUtf8(PQerrorMessage(server)),
-                                     QSqlError::ConnectionError));
+            throw describe(QSqlError(QString(), QString::fromUtf8(PQerrorMessage(server)), QSqlError::ConnectionError));
         PQsetSingleRowMode(server);
         ResultBuilder result(fields);
         std::optional<QSqlError> failed;
@@ -163,8 +163,7 @@ private:
             if (status == PGRES_SINGLE_TUPLE)
                 readRow(part, result);
             else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && !failed)
-                failed = QSqlError(QString(), QString::fromUtf8(PQresultErrorMessage(part)),
-                                   QSqlError::StatementError,
+                failed = QSqlError(QString(), QString::fromUtf8(PQresultErrorMessage(part)), QSqlError::StatementError,
                                    QString::fromLatin1(PQresultErrorField(part, PG_DIAG_SQLSTATE)));
             PQclear(part);
         }

@@ -169,8 +169,9 @@ private:
             } else if (value.isFlag()) {
                 bound = sqlite3_bind_int64(statement, place, value.flag());
             } else if (value.isNumber()) {
-                bound = value.decimal().scale() == 0 ? sqlite3_bind_int64(statement, place, value.integer())
-                                                     : sqlite3_bind_double(statement, place, value.decimal().toDouble());
+                bound = value.decimal().scale() == 0
+                            ? sqlite3_bind_int64(statement, place, value.integer())
+                            : sqlite3_bind_double(statement, place, value.decimal().toDouble());
             } else if (value.date().isValid()) {
                 const QByteArray day = value.date().toString(Qt::ISODate).toLatin1();
                 bound = sqlite3_bind_text(statement, place, day.constData(), static_cast<int>(day.size()),
