@@ -139,11 +139,15 @@ QSqlQuery& SqlConnection::run(const QString& sql, const Values& values)
 qint64 SqlConnection::execute(const QString& sql, const Values& values)
 {
     qint64 found = 0;
-    attempt(sql, [&] {
-        QSqlQuery& query = run(sql, values);
-        found = query.numRowsAffected();
-        query.finish();
-    });
+    attempt(sql, [&] { found = write(sql, values); });
+    return found;
+}
+
+qint64 SqlConnection::write(const QString& sql, const Values& values)
+{
+    QSqlQuery& query = run(sql, values);
+    const qint64 found = query.numRowsAffected();
+    query.finish();
     return found;
 }
 

@@ -93,7 +93,9 @@ protected:
     virtual Error describe(const QSqlError& error) const = 0;
     /// Runs a query through the engine's own interface, over the live connection's handle, and reads its result.
     virtual Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) = 0;
-    /// Frees what `read` keeps of the present connection; called before it closes.
+    /// Runs a statement that returns no rows, and returns the number of rows that it found.
+    virtual qint64 write(const QString& sql, const Values& values);
+    /// Frees what `read` and `write` keep of the present connection; called before it closes.
     virtual void forgetStatements() noexcept {}
     virtual QVariant fraction(const Decimal& number) const = 0;
     virtual QString keyDefinition() const = 0;

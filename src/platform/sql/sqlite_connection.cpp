@@ -125,6 +125,21 @@ private:
         return result.take();
     }
 
+    /// Through SQLite's own interface too: a copy of a database is mostly this.
+    qint64 write(const QString& sql, const Values& values) override
+    {
+        sqlite3* const database = static_cast<sqlite3*>(handle({"sqlite3*"}));
+        sqlite3_stmt* const statement = prepared(database, sql);
+        const StatementReset reset{statement};
+        bind(database, statement, values);
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        if (step != SQLITE_DONE)
+            throw failure(database);
+        return sqlite3_changes64(database);
+    }
+
     static void readCell(sqlite3_stmt* statement, int column, ResultBuilder& result)
     {
         switch (sqlite3_column_type(statement, column)) {
