@@ -128,6 +128,11 @@ void ResultBuilder::real(int column, double number)
 
 Rows ResultBuilder::take()
 {
+    // A list holds its rows for long, and growing has left up to half as much again unused.
+    for (Rows::Cells& cells : m_columns) {
+        cells.texts.shrink();
+        cells.numbers.shrink_to_fit();
+    }
     return {m_fields, std::move(m_columns), std::exchange(m_size, 0)};
 }
 

@@ -55,6 +55,12 @@ void TextColumn::append(QByteArrayView utf8)
     m_cells.push_back(stored(utf8));
 }
 
+void TextColumn::shrink()
+{
+    m_bytes.shrink_to_fit();
+    m_cells.shrink_to_fit();
+}
+
 void TextColumn::set(int row, QByteArrayView utf8)
 {
     m_cells[row] = stored(utf8);

@@ -59,6 +59,8 @@ public:
     /// The same text as the row before, without a second copy.
     void repeat() { m_cells.push_back(m_cells.back()); }
     void resize(int rows) { m_cells.resize(rows); }
+    /// Gives back the room kept for growth.
+    void shrink();
     void set(int row, QByteArrayView utf8);
     TextColumn picked(const std::vector<int>& rows) const;
 
