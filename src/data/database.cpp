@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/schema.h"
+#include "data/table_registry.h"
 #include "platform/files/files.h"
 #include "platform/sql/connection.h"
 
@@ -17,7 +18,7 @@ constexpr int lockTries = 3;
 qint64 recordLockKey(const Table& table, Id key)
 {
     constexpr int keyBits = 40;
-    return ((&table - dictionary().data() + 1) << keyBits) + key;
+    return (tableNumber(table) << keyBits) + key;
 }
 
 QString databaseFile(const DatabaseLocation& location)
@@ -172,8 +173,11 @@ void Database::watchStatements(std::function<void(const QString&)> watcher)
 Transaction Database::begin(const QStringList& tables)
 {
     QStringList names;
-    for (const QString& table : tables)
-        names << tableNamed(table).name;
+    // A table that is handed in rather than declared is named as it stands.
+    for (const QString& table : tables) {
+        const Table* known = findTable(table);
+        names << (known ? known->name : table.toLower());
+    }
     connection().beginWriting(names);
     m_state->waiting.emplace_back();
     return Transaction(*this);
@@ -229,6 +233,12 @@ AdvisoryLock Database::rlock(const Table& table, Id key)
             return lock;
         QThread::msleep(lockWait.count() / (lockTries - 1));
     }
+}
+
+AdvisoryLock Database::lockTable(const Table& table)
+{
+    // No row has the key 0, so the table's own lock key is free.
+    return rlock(table, 0);
 }
 
 AdvisoryLock Database::lockOutOthers()

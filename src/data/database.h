@@ -68,6 +68,11 @@ public:
 
     /// Locks one row against other workstations' `rlock`. Null when one of them still holds it after three tries.
     [[nodiscard]] AdvisoryLock rlock(const Table& table, Id key);
+    /// Locks a whole table against other workstations' `lockTable`, across calls and dialogs, and never as an open
+    /// transaction. Each result is one holding: the lock ends when the last holding of this connection is dropped, so
+    /// dropping one never frees what another window holds. Null when another workstation still holds it after three
+    /// tries. Like `rlock` it keeps out only those who ask for it too.
+    [[nodiscard]] AdvisoryLock lockTable(const Table& table);
     /// The exclusive presence lock. Null while another program has the database open; else none can open it.
     [[nodiscard]] AdvisoryLock lockOutOthers();
 

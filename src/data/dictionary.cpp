@@ -1,6 +1,7 @@
 #include "data/dictionary.h"
 
 #include "data/records.h"
+#include "data/table_registry.h"
 #include "platform/error.h"
 
 // Records are plain structs, but some of their members' types make offsetof only conditionally supported.
@@ -108,6 +109,13 @@ int Table::indexOf(const QString& fieldName) const
     return index;
 }
 
+const Relation* Table::relationTo(const QString& parent) const
+{
+    const auto found = std::ranges::find_if(
+        relations, [&](const Relation& relation) { return relation.parent.compare(parent, Qt::CaseInsensitive) == 0; });
+    return found == relations.end() ? nullptr : &*found;
+}
+
 const std::vector<Table>& dictionary()
 {
     static const std::vector<Table> tables = describeTables();
@@ -119,6 +127,8 @@ const Table& tableNamed(const QString& name)
     for (const Table& table : dictionary())
         if (table.name.compare(name, Qt::CaseInsensitive) == 0)
             return table;
+    if (const Table* registered = registeredTable(name))
+        return *registered;
     throw Error(ErrorCode::Internal, "Tabulka " + name + " neexistuje.");
 }
 

@@ -17,6 +17,14 @@ struct Tag
     QStringList fields;
 };
 
+/// A field of a table leads to a row of another table, the parent, by the parent's field (its `id` unless named).
+struct Relation
+{
+    QString field;
+    QString parent;
+    QString parentField = "id";
+};
+
 /// The description of one table, and of where its fields lie in its record type.
 struct Table
 {
@@ -27,6 +35,7 @@ struct Table
     std::vector<Tag> tags;
     std::vector<QStringList> indexes; ///< the columns that rows are looked up by
     Field key;                        ///< `id`, or the hidden sequence column `seq`; it gives the stored order
+    std::vector<Relation> relations;  ///< at most one per parent; the office's tables declare none
 
     std::vector<size_t> offsets;
     size_t keyOffset = 0;
@@ -38,12 +47,14 @@ struct Table
     /// An unknown name throws.
     const Field& field(const QString& fieldName) const;
     int indexOf(const QString& fieldName) const;
+    /// The relation to that parent, or null.
+    const Relation* relationTo(const QString& parent) const;
 };
 
 /// All tables, in the order of creation.
 const std::vector<Table>& dictionary();
 
-/// The table of that name, in any letter case. An unknown name throws.
+/// The table of that name, in any letter case: of the dictionary, or one registered beside it. An unknown name throws.
 const Table& tableNamed(const QString& name);
 
 } // namespace kovanta

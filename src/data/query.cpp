@@ -31,9 +31,28 @@ Condition operator&&(const Condition& left, const Condition& right)
 
 Query::Query(const QString& table) : m_table(&tableNamed(table)) {}
 
+Query::Query(const Table& table) : m_table(&table) {}
+
+Query& Query::joinRelated(const QString& parent, JoinKind kind)
+{
+    return joinRelated(tableNamed(parent), kind);
+}
+
+Query& Query::joinRelated(const Table& parent, JoinKind kind)
+{
+    const Relation* relation = m_table->relationTo(parent.name);
+    if (!relation)
+        throw Error(ErrorCode::Internal, "Tabulka " + m_table->name + " nemá vazbu na tabulku " + parent.name + ".");
+    const QString alias = parent.name;
+    const QString on = sqlName(alias) + u'.' + sqlName(parent.field(relation->parentField).name) + " = "
+                       + sqlName(m_table->name) + u'.' + sqlName(m_table->field(relation->field).name);
+    m_joins.push_back({&parent, alias, on, kind == JoinKind::Inner});
+    return *this;
+}
+
 Query& Query::join(const QString& table, SqlLiteral alias, SqlLiteral on)
 {
-    m_joins.push_back({&tableNamed(table), alias.toString().toLower(), on.toString()});
+    m_joins.push_back({&tableNamed(table), alias.toString().toLower(), on.toString(), false});
     return *this;
 }
 
@@ -140,7 +159,8 @@ QString Query::sql() const
         columns << column.sql;
     QString sql = "select " + columns.join(", ") + " from " + sqlName(m_table->name);
     for (const Join& join : m_joins)
-        sql += " left join " + sqlName(join.table->name) + u' ' + sqlName(join.alias) + " on " + join.on;
+        sql += (join.inner ? " join " : " left join ") + sqlName(join.table->name) + u' ' + sqlName(join.alias) + " on "
+               + join.on;
     if (!m_condition.sql.isEmpty())
         sql += " where " + m_condition.sql;
     sql += " order by " + sqlName(m_table->name) + u'.' + sqlName(m_table->key.name);

@@ -48,6 +48,14 @@ class Query
 {
 public:
     explicit Query(const QString& table);
+    /// Over a table that is handed in: it must outlive the query and the cursors over it.
+    explicit Query(const Table& table);
+
+    enum class JoinKind { Inner, Outer };
+    /// Joins a table along the first table's relation to it, under the parent's own name as the alias. A table that it
+    /// has no relation to throws. An outer join gives empty values where no parent row is found.
+    Query& joinRelated(const Table& parent, JoinKind kind = JoinKind::Outer);
+    Query& joinRelated(const QString& parent, JoinKind kind = JoinKind::Outer);
 
     /// A left outer join: where it finds no row, its columns hold empty values.
     Query& join(const QString& table, SqlLiteral alias, SqlLiteral on);
@@ -79,6 +87,7 @@ private:
         const Table* table;
         QString alias;
         QString on;
+        bool inner;
     };
 
     struct Column

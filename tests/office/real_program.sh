@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the built program in an empty folder on a virtual screen, logs in with real keys and ends it from the menu.
+# Starts the built program in an empty folder on a virtual screen, logs in with real keys, works the order card and
+# ends it from the menu.
 set -euo pipefail
 
 if [[ -z ${ON_VIRTUAL_SCREEN:-} ]]; then
@@ -59,8 +60,38 @@ start
 answer 'Kovanta' Return x Return Return
 work
 
+# The order card on the keyboard alone, in an office given a firm and a series of order numbers.
+sql() { python3 -c 'import sqlite3, sys; c = sqlite3.connect("DATA/KOVANTA.DB"); print(*(c.execute(sys.argv[1]).fetchone() or [""])); c.commit()' "$1"; }
+check() { [[ $2 == "$3" ]] || { echo "$1: '$2', not '$3'" >&2; exit 1; }; }
+no_question() { ! xdotool search --onlyvisible --name '^Dotaz' >/dev/null 2>&1 || { echo "$1: a question came up" >&2; exit 1; }; }
+sql "insert into crady (id, popis, ncislo) values (1, 'Objednávky', 1)"
+sql "insert into dod (id, nazev1, id_crady, mena) values (1, 'Spedice', 1, 'Kč')"
+start
+answer 'Kovanta' Return x Return Return
+answer 'Kovanta' Return
+answer 'Upozornění' Return
+answer 'Kovanta - přihlášený uživatel: Jana' F6
+# A new order, Ctrl+S and Enter: stored.
+sleep 1 && xdotool key ctrl+n && sleep 0.5 && xdotool key Return && sleep 1 && xdotool key ctrl+s
+answer 'Dotaz' Return
+sleep 1 && check 'Ctrl+S and Enter' "$(sql 'select count(*) from objedn')" 1
+today=$(sql 'select datum from objedn')
+# Typed, Esc and Enter: the card stays with what was typed, which a save then stores.
+xdotool key ctrl+o && sleep 1 && xdotool type --delay 50 '6.3.' && xdotool key Escape
+answer 'Dotaz' Return
+sleep 1 && check 'Esc and Enter' "$(sql 'select datum from objedn')" "$today"
+xdotool key ctrl+s
+answer 'Dotaz' Return
+sleep 1 && check 'the kept edit' "$(sql 'select datum from objedn')" "${today:0:4}-03-06"
+# An unedited stored order closes on Esc without a question: what follows goes to the list, not to a card.
+xdotool key ctrl+o && sleep 1 && xdotool key Escape && sleep 1 && no_question 'Esc'
+xdotool type --delay 50 '7.4.' && xdotool key ctrl+s && sleep 1 && no_question 'after Esc'
+check 'after Esc' "$(sql 'select datum from objedn')" "${today:0:4}-03-06"
+xdotool key alt+k Return
+wait "$running"
+
 log=$(iconv -f cp1250 -t utf-8 'chyby.!!!')
 session=$'\r\n[0-9.:-]{19} Chyba:    0 - Přihlášení uživatele 1 Jana PROGRAM: [^\r]*'
 session+=$'\r\n[0-9.:-]{19} Chyba:    0 - Odhlášení uživatele 1 Jana PROGRAM: [^\r]*'
-[[ $log =~ ^$session$session$ && -s DATA/KOVANTA.DB ]]
+[[ $log =~ ^$session$session$session$ && -s DATA/KOVANTA.DB ]]
 cmp -s 'chyby.!!!' HELP/*.'!!!'

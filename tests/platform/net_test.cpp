@@ -3,7 +3,10 @@
 #include "platform/net/http.h"
 #include "platform/net/smtp.h"
 #include "support/loopback.h"
+#include "support/memory.h"
 #include "support/printers.h"
+
+#include <QElapsedTimer>
 
 namespace kovanta {
 namespace {
@@ -34,6 +37,29 @@ TEST(Http, SilenceAndACutOffBodyAreNoAnswer)
     server.respond = [](auto) { return LoopbackHttp::response(200, "a whole body").chopped(3); };
     EXPECT_FALSE(exchangeHttp({server.address()}).arrived());
     EXPECT_FALSE(exchangeHttp({QUrl::fromLocalFile(QFileInfo("CMakeLists.txt").absoluteFilePath())}).arrived());
+}
+
+TEST(Http, AnEndlessAnswerEndsInTimeAndHoldsLittleMemory)
+{
+    for (const char* endless : {"body", "header"}) {
+        SCOPED_TRACE(endless);
+        const LoopbackScript server("support/endless_http_server.py", {endless});
+        const qint64 before = peakMemorySinceLastCall();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(exchangeHttp({.url = QUrl("http://127.0.0.1:" + server.port()), .timeLimit = 2s}).arrived());
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_LT(peakMemorySinceLastCall() - before, 64 << 20);
+    }
+}
+
+TEST(Http, TakesAnAnswerUpToSixteenMegabytes)
+{
+    LoopbackHttp server;
+    for (const qint64 size : {3 << 20, 16 << 20, (16 << 20) + 1}) {
+        server.answer(200, QByteArray(size, 'a'));
+        EXPECT_EQ(exchangeHttp({server.address()}).body.size(), size > 16 << 20 ? 0 : size) << size;
+    }
 }
 
 TEST(FtpClient, MovesFilesInTheCurrentFolder)

@@ -2,6 +2,7 @@
 #include "services/rates/rates.h"
 #include "services/service_test.h"
 #include "services/startup/daily_checks.h"
+#include "support/memory.h"
 
 namespace kovanta {
 namespace {
@@ -85,6 +86,17 @@ TEST_F(RatesTest, StartUpAsksOnlyOnceWhenTheBankDoesNotAnswer)
 
     letTimeRunOut();
     runDailyChecks(context);
+    EXPECT_EQ(prompts.takeSaid(), "Spojení na server ČNB se nezdařilo.");
+    EXPECT_EQ(db.count<KurzyRow>(), 0);
+}
+
+TEST_F(RatesTest, AnEndlessAnswerAtStartFillsNoMemory)
+{
+    const LoopbackScript endless("support/endless_http_server.py", {"body"});
+    configure("services", "rates", "http://127.0.0.1:" + endless.port() + "/list.txt");
+    const qint64 before = peakMemorySinceLastCall();
+    runDailyChecks(context);
+    EXPECT_LT(peakMemorySinceLastCall() - before, 64 << 20);
     EXPECT_EQ(prompts.takeSaid(), "Spojení na server ČNB se nezdařilo.");
     EXPECT_EQ(db.count<KurzyRow>(), 0);
 }

@@ -1,6 +1,7 @@
 #include "data/copying/copy.h"
 
 #include "data/schema.h"
+#include "data/table_registry.h"
 #include "platform/sql/connection.h"
 #include "platform/values/dates.h"
 
@@ -159,12 +160,20 @@ void copyDatabase(const Source& source, Database& target, const CopyOptions& opt
 {
     Transaction transaction = target.begin({});
     int done = 0;
-    for (const Table& table : dictionary()) {
+    const std::vector<const Table*> tables = officeTables();
+    for (const Table* table : tables) {
         if (options.onTable)
-            options.onTable(table, done++ * 100 / static_cast<int>(dictionary().size()));
-        copyTable(source, target.connection(), table, options);
+            options.onTable(*table, done++ * 100 / static_cast<int>(tables.size()));
+        copyTable(source, target.connection(), *table, options);
     }
     transaction.commit();
+}
+
+void copyTable(const Source& source, Database& target, const Table& table, const CopyOptions& options)
+{
+    if (!target.inTransaction())
+        throw Error(ErrorCode::Internal, "Tabulku " + table.name + " lze kopírovat jen v transakci.");
+    copyTable(source, target.connection(), table, options);
 }
 
 void saveSnapshot(Database& database, const QString& folder, CopyOptions options)

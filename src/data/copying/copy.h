@@ -13,10 +13,15 @@ struct CopyOptions
     std::function<void(const Table&, Id stored, Id derived)> onCounterMismatch;
 };
 
-/// Makes every table of `target` anew, in the dictionary's structure, and fills it from `source` by field names.
+/// Makes every table of `target` anew (those of the dictionary and those registered as the office's data), in their
+/// declared structure, and fills it from `source` by field names.
 /// Ids, stored order and counters are kept; a missing field takes its default, a changed one is converted.
 /// It is one transaction, or a part of the caller's. Backup, restore, repair and take-over are all this.
 void copyDatabase(const Source& source, Database& target, const CopyOptions& options = {});
+
+/// Makes one table of `target` anew in its declared structure and fills it from `source`, as `copyDatabase` does
+/// each of its tables, in the caller's transaction. The source must not read from the table that is made anew.
+void copyTable(const Source& source, Database& target, const Table& table, const CopyOptions& options = {});
 
 /// Copies the data of one moment into a new SQLite database in `folder`.
 void saveSnapshot(Database& database, const QString& folder, CopyOptions options = {});

@@ -159,7 +159,9 @@ bool Faktura::Ulozeni()
     const bool stored = transact([this](FakturyRow& saved) {
         if (!m_context.db.find<DodRow>(id_firma))
             return missingFirmMessage(id_firma);
-        QString refusal = id == 0 ? storeNew(saved) : storeEdits(saved);
+        QString refusal = refusalOfMissingCustomer();
+        if (refusal.isEmpty())
+            refusal = id == 0 ? storeNew(saved) : storeEdits(saved);
         if (refusal.isEmpty() && !je_storno)
             refusal = linkOrders(saved);
         if (refusal.isEmpty() && isManual())
@@ -169,6 +171,16 @@ bool Faktura::Ulozeni()
     if (stored)
         emit m_context.events.invoiceSaved(id);
     return stored;
+}
+
+QString Faktura::refusalOfMissingCustomer() const
+{
+    // An older invoice may name a customer deleted long ago; a new one, or one given another customer, may not. An
+    // invoice written by hand may have none.
+    if ((id != 0 && id_zakaz == m_loaded.id_zakaz) || (id_zakaz == 0 && isManual())
+        || m_context.db.count<ZakazRow>(where("id = ?", id_zakaz)) > 0)
+        return {};
+    return "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.";
 }
 
 QString Faktura::drawNumber(FakturyRow& saved)

@@ -54,6 +54,7 @@ private:
     /// Runs `write` in one transaction and takes over the row and the lines that it stored. What `write` returns is
     /// the reason to give up.
     bool transact(const std::function<QString(FakturyRow& saved)>& write);
+    QString refusalOfMissingCustomer() const;
     QString drawNumber(FakturyRow& saved);
     QString storeNew(FakturyRow& saved);
     QString storeEdits(FakturyRow& saved);

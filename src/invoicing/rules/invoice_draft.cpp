@@ -358,11 +358,12 @@ void InvoiceDraft::reloadCustomer()
 
 bool InvoiceDraft::save()
 {
-    reloadCustomer();
+    // The save itself tells of a customer who is gone.
     if (!faktura.Ulozeni()) {
         m_context.prompts.warn("Faktura nebyla uložena!");
         return false;
     }
+    reloadCustomer();
     faktura.Tisk();
     if (faktura.export_ && m_context.osecurity.allows(Right::EditClosedDocuments)) {
         m_context.prompts.warn("Faktura již byla exportována do účetního programu. Nezapomeňte případné změny provést "

@@ -90,6 +90,10 @@ bool PrijFa::Ulozeni()
 QString PrijFa::store(PrijFaRow& saved)
 {
     Database& db = m_context.db;
+    // An older invoice may name a partner deleted long ago; only one picked here must still be there.
+    if (id_zakaz != 0 && (id == 0 || id_zakaz != m_loaded.id_zakaz)
+        && db.count<ZakazRow>(where("id = ?", id_zakaz)) == 0)
+        return "Dodavatel přijaté faktury byl mezitím vymazán ze seznamu zákazníků. Faktura nebyla uložena.";
     if (id != 0) {
         if (db.update(m_loaded, saved))
             return {};

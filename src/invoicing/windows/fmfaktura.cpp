@@ -29,7 +29,25 @@ bool FmFaktura::Init()
         {"Faktura", invoicePage()}, {"Texty na fakturu", textsPage()}, {"Mýtné a jiné příplatky", tollsPage()}};
     pages.tabs->setTabEnabled(pages.tabs->count() - 1, !m_invoice.isManual());
     setContent(m_invoice.isManual() ? Column{tall(pages, 0), linesBlock(), buttons()} : Column{pages, buttons()});
+    m_opened = m_invoice;
+    m_openedCustomer = {m_customer, m_branch};
+    m_openedLines = linesTyped();
     return true;
+}
+
+QStringList FmFaktura::linesTyped() const
+{
+    QStringList lines;
+    for (const Row line : m_invoice.pom_telo.all())
+        lines.append(line.text("popis"));
+    return lines;
+}
+
+bool FmFaktura::holdsUserEdits()
+{
+    // A manual invoice opens with one empty line to type into.
+    return FakturyRow(m_invoice) != m_opened || std::pair(m_customer, m_branch) != m_openedCustomer
+           || linesTyped() != m_openedLines || m_tolls.hasPendingEdits();
 }
 
 bool FmFaktura::start()

@@ -30,6 +30,8 @@ private:
     /// A box that the check may send the user to.
     Editor& checked(Editor& box);
     bool kontrola();
+    bool holdsUserEdits() override;
+    QStringList linesTyped() const;
 
     const FormArguments m_arguments;
     InvoiceDraft m_draft;
@@ -41,6 +43,10 @@ private:
     Id m_branch = 0;
     int m_language = 0;
     QHash<QString, Editor*> m_checkedBoxes;
+    /// The invoice and its customer as the window showed them first.
+    FakturyRow m_opened;
+    std::pair<Id, Id> m_openedCustomer;
+    QStringList m_openedLines;
 };
 
 } // namespace kovanta

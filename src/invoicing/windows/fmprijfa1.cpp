@@ -21,6 +21,7 @@ bool FmPrijFa1::Init()
     }
     if (loPrijFa.mena.trimmed().isEmpty())
         loPrijFa.checkCurrency();
+    m_opened = loPrijFa;
 
     bind(loPrijFa);
     setContent(Column{
@@ -31,7 +32,7 @@ bool FmPrijFa1::Init()
         Line{
             Stretch(),
             button(" Uložení", "document-save", [this] { save(); }),
-            button(" Konec bez uložení", "dialog-cancel", [this] { Release(); }).key("Esc").skipsRules(),
+            button(" Konec bez uložení", "dialog-cancel", [this] { Release(); }).skipsRules(),
         },
     });
     return true;

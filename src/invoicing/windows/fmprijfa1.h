@@ -16,9 +16,11 @@ private:
     Item details();
     Item issuer();
     void save();
+    bool holdsUserEdits() override { return loPrijFa != m_opened; }
 
     const FormArguments m_arguments;
     PrijFa loPrijFa;
+    PrijFaRow m_opened; ///< as the card showed it first
 };
 
 } // namespace kovanta

@@ -6,6 +6,7 @@
 #include "data/views.h"
 #include "orders/rules/commission.h"
 #include "orders/rules/order_number.h"
+#include "orders/rules/places.h"
 #include "partners/rules/own_firm.h"
 
 #include <QRegularExpression>
@@ -54,6 +55,31 @@ QString textOfIdList(Database& database, const QString& ids, int language)
         }
     }
     return texts.join(", ");
+}
+
+/// What the user may still change on an invoiced order without the right to edit closed documents: the own firm and the
+/// further places. The lists of surcharges and received invoices stay open too.
+bool staysOpenWhenInvoiced(const QString& name)
+{
+    static const QStringList open = [] {
+        QStringList names{"id_firma"};
+        const ObjednRow order;
+        const auto add = [&](const auto member) {
+            names.append(ObjednRow::table().fields[RecordView(order).fieldAt(&(order.*member))].name);
+        };
+        for (const auto& further : {places::furtherLoadings, places::furtherUnloadings}) {
+            for (const Place& place : further) {
+                add(place.date);
+                add(place.time);
+                add(place.country);
+                add(place.postCode);
+                add(place.town);
+                add(place.code);
+            }
+        }
+        return names;
+    }();
+    return open.contains(name);
 }
 
 } // namespace
@@ -133,17 +159,22 @@ bool Objednavka::PovinnePolozky() const
 bool Objednavka::Ulozeni()
 {
     ObjednRow saved = *this;
+    m_refusedEdits = false;
     if (!m_context.tq.save({"objedn", "crady", "mytne", "prij_fa", "prilohy"}, [&] { return store(saved); }))
         return false;
     ObjednRow::operator=(m_loaded = saved);
     newAttachments.clear();
     rememberInvoices();
+    if (m_refusedEdits)
+        m_context.prompts.warn(invoicedMeanwhile);
     emit m_context.events.orderSaved(id);
     return true;
 }
 
 QString Objednavka::store(ObjednRow& saved)
 {
+    if (const QString missing = refusalOfMissingPartners(); !missing.isEmpty())
+        return missing;
     const DodRow settings = firmOf(m_context.db, id_firma);
     takeSkontoTerms(saved, settings);
     const QString refusal = id == 0 ? storeNew(saved, settings) : storeEdits(saved, settings);
@@ -179,13 +210,36 @@ QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
         return refusal;
 
     const bool repriced = provize != m_loaded.provize || obch_prov != m_loaded.obch_prov;
-    const NamedValues edits = RecordView(saved).changesSince(m_loaded);
+    NamedValues edits = RecordView(saved).changesSince(m_loaded);
+    // Another workstation may have invoiced the order since this one loaded it. Had it been invoiced before, its card
+    // would have left open only what may still change.
+    if (stored->id_fa != 0 && m_loaded.id_fa == 0 && !m_context.osecurity.allows(Right::EditClosedDocuments)) {
+        const auto frozen = [](const NamedValue& edit) { return !staysOpenWhenInvoiced(edit.name); };
+        // The save's own skonto terms are frozen too, but the user is told only of what he changed.
+        m_refusedEdits = std::ranges::any_of(RecordView(*this).changesSince(m_loaded), frozen);
+        std::erase_if(edits, frozen);
+    }
     saved = *stored;
     RecordRef(saved).assign(edits);
     // An invoice may have carried its rate into the order since the commission was computed here.
     if (repriced && *stored != m_loaded)
         kovanta::VypocetProvize(saved, settings);
     m_context.db.update(*stored, saved);
+    return {};
+}
+
+QString Objednavka::refusalOfMissingPartners() const
+{
+    // An older order may name a partner deleted long ago; only a link made here must point to somebody.
+    const auto missing = [this](Id ObjednRow::*link) {
+        const Id partner = this->*link;
+        return partner != 0 && (id == 0 || partner != m_loaded.*link)
+               && m_context.db.count<ZakazRow>(where("id = ?", partner)) == 0;
+    };
+    if (missing(&ObjednRow::id_zakaz))
+        return "Zákazník objednávky byl mezitím vymazán ze seznamu zákazníků. Objednávka nebyla uložena.";
+    if (missing(&ObjednRow::id_dopr))
+        return "Přepravce objednávky byl mezitím vymazán ze seznamu zákazníků. Objednávka nebyla uložena.";
     return {};
 }
 

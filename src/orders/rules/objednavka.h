@@ -9,6 +9,7 @@ namespace kovanta {
 
 inline constexpr char exportedInvoiceStays[] =
     "Přijatá faktura již byla exportována do účetnictví. Není ji proto možné smazat.";
+inline constexpr char invoicedMeanwhile[] = "Objednávka byla mezitím vyfakturována. Změny nebyly uloženy.";
 
 /// One transport order, with its surcharges and received invoices.
 class Objednavka : public ObjednRow
@@ -30,7 +31,8 @@ public:
     /// False, after listing them, when mandatory fields are empty.
     bool PovinnePolozky() const;
     /// Numbers a new order and stores it with its lists in one transaction. Of a stored order only what was edited is
-    /// written. False, after a message, when nothing was stored.
+    /// written; once it is invoiced, without the right to edit closed documents, only what its card leaves open then,
+    /// and the user is told of the rest. False, after a message, when nothing was stored.
     bool Ulozeni();
 
     QString VratCisloObjednavky() const;
@@ -67,10 +69,13 @@ private:
     void storeLists(ObjednRow& saved);
     /// Somebody may have exported a received invoice that was changed or deleted here.
     QString refusalOfExportedInvoices() const;
+    /// Somebody may have deleted a partner that was picked here.
+    QString refusalOfMissingPartners() const;
 
     Context& m_context;
     ObjednRow m_loaded;
-    Rows m_unexportedInvoices; ///< as loaded
+    Rows m_unexportedInvoices;   ///< as loaded
+    bool m_refusedEdits = false; ///< by the last save, of an order invoiced meanwhile
     mutable std::optional<std::pair<Id, DodRow>> m_firm;
 };
 

@@ -65,4 +65,11 @@ CURLcode CurlSession::perform()
     return curl_easy_perform(m_handle);
 }
 
+long CurlSession::responseCode() const
+{
+    long code = 0;
+    curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &code);
+    return code;
+}
+
 } // namespace kovanta

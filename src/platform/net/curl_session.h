@@ -40,6 +40,8 @@ public:
     void receiveInto(QIODevice& target);
     void sendFrom(QIODevice& source);
     CURLcode perform();
+    /// The status line's code of the last answer.
+    long responseCode() const;
 
 private:
     CURL* m_handle;

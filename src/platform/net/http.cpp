@@ -1,42 +1,70 @@
 #include "platform/net/http.h"
 
+#include "platform/error.h"
+#include "platform/net/curl_session.h"
+
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
+#include <QThread>
 
 namespace kovanta {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr qint64 largestAnswer = 16 << 20;
+/// libcurl itself refuses a header line of more than 100 kB; this bounds the lines together.
+constexpr qint64 largestHead = 256 << 10;
 
-QNetworkReply* send(QNetworkAccessManager& network, const HttpRequest& request)
+/// What has arrived so far.
+struct Arrival
 {
-    QNetworkRequest message(request.url);
-    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (request.contentType.isEmpty())
-        return network.get(message);
-    message.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
-    return network.post(message, request.body);
+    QByteArray body;
+    qint64 head = 0;
+};
+
+/// Answering less than `count` ends the exchange.
+size_t takeBody(char* bytes, size_t, size_t count, void* arrival)
+{
+    QByteArray& body = static_cast<Arrival*>(arrival)->body;
+    if (body.size() + qint64(count) > largestAnswer)
+        return 0;
+    body.append(bytes, qsizetype(count));
+    return count;
 }
 
-void waitFor(QNetworkReply& reply, std::chrono::milliseconds timeLimit)
+size_t takeHeader(char*, size_t, size_t count, void* arrival)
 {
-    QEventLoop loop;
-    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (reply.bytesAvailable() > largestAnswer)
-            loop.quit();
-    });
-    QTimer::singleShot(timeLimit, &loop, &QEventLoop::quit);
-    if (!reply.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    qint64& head = static_cast<Arrival*>(arrival)->head;
+    head += qint64(count);
+    return head > largestHead ? 0 : count;
 }
 
-/// Qt numbers the faults of the connection below those that merely echo an HTTP status.
-bool connectionFailed(const QNetworkReply& reply)
+/// Runs on its own thread; libcurl keeps to the time limit and to the sizes above.
+HttpAnswer exchange(const HttpRequest& request)
 {
-    return reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
+    CurlSession session(std::chrono::ceil<std::chrono::seconds>(request.timeLimit));
+    session.prepare(request.url.toEncoded());
+    Arrival arrival;
+    session.set(CURLOPT_TIMEOUT_MS, long(request.timeLimit.count()));
+    session.set(CURLOPT_WRITEFUNCTION, takeBody);
+    session.set(CURLOPT_WRITEDATA, &arrival);
+    session.set(CURLOPT_HEADERFUNCTION, takeHeader);
+    session.set(CURLOPT_HEADERDATA, &arrival);
+    session.set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // Never from an encrypted address to a plain one.
+    session.set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.scheme() == u"https" ? "https" : "http,https");
+    session.set(CURLOPT_FOLLOWLOCATION, 1L);
+    session.set(CURLOPT_MAXREDIRS, 10L);
+    // Without waiting for a "100 Continue" that not every server sends.
+    const CurlList headers({"Content-Type: " + QString::fromLatin1(request.contentType), "Expect:"});
+    if (!request.contentType.isEmpty()) {
+        session.set(CURLOPT_HTTPHEADER, headers.get());
+        session.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        session.set(CURLOPT_POSTFIELDS, request.body.constData());
+    }
+    if (session.perform() != CURLE_OK)
+        return {};
+    return {int(session.responseCode()), std::move(arrival.body)};
 }
 
 } // namespace
@@ -45,12 +73,20 @@ HttpAnswer exchangeHttp(const HttpRequest& request)
 {
     if (request.url.scheme() != u"http" && request.url.scheme() != u"https")
         return {};
-    QNetworkAccessManager network;
-    const std::unique_ptr<QNetworkReply> reply(send(network, request));
-    waitFor(*reply, request.timeLimit);
-    if (!reply->isFinished() || connectionFailed(*reply))
-        return {};
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    HttpAnswer answer;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            answer = exchange(request);
+        } catch (const Error&) {
+            answer = {};
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    return answer;
 }
 
 } // namespace kovanta

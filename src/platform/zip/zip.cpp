@@ -59,32 +59,42 @@ ZipReader::~ZipReader()
     zip_discard(m_archive);
 }
 
-QStringList ZipReader::names() const
+QList<ZipContent> ZipReader::contents() const
 {
-    QStringList names;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(m_archive, 0); ++index)
-        names << QString::fromUtf8(zip_get_name(m_archive, index, 0));
-    return names;
+    QList<ZipContent> contents;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(m_archive, 0); ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(m_archive, index, 0, &stat) != 0)
+            throw unreadable(m_path);
+        contents.append({QString::fromUtf8(stat.name), qint64(stat.size), qint64(stat.comp_size)});
+    }
+    return contents;
 }
 
-void ZipReader::unpack(const QString& name, const std::function<void(QByteArrayView)>& take) const
+void ZipReader::unpack(qint64 index, const std::function<void(QByteArrayView)>& take) const
 {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(m_archive, name.toUtf8().constData(), 0),
-                                                                   zip_fclose);
+    zip_stat_t stat;
+    if (zip_stat_index(m_archive, index, 0, &stat) != 0)
+        throw unreadable(m_path);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(m_archive, index, 0), zip_fclose);
     QByteArray buffer(1 << 16, Qt::Uninitialized);
+    zip_uint64_t unpacked = 0;
     while (const zip_int64_t length = entry ? zip_fread(entry.get(), buffer.data(), buffer.size()) : -1) {
-        if (length < 0)
+        if (length < 0 || unpacked + length > stat.size)
             throw unreadable(m_path);
+        unpacked += length;
         take({buffer.constData(), length});
     }
+    if (unpacked != stat.size)
+        throw unreadable(m_path);
 }
 
-void ZipReader::extract(const QString& name, const QString& target) const
+void ZipReader::extract(int index, const QString& target) const
 {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw unwritable(target);
-    unpack(name, [&](QByteArrayView bytes) {
+    unpack(index, [&](QByteArrayView bytes) {
         if (file.write(bytes.data(), bytes.size()) != bytes.size())
             throw unwritable(target);
     });
@@ -92,10 +102,18 @@ void ZipReader::extract(const QString& name, const QString& target) const
         throw unwritable(target);
 }
 
+void ZipReader::extract(const QString& name, const QString& target) const
+{
+    const zip_int64_t index = zip_name_locate(m_archive, name.toUtf8().constData(), 0);
+    if (index < 0)
+        throw unreadable(m_path);
+    extract(int(index), target);
+}
+
 void ZipReader::verify() const
 {
-    for (const QString& name : names())
-        unpack(name, [](QByteArrayView) {});
+    for (zip_int64_t index = 0; index < zip_get_num_entries(m_archive, 0); ++index)
+        unpack(index, [](QByteArrayView) {});
 }
 
 } // namespace kovanta

@@ -18,6 +18,14 @@ struct ZipEntry
 /// Packs the files at the highest compression. An archive at `path` is replaced only by a complete one. Throws.
 void writeZip(const QString& path, const QList<ZipEntry>& entries);
 
+/// An entry as the archive states it.
+struct ZipContent
+{
+    QString name; ///< as it stands in the archive: never use one as a path unchecked
+    qint64 size = 0;
+    qint64 packedSize = 0;
+};
+
 /// Reads a zip archive. A missing, cut-off or foreign file throws, and so does an entry whose checksum is wrong.
 class ZipReader
 {
@@ -26,15 +34,17 @@ public:
     ZipReader(const ZipReader&) = delete;
     ~ZipReader();
 
-    /// As they stand in the archive: never use one as a path unchecked.
-    QStringList names() const;
-    /// Writes one entry to the file `target`, wholly or not at all.
+    /// In the archive's order.
+    QList<ZipContent> contents() const;
+    /// Writes the entry of that place in `contents` to the file `target`, wholly or not at all. An entry that unpacks
+    /// to more or less than its stated size is damaged: no more than that size is ever unpacked, and none is kept.
+    void extract(int index, const QString& target) const;
     void extract(const QString& name, const QString& target) const;
     /// Unpacks every entry, keeping nothing.
     void verify() const;
 
 private:
-    void unpack(const QString& name, const std::function<void(QByteArrayView)>& take) const;
+    void unpack(qint64 index, const std::function<void(QByteArrayView)>& take) const;
 
     QString m_path;
     struct zip* m_archive;

@@ -91,8 +91,19 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ChildWindow::escape()
 {
-    if (xx_povol_esc)
+    if (!xx_povol_esc)
+        return;
+    if (isTyping() || holdsUserEdits())
+        leaveOnEscape();
+    else
         release_form();
+}
+
+void ChildWindow::leaveOnEscape()
+{
+    if ((isTyping() || holdsUserEdits()) && !prompts().confirm(leavingUnsavedQuestion, Answer::No))
+        return;
+    Release();
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event)

@@ -5,6 +5,9 @@
 
 namespace kovanta {
 
+/// What Esc asks on a card whose edits it would drop.
+inline constexpr char leavingUnsavedQuestion[] = "Opravdu chcete ukončit formulář bez uložení provedených změn ?";
+
 /// A non-modal window inside the main window (`fmchild`): the base of every list and card.
 class ChildWindow : public Window
 {
@@ -25,6 +28,12 @@ public:
 protected:
     /// The last word before the user closes it.
     virtual bool mayClose() { return true; }
+    /// Whether the user has edited anything here that closing would drop. A card that answers it is not closed by Esc
+    /// without a question; one that is new or copied counts as unedited until he types.
+    virtual bool holdsUserEdits() { return false; }
+    /// Esc on a card: with the user's edits, it asks first (No being the default) and then drops them; without, it
+    /// closes at once. Either way nothing is saved and no rule of the focused box runs.
+    void leaveOnEscape();
     /// The user has come back to it from another window.
     virtual void activated() {}
     /// For a list worked from one control, mostly its grid. Back from another window the focus lands there, where the

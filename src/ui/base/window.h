@@ -17,6 +17,8 @@ public:
     void refresh();
     /// Runs the leave rules of the focused control, as before every save. False when they refuse.
     bool commitFocused();
+    /// Whether the focused box holds what the user is typing.
+    bool isTyping() const { return m_focus.current() && m_focus.current()->isTyping(); }
     /// Runs the rules of a control that has just lost the focus, without waiting for the event loop. False when they
     /// have taken the focus back.
     bool followFocus() { return m_focus.settle(); }

@@ -41,6 +41,8 @@ public:
     virtual void entered() {}
     /// Takes over what was typed and runs the rules. False keeps the focus here.
     virtual bool leave() { return true; }
+    /// Whether it holds what the user has typed and not yet left.
+    virtual bool isTyping() const { return false; }
     /// A key that the focused widget did not want. True when it was used.
     virtual bool handleKey(const QKeySequence& key);
     /// From now on it only shows.

@@ -78,6 +78,7 @@ public:
     void lock() override { readOnly(); }
     void entered() override;
     bool leave() override;
+    bool isTyping() const override { return m_typing; }
     bool handleKey(const QKeySequence& key) override;
 
 protected:

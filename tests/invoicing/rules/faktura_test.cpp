@@ -44,6 +44,37 @@ TEST_F(FakturaTest, RefusedSaveWritesNothing)
     }
 }
 
+TEST_F(FakturaTest, ACustomerDeletedMeanwhileIsRefusedWithoutDrawingANumber)
+{
+    const ZakazRow gone = addPartner(db, "Zrušený");
+    const Id order = sample.addOrder({{"id_zakaz", gone.id}}).id;
+    db.remove<ZakazRow>(gone.id);
+    const QString before = dumpOf(db);
+    const auto draft = draftOf({order});
+    prompts.takeSaid();
+    EXPECT_FALSE(draft->faktura.Ulozeni());
+    EXPECT_EQ(prompts.takeSaid(), "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.");
+    EXPECT_EQ(dumpOf(db), before) << "no number drawn, no invoice row";
+
+    InvoiceDraft manual(context);
+    manual.startManual();
+    manual.faktura.id_zakaz = addPartner(db, "Další").id;
+    db.remove<ZakazRow>(manual.faktura.id_zakaz);
+    EXPECT_FALSE(manual.faktura.Ulozeni());
+    manual.faktura.id_zakaz = 0;
+    EXPECT_TRUE(manual.faktura.Ulozeni()) << "one written by hand may have no customer";
+
+    // An invoice whose customer was deleted long after it was written stays correctable.
+    const auto kept = draftOf({sample.addOrder().id});
+    ASSERT_TRUE(kept->faktura.Ulozeni());
+    db.remove<ZakazRow>(sample.customer.id);
+    Faktura correction(context, kept->faktura.id);
+    prompts.takeSaid();
+    correction.text = "Oprava";
+    EXPECT_TRUE(correction.Ulozeni());
+    EXPECT_EQ(stored(kept->faktura.id).text, "Oprava");
+}
+
 TEST_F(FakturaTest, OfTwoWorkstationsInvoicingOneOrderAtOnceOneSucceeds)
 {
     const Id order = sample.addOrder().id;

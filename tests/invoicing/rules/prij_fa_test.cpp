@@ -22,6 +22,26 @@ TEST_F(PrijFaTest, NewInvoiceGetsTheCarriersPriceAndARate)
     }
 }
 
+TEST_F(PrijFaTest, AnIssuerDeletedMeanwhileIsRefusedUnlessTheInvoiceNamedHimBefore)
+{
+    PrijFa invoice(context);
+    invoice.startNew(0);
+    invoice.cislo_fa = "Z-1";
+    invoice.mena = "Kč";
+    invoice.id_zakaz = addPartner(db, "Zrušený").id;
+    db.remove<ZakazRow>(invoice.id_zakaz);
+    EXPECT_FALSE(invoice.Ulozeni());
+    EXPECT_EQ(prompts.takeSaid(),
+              "Dodavatel přijaté faktury byl mezitím vymazán ze seznamu zákazníků. Faktura nebyla uložena.");
+    EXPECT_EQ(db.count<PrijFaRow>(), 0);
+
+    invoice.id_zakaz = sample.carrier.id;
+    ASSERT_TRUE(invoice.Ulozeni());
+    db.remove<ZakazRow>(sample.carrier.id);
+    invoice.popis = "Oprava";
+    EXPECT_TRUE(invoice.Ulozeni());
+}
+
 TEST_F(PrijFaTest, SeriesNumbersOnlyNewInvoicesAndOnlyWhenItCan)
 {
     const Id series = addRow<CradyRow>(db, {{"ncislo", 7}}).id;

@@ -1,4 +1,6 @@
 #include "driver/window_test.h"
+#include "invoicing/rules/faktura.h"
+#include "support/failing_statements.h"
 #include "support/sample_invoices.h"
 
 namespace kovanta {
@@ -38,6 +40,23 @@ TEST_F(InvoiceWindowsTest, OrderIsInvoicedFromTheListAndBothListsFollow)
     EXPECT_TRUE(printing.text().contains("4.258,00 Kč"));
     EXPECT_EQ(archive.column(grid, "castka"), QStringList{"4.258,00"});
     EXPECT_EQ(orders.column(grid, "faktura"), QStringList{"240001"});
+}
+
+TEST_F(InvoiceWindowsTest, AnOrderWhoseCustomerWasDeletedIsNotInvoiced)
+{
+    const ZakazRow gone = addPartner(db, "Zrušený");
+    sample.addOrder({{"id_zakaz", gone.id}});
+    const Driver orders = workspace.open("FMOBJ");
+    db.remove<ZakazRow>(gone.id);
+    const QString before = dumpOf(db);
+    orders.click("Fakturovat");
+    const Driver window = workspace.opened("fmfaktura");
+    prompts.takeSaid();
+    window.click("Uložit fakturu");
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(prompts.takeSaid(),
+              "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\nFaktura nebyla uložena!");
+    EXPECT_EQ(dumpOf(db), before) << "the series' next number and the invoices as they were";
 }
 
 TEST_F(InvoiceWindowsTest, ManualInvoiceIsWrittenAndCorrected)
@@ -180,6 +199,42 @@ TEST_F(InvoiceWindowsTest, ReceivedInvoiceIsEnteredFilteredAndDeleted)
     const Driver stored = workspace.opened("fmprijfa1");
     EXPECT_EQ(stored.window().windowTitle(), "Editace přijaté faktury č. 2024-17");
     EXPECT_FALSE(stored.isEnabled("txt_zakaz1"));
+}
+
+TEST_F(InvoiceWindowsTest, EscClosesAsBeforeUnlessTheUserHasEditedSomething)
+{
+    const ObjednRow order = sample.addOrder();
+    const Id received = addReceivedInvoice(db, order).id;
+    const struct
+    {
+        QString key;
+        FormArguments arguments;
+        QString box;
+    } windows[] = {
+        {"FMFAKTURA", {.orders = {order.id}}, "text"},
+        {"FMFAKTURA", {.type = Faktura::Manual}, "splatno"},
+        {"FMPRIJFA1", {.owner = order.id}, "cislo_fa"},
+        {"FMPRIJFA1", {.id = received, .label = "2024-17"}, "popis"},
+    };
+    const QString before = dumpOf(db);
+    for (const auto& [key, arguments, box] : windows) {
+        const std::string name = (key + ' ' + box).toStdString();
+        Driver window = workspace.open(key, arguments);
+        window.press("Esc");
+        EXPECT_FALSE(window.isOpen()) << name;
+        EXPECT_EQ(prompts.takeSaid(), "") << name;
+
+        window = workspace.open(key, arguments);
+        window.focus(box);
+        window.type("1.4.2024");
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            prompts.answers = {answer};
+            window.press("Esc");
+            EXPECT_EQ(window.isOpen(), answer == Answer::No) << name;
+            EXPECT_EQ(prompts.takeSaid(), "Opravdu chcete ukončit formulář bez uložení provedených změn ?") << name;
+        }
+    }
+    EXPECT_EQ(dumpOf(db), before);
 }
 
 TEST_F(InvoiceWindowsTest, PartnersCardPrintsHisInvoice)

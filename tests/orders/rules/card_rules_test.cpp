@@ -70,6 +70,28 @@ TEST_F(CardRulesTest, ACopyIsBroughtToTheWorkingDate)
     EXPECT_EQ(db.first<PrijFaRow>()->id_obj, source);
 }
 
+TEST_F(CardRulesTest, ACopyAtRateOneTakesTheDaysRateOrTellsWhichTheDayLacks)
+{
+    const Id source = sample
+                          .addOrder({{"datum", QDate(2024, 2, 1)},
+                                     {"cena_zak", 1500},
+                                     {"mena_zak", "EUR"},
+                                     {"kurz_zak", 1},
+                                     {"cena_prep", 1000},
+                                     {"mena_prep", "Kč"},
+                                     {"kurz_prep", 1},
+                                     {"mena_vice", "USD"},
+                                     {"kurz_vice", 1}})
+                          .id;
+    Objednavka copy(context);
+    const QList<Price> missing = startCopiedOrder(copy, source);
+    EXPECT_EQ(std::tuple(copy.kurz_zak, copy.kurz_prep, copy.kurz_vice), std::tuple(25.2_d, 1, 0));
+    EXPECT_EQ(copy.provize, 37800 - 1000);
+    ASSERT_EQ(missing, QList<Price>{extraCosts});
+    EXPECT_EQ(missingRatesMessage(copy, missing), "Ke dni 05.03.2024 není znám kurz měny USD. Zadejte jej, prosím.");
+    EXPECT_EQ(prompts.takeSaid(), "") << "the card tells it";
+}
+
 TEST_F(CardRulesTest, ATypedCurrencyDecidesTheRate)
 {
     addRow<KurzyRow>(db, {{"datum", context.uz_datum}, {"mena", "Kč"}, {"kurz", 7}});
@@ -79,9 +101,18 @@ TEST_F(CardRulesTest, ATypedCurrencyDecidesTheRate)
         QString typed;
         Decimal before, after;
     } cases[] = {
-        {{"kurz_e", 0}, "EUR", 0, 25.2_d},   {{"kurz_e", 0}, "EUR", 22, 22}, {{"fa_cnb", true}, "EUR", 22, 25.2_d},
-        {{"fa_cnb", true}, "usd", 22, 22},   {{"kurz_e", 24}, "€", 22, 24},  {{"kurz_e", 0}, "KČ", 22, 1},
-        {{"pov_meny", "USD"}, "EUR", 22, 1}, {{"kurz_e", 0}, "", 22, 1},     {{"kurz_e", 0}, "PLN", 0, 0},
+        {{"kurz_e", 0}, "EUR", 0, 25.2_d},
+        {{"kurz_e", 0}, "EUR", 22, 22},
+        {{"fa_cnb", true}, "EUR", 22, 25.2_d},
+        {{"fa_cnb", true}, "usd", 22, 22},
+        {{"kurz_e", 24}, "€", 22, 24},
+        {{"kurz_e", 0}, "KČ", 22, 1},
+        {{"pov_meny", "USD"}, "EUR", 22, 1},
+        {{"kurz_e", 0}, "", 22, 1},
+        {{"kurz_e", 0}, "PLN", 0, 0},
+        // What is left of the home currency is no rate of a foreign one.
+        {{"kurz_e", 0}, "EUR", 1, 25.2_d},
+        {{"kurz_e", 0}, "PLN", 1, 0},
     };
     for (const auto& each : cases) {
         const DodRow firm = addFirm(db, {each.setting});
@@ -109,9 +140,10 @@ TEST_F(CardRulesTest, PassingTheBoxesPairsNoCurrencyWithAnothersRate)
     currencyLeft(order, extraCosts);
     EXPECT_EQ(order.mena_vice, "");
 
-    currencyTyped(order, customerPrice, "PLN");
+    // The rate 1 that the home currency leaves behind is no rate of the złoty, and the day has none.
+    EXPECT_FALSE(currencyTyped(order, customerPrice, "PLN"));
     rateLeft(order, customerPrice);
-    EXPECT_EQ(order.kurz_zak, 1);
+    EXPECT_EQ(order.kurz_zak, 0);
     EXPECT_EQ(db.count<KurzyRow>(where("mena = ?", QString("PLN"))), 0);
 }
 

@@ -112,6 +112,67 @@ TEST_F(ObjednavkaTest, ASaveKeepsWhatOthersStoredMeanwhile)
     EXPECT_THAT(prompts.takeSaid().toStdString(), HasSubstr("se nepodařilo nalézt"));
 }
 
+TEST_F(ObjednavkaTest, AnOrderInvoicedMeanwhileKeepsItsPricesButTakesAReceivedInvoice)
+{
+    context.osecurity.set(Right::EditClosedDocuments, false);
+    const Id id = sample.addOrder().id;
+    ASSERT_TRUE(order.Nacti(id));
+    Workstation colleague(office);
+    colleague.context.db.update<ObjednRow>(id, {{"id_fa", 90}});
+
+    order.cena_zak = 12000;
+    order.VypocetProvize();
+    order.pozn = "Nová poznámka";
+    order.popis_vyk2 = "Ostrava";
+    order.p_prij_fa.append({{"cislo_fa", "F7"}, {"castka", 8000}});
+    ASSERT_TRUE(order.Ulozeni());
+    EXPECT_EQ(prompts.takeSaid(), "Objednávka byla mezitím vyfakturována. Změny nebyly uloženy.");
+
+    const auto stored = *db.find<ObjednRow>(id);
+    EXPECT_EQ(std::tuple(stored.cena_zak, stored.provize, stored.pozn, stored.id_fa), std::tuple(10000, 2000, "", 90));
+    EXPECT_EQ(std::tuple(stored.popis_vyk2, stored.prij_cas), std::tuple("Ostrava", 8000));
+    EXPECT_EQ(db.first<PrijFaRow>()->cislo_fa, "F7");
+    EXPECT_EQ(order.cena_zak, 10000) << "the card shows what is stored";
+
+    // Only what the user changed is told of, and with the right it all goes through.
+    order.p_prij_fa.set(0, "castka", 7000);
+    ASSERT_TRUE(order.Ulozeni());
+    EXPECT_EQ(prompts.takeSaid(), "");
+    context.osecurity.set(Right::EditClosedDocuments, true);
+    order.cena_zak = 12000;
+    ASSERT_TRUE(order.Ulozeni());
+    EXPECT_EQ(db.find<ObjednRow>(id)->cena_zak, 12000);
+}
+
+TEST_F(ObjednavkaTest, APartnerDeletedMeanwhileIsRefusedUnlessTheOrderNamedHimBefore)
+{
+    Workstation colleague(office);
+    Database& other = colleague.context.db;
+    const ZakazRow gone = addPartner(db, "Zrušený");
+    order.id_zakaz = sample.customer.id;
+    order.id_dopr = gone.id;
+    other.remove<ZakazRow>(gone.id);
+    const qint64 before = nextNumber();
+    EXPECT_FALSE(order.Ulozeni());
+    EXPECT_EQ(prompts.takeSaid(),
+              "Přepravce objednávky byl mezitím vymazán ze seznamu zákazníků. Objednávka nebyla uložena.");
+    EXPECT_EQ(std::tuple(nextNumber(), db.count<ObjednRow>()), std::tuple(before, 0));
+
+    // Deleted long ago, which the partner list allows: the order stays saveable.
+    order.id_dopr = sample.carrier.id;
+    ASSERT_TRUE(order.Ulozeni());
+    other.remove<ZakazRow>(sample.carrier.id);
+    order.pozn = "Změna";
+    EXPECT_TRUE(order.Ulozeni());
+
+    order.id_zakaz = addPartner(db, "Druhý").id;
+    other.remove<ZakazRow>(order.id_zakaz);
+    EXPECT_FALSE(order.Ulozeni());
+    EXPECT_EQ(prompts.takeSaid(),
+              "Zákazník objednávky byl mezitím vymazán ze seznamu zákazníků. Objednávka nebyla uložena.");
+    EXPECT_EQ(db.find<ObjednRow>(order.id)->id_zakaz, sample.customer.id);
+}
+
 TEST_F(ObjednavkaTest, WithoutAFirmItIsStoredUnderTheOneThatNumbersIt)
 {
     order.id_firma = 0;

@@ -1,6 +1,10 @@
 #include "driver/window_test.h"
+#include "invoicing/rules/invoice_draft.h"
 #include "platform/files/files.h"
 #include "support/sample_data.h"
+#include "ui/base/window_prompts.h"
+
+#include <QLineEdit>
 
 namespace kovanta {
 namespace {
@@ -29,7 +33,23 @@ protected:
         attachment.screenshot("order_attachment");
     }
 
+    /// Questions go to the program's own message boxes, on which the user presses Enter.
+    void answerByEnter()
+    {
+        m_real.attach(context);
+        prompts.whileAsking = [this](const Message& message) {
+            modals.onDialog("message", [](const Driver& box) {
+                box.screenshot("order_card_question");
+                box.press("Return");
+            });
+            prompts.answers.push_front(m_real.ask(message));
+        };
+    }
+
     SampleData sample{db, {{"spl_fa", "dní od doručení"}, {"spl_fa_n", "Tage"}}};
+
+private:
+    WindowPrompts m_real;
 };
 
 TEST_F(OrderCardTest, AWholeOrderIsTypedSavedAndPrintedWithoutTheMouse)
@@ -181,6 +201,52 @@ TEST_F(OrderCardTest, AnInvoicedOrderIsLockedButTakesAReceivedInvoice)
     EXPECT_EQ(db.find<ObjednRow>(order)->prij_cas, 8000);
 }
 
+TEST_F(OrderCardTest, AfterAnotherWorkstationInvoicesTheCardCannotChangeThePricesButSavesAReceivedInvoice)
+{
+    context.osecurity.set(Right::EditClosedDocuments, false);
+    addRow<UctyZakRow>(db, {{"id_zakaz", sample.carrier.id}, {"ucet", "123/0100"}});
+    const Id order = sample.addOrder().id;
+    const Driver card = openStored(order);
+    card.fill("cena_zak", "12000");
+    EXPECT_EQ(card.text("provize"), "4.000,00");
+    card.click("Vložení přijaté faktury");
+    card.type("F1\n\n5.3.\n\n8000\n");
+    card.clickCell("grdPrijFa", 0, "ucet");
+    card.press("F2");
+    card.press("Down");
+    card.press("Return");
+
+    Workstation colleague(office);
+    InvoiceDraft invoicing(colleague.context);
+    ASSERT_TRUE(invoicing.startFromOrders({order}, false) && invoicing.faktura.Ulozeni());
+
+    prompts.answers = {Answer::Yes};
+    card.click("Zapsat změny");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(prompts.takeSaid(),
+              "Chcete uložit provedené změny?\nObjednávka byla mezitím vyfakturována. Změny nebyly uloženy.");
+    const auto stored = *db.find<ObjednRow>(order);
+    EXPECT_EQ(std::tuple(stored.cena_zak, stored.provize, stored.id_fa, stored.prij_cas),
+              std::tuple(10000, 2000, invoicing.faktura.id, 8000));
+    EXPECT_EQ(db.first<PrijFaRow>()->cislo_fa, "F1");
+}
+
+TEST_F(OrderCardTest, APartnerDeletedWhileTheCardIsOpenIsRefusedAndTheCardStaysOpen)
+{
+    const ZakazRow gone = addPartner(db, "Zrušený");
+    const Driver card = openNew();
+    card.fill("zakaznik/txt_zakaz1", QString::number(gone.cislo));
+    EXPECT_EQ(card.text("zakaznik/nazev1"), "Zrušený");
+    Workstation(office).context.db.remove<ZakazRow>(gone.id);
+    const qint64 next = db.find<CradyRow>(sample.firm.id_crady)->ncislo;
+    prompts.answers = {Answer::Yes};
+    card.press("Ctrl+S");
+    EXPECT_TRUE(card.isOpen());
+    EXPECT_EQ(prompts.takeSaid(), "Chcete uložit provedené změny?\nZákazník objednávky byl mezitím vymazán ze seznamu "
+                                  "zákazníků. Objednávka nebyla uložena.");
+    EXPECT_EQ(std::tuple(db.count<ObjednRow>(), db.find<CradyRow>(sample.firm.id_crady)->ncislo), std::tuple(0, next));
+}
+
 TEST_F(OrderCardTest, ClosingTheWindowSavesAndARefusedSaveKeepsItOpen)
 {
     sample.set({{"id_crady", 0}});
@@ -200,6 +266,78 @@ TEST_F(OrderCardTest, ClosingTheWindowSavesAndARefusedSaveKeepsItOpen)
     card.click("Ukončení bez uložení");
     EXPECT_FALSE(card.isOpen());
     EXPECT_EQ(db.count<MytneRow>(), 0);
+}
+
+TEST_F(OrderCardTest, EnterAfterCtrlSSavesAndEnterAfterEscKeepsTheEdits)
+{
+    answerByEnter();
+    const Driver fresh = openNew();
+    fresh.press("Ctrl+S");
+    EXPECT_FALSE(fresh.isOpen());
+    EXPECT_EQ(prompts.takeSaid(), "Chcete uložit provedené změny?");
+    ASSERT_EQ(db.count<ObjednRow>(), 1);
+    const Id stored = db.first<ObjednRow>()->id;
+
+    // Typed and not yet left, then typed and left.
+    const Driver card = openStored(stored);
+    for (const QString& typed : {QString("6.3."), QString("\t")}) {
+        card.type(typed);
+        card.press("Esc");
+        ASSERT_TRUE(card.isOpen()) << typed.toStdString();
+        EXPECT_EQ(prompts.takeSaid(), "Opravdu chcete ukončit formulář bez uložení provedených změn ?");
+    }
+    EXPECT_EQ(card.text("datum"), "06.03.2024");
+    card.screenshot("order_card_kept_on_esc");
+
+    // Yes drops them.
+    prompts.whileAsking = {};
+    prompts.answers = {Answer::Yes};
+    card.press("Esc");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(db.find<ObjednRow>(stored)->datum, context.uz_datum);
+}
+
+TEST_F(OrderCardTest, EscClosesAnUneditedCardWithoutAQuestion)
+{
+    const Id stored = sample.addOrder().id;
+    for (const bool copied : {false, true}) {
+        const Driver card = copied ? openNew(stored) : openStored(stored);
+        card.type("\t\t");
+        card.press("Esc");
+        EXPECT_FALSE(card.isOpen()) << copied;
+    }
+    EXPECT_EQ(prompts.takeSaid(), "");
+    EXPECT_EQ(db.count<ObjednRow>(), 1);
+}
+
+TEST_F(OrderCardTest, ACopyAtRateOneGetsTheDaysRateOrSendsTheUserToTheRateBox)
+{
+    const Id source = sample.addOrder({{"cena_zak", 1500}, {"mena_zak", "EUR"}, {"kurz_zak", 1}}).id;
+    Driver card = openNew(source);
+    EXPECT_EQ(prompts.takeSaid(), "Ke dni 05.03.2024 není znám kurz měny EUR. Zadejte jej, prosím.");
+    EXPECT_EQ(card.focused(), "kurz_zak");
+    EXPECT_EQ(card.text("kurz_zak"), "0,000");
+    card.screenshot("order_copy_without_rate");
+    card.type("25,2\t");
+    EXPECT_EQ(card.text("provize"), "29.800,00");
+    EXPECT_EQ(prompts.takeSaid(), "");
+    prompts.answers = {Answer::Yes};
+    card.press("Esc");
+    ASSERT_FALSE(card.isOpen());
+    prompts.takeSaid();
+
+    addRow<KurzyRow>(db, {{"datum", context.uz_datum}, {"mena", "USD"}, {"kurz", 23}});
+    card = openNew(source);
+    EXPECT_EQ(card.text("kurz_zak"), "25,200");
+    EXPECT_EQ(prompts.takeSaid(), "") << "the rate typed before was remembered";
+    EXPECT_EQ(card.focused(), "datum");
+
+    // From the home currency to one that the day lacks, without the national bank's list.
+    card.focus("mena_prep");
+    card.type("PLN\t");
+    EXPECT_EQ(prompts.takeSaid(), "Ke dni 05.03.2024 není znám kurz měny PLN. Zadejte jej, prosím.");
+    EXPECT_EQ(card.focused(), "kurz_prep");
+    EXPECT_EQ(card.text("kurz_prep"), "0,000");
 }
 
 TEST_F(OrderCardTest, ANewOrderAdoptsOnlyItsOwnAttachmentsEvenOneSavedAfterIt)

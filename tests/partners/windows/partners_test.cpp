@@ -188,6 +188,28 @@ TEST_F(PartnersTest, TheArchivesColourCancelledLateAndCreditedDocuments)
     }
 }
 
+TEST_F(PartnersTest, EscClosesAnUneditedCardAndAsksBeforeDroppingEdits)
+{
+    const QString before = dumpOf(db);
+    Driver card = openCard(sample.customer);
+    card.press("Esc");
+    EXPECT_FALSE(card.isOpen());
+
+    card = openCard(sample.customer);
+    for (const QString& typed : {QString("Nový název"), QString("\t")}) {
+        card.type(typed);
+        prompts.answers = {Answer::No};
+        card.press("Esc");
+        EXPECT_TRUE(card.isOpen());
+        EXPECT_EQ(prompts.takeSaid(), "Opravdu chcete ukončit formulář bez uložení provedených změn ?");
+    }
+    EXPECT_EQ(card.text("nazev1"), "Nový název");
+    prompts.answers = {Answer::Yes};
+    card.press("Esc");
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_EQ(dumpOf(db), before);
+}
+
 TEST_F(PartnersTest, TheCommissionTypedOnTheCardReachesTheStoredOrdersAndStaysAfterCancelling)
 {
     const Id before = sample.addOrder({{"datum", QDate(2024, 2, 1)}}).id;

@@ -1,12 +1,14 @@
 #include "app/core/context.h"
 #include "app/core/maintenance/live_data.h"
 #include "app/core/maintenance/maintenance.h"
+#include "app/core/maintenance/staging.h"
 #include "data/schema.h"
 #include "platform/files/files.h"
 #include "platform/sql/connection.h"
 #include "platform/zip/zip.h"
 
-#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace kovanta {
 namespace {
@@ -19,20 +21,11 @@ QString archivePath(const Context& context)
     return context.paths.in(context.paths.ccfzal, archiveName);
 }
 
-/// A folder for intermediate files, removed with the object.
-QTemporaryDir workFolder(const Context& context)
-{
-    makeFolder(context.paths.scratch());
-    QTemporaryDir folder(context.paths.scratch("zaloha-XXXXXX"));
-    if (!folder.isValid())
-        throw Error(ErrorCode::File, "Do adresáře " + context.paths.scratch() + " nelze zapisovat.");
-    return folder;
-}
-
 void writeArchive(Context& context)
 {
     const auto progress = context.prompts.progress("Zálohování dat");
-    const QTemporaryDir work = workFolder(context);
+    removeAbandonedStaging(context.paths);
+    const StagingFolder work(context.paths, StagingFolder::Work::Backup);
     saveSnapshot(context.db, work.path(), {.onTable = [&](const Table& table, int percent) {
                      progress->show(percent, "Zálohování dat - tabulka " + table.name.toUpper() + " ... ");
                  }});
@@ -61,33 +54,99 @@ QString expectedName(const QString& entry)
     return parts.last().endsWith(".CFG", Qt::CaseInsensitive) ? safeFileName(parts.last()) : QString();
 }
 
-/// Unpacks the database into `work`, and returns the settings files.
-QMap<QString, QByteArray> unpack(const ZipReader& archive, const QDir& work, Progress& progress)
+/// Refuses, before any of it is unpacked, an entry that would unpack to more than a backup could hold. A backup packs
+/// its database and settings files far less tightly than 200 to 1.
+void checkSize(const ZipContent& entry, const QString& name, qint64& room)
 {
-    QMap<QString, QByteArray> settings;
-    const QStringList entries = archive.names();
-    for (int index = 0; index < entries.size(); ++index) {
-        const QString name = expectedName(entries[index]);
-        if (name.isEmpty())
-            continue;
-        progress.show(index * 100 / static_cast<int>(entries.size()), "Rozbaluji soubor: " + entries[index].trimmed());
-        archive.extract(entries[index], work.filePath(name));
+    constexpr qint64 tightestPacking = 200;
+    constexpr qint64 largestSettings = 1 << 20;
+    if (entry.size > tightestPacking * entry.packedSize)
+        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry.name + ", který se nedá rozbalit.");
+    if (name != databaseFileName && entry.size > largestSettings)
+        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry.name + " větší než 1 MB.");
+    if (entry.size > room)
+        throw Error(ErrorCode::File, "Na disku není dost místa pro rozbalení souboru " + entry.name + ".");
+    room -= entry.size;
+}
+
+/// Unpacks the database into `work`, and returns the paths of the settings files by their names.
+QMap<QString, QString> unpack(const ZipReader& archive, const QDir& work, Progress& progress)
+{
+    QList<std::pair<int, QString>> wanted;
+    qint64 room = QStorageInfo(work.path()).bytesAvailable();
+    const QList<ZipContent> entries = archive.contents();
+    for (int index = 0; index < entries.size(); ++index)
+        if (const QString name = expectedName(entries[index].name); !name.isEmpty()) {
+            checkSize(entries[index], name, room);
+            wanted.append({index, name});
+        }
+
+    QMap<QString, QString> settings;
+    for (const auto& [index, name] : wanted) {
+        progress.show(index * 100 / static_cast<int>(entries.size()),
+                      "Rozbaluji soubor: " + entries[index].name.trimmed());
+        archive.extract(index, work.filePath(name));
         if (name != databaseFileName)
-            settings[name] = readFile(work.filePath(name));
+            settings[name] = work.filePath(name);
     }
     return settings;
+}
+
+Error noSoundDatabase(const QString& archive)
+{
+    return {ErrorCode::Format, "Archiv " + archive + " neobsahuje nepoškozenou databázi."};
+}
+
+/// Whether the statement that made a table makes it as the program does: stored, with no computed column and no check,
+/// which the file's integrity check would compute.
+bool isPlainTable(SqlConnection& saved, const QString& name, QString sql)
+{
+    static const QRegularExpression quoted(R"('[^']*'|"[^"]*")");
+    static const QRegularExpression check(R"((?i)\bcheck\s*\()");
+    sql.remove(quoted);
+    return !sql.simplified().startsWith("create virtual", Qt::CaseInsensitive) && !check.match(sql).hasMatch()
+           && saved.fetchInteger("select count(*) from pragma_table_xinfo(?) where hidden > 1", {name}) == 0;
+}
+
+/// Refuses, before anything else reads it, a database whose reading could run code or make up rows: only tables may
+/// stand in it, and the indexes that the program makes.
+void checkStructure(SqlConnection& saved, const QString& archive)
+{
+    QStringList indexes;
+    for (const Table& table : dictionary())
+        for (const QStringList& columns : table.indexes)
+            indexes << table.name + "_by_" + columns.join(u'_'); // as SqlConnection::createIndex names them
+    const std::vector<Field> fields{Field::memo("type"), Field::memo("name"), Field::memo("sql")};
+    Rows objects;
+    try {
+        objects = saved.fetch("select type, name, coalesce(sql, '') from sqlite_master", {}, fields);
+    } catch (const Error&) {
+        throw noSoundDatabase(archive);
+    }
+    for (const Row object : objects) {
+        const QString type = object.text("type");
+        const QString name = object.text("name");
+        const bool allowed = type == u"table"
+                                 ? isPlainTable(saved, name, object.text("sql"))
+                                 : type == u"index" && (indexes.contains(name) || name.startsWith("sqlite_autoindex_"));
+        if (!allowed)
+            throw Error(ErrorCode::Format,
+                        "Archiv " + archive + " obsahuje v databázi nepřípustný objekt " + name + ".");
+    }
 }
 
 void restoreArchive(Context& context, ExclusiveData& live)
 {
     const auto progress = context.prompts.progress("Rozbalení dat ze zálohy");
-    const QTemporaryDir work = workFolder(context);
+    removeAbandonedStaging(context.paths);
+    const StagingFolder work(context.paths, StagingFolder::Work::Restore);
     const auto settings = unpack(ZipReader(archivePath(context)), work.path(), *progress);
 
     Database saved;
     saved.openUnchecked({work.path()});
+    checkStructure(saved.connection(), archivePath(context));
     if (saved.connection().isDamaged() || !holdsOurTables(saved.connection()))
-        throw Error(ErrorCode::Format, "Archiv " + archivePath(context) + " neobsahuje nepoškozenou databázi.");
+        throw noSoundDatabase(archivePath(context));
     live.replaceWith(saved, settings, {.onTable = [&](const Table& table, int percent) {
                          progress->show(percent, "Obnovuji tabulku " + table.name.toUpper());
                      }});

@@ -14,13 +14,14 @@ std::vector<Field> waitingFileFields()
     return {Field::memo("name"), Field::memo("base64")};
 }
 
-void storeWaitingFiles(SqlConnection& connection, const QMap<QString, QByteArray>& files)
+/// One file at a time, so that no more than one is ever held.
+void storeWaitingFiles(SqlConnection& connection, const QMap<QString, QString>& files)
 {
     connection.dropTable(waitingFiles);
     connection.createTable(waitingFiles, Field::integer("seq"), 1, waitingFileFields());
-    for (const auto& [name, content] : files.asKeyValueRange())
+    for (const auto& [name, path] : files.asKeyValueRange())
         connection.execute("insert into waiting_files (name, base64) values (?, ?)",
-                           {name, QString::fromLatin1(content.toBase64())});
+                           {name, QString::fromLatin1(readFile(path).toBase64())});
 }
 
 } // namespace
@@ -32,8 +33,7 @@ ExclusiveData::ExclusiveData(Context& context) : m_database(context.db)
     m_lock = m_database.lockOutOthers();
 }
 
-void ExclusiveData::replaceWith(Database& replacement, const QMap<QString, QByteArray>& files,
-                                const CopyOptions& options)
+void ExclusiveData::replaceWith(Database& replacement, const QMap<QString, QString>& files, const CopyOptions& options)
 {
     if (m_database.connection().isDamaged())
         m_database.connection().setAside();
@@ -53,9 +53,13 @@ void deliverWaitingFiles(Context& context)
     Transaction transaction = context.db.begin({});
     if (!anyWaiting()) // another workstation was quicker
         return;
-    for (const Row file : connection.fetch("select name, base64 from waiting_files", {}, waitingFileFields()))
+    const std::vector<Field> name{Field::memo("name")};
+    for (const Row file : connection.fetch("select name from waiting_files order by seq", {}, name)) {
+        const Rows content = connection.fetch("select name, base64 from waiting_files where name = ?",
+                                              {file.text("name")}, waitingFileFields());
         writeFile(context.paths.data(safeFileName(file.text("name"))),
-                  QByteArray::fromBase64(file.text("base64").toLatin1()));
+                  QByteArray::fromBase64(content[0].text("base64").toLatin1()));
+    }
     connection.dropTable(waitingFiles);
     transaction.commit();
 }

@@ -18,10 +18,10 @@ public:
     /// False while another workstation is running.
     explicit operator bool() const { return m_lock != nullptr; }
 
-    /// Puts `replacement` in the place of the live database. `files`, by name, are bound for the data folder: they are
-    /// stored in the same transaction and wait there for `deliverWaitingFiles`, so no crash leaves old beside new.
-    void replaceWith(Database& replacement, const QMap<QString, QByteArray>& files = {},
-                     const CopyOptions& options = {});
+    /// Puts `replacement` in the place of the live database. `files`, the paths of small files by the names that
+    /// they take in the data folder, are stored in the same transaction and wait there for `deliverWaitingFiles`, so
+    /// no crash leaves old beside new.
+    void replaceWith(Database& replacement, const QMap<QString, QString>& files = {}, const CopyOptions& options = {});
 
     static constexpr auto refusal = "P O Z O R !!! Nepodařilo se otevřít databázi KOVANTA s výhradním přístupem. "
                                     "V programu patrně někdo pracuje.";

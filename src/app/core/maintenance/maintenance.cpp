@@ -2,6 +2,7 @@
 
 #include "app/core/context.h"
 #include "app/core/maintenance/live_data.h"
+#include "app/core/maintenance/staging.h"
 #include "data/schema.h"
 #include "platform/sql/connection.h"
 
@@ -55,6 +56,9 @@ bool openDatabase(Context& context)
     }
     context.db.open(location);
     deliverWaitingFiles(context);
+    // Only a program that was killed leaves such folders, and only another program could still be using one.
+    if (context.db.lockOutOthers())
+        removeAbandonedStaging(context.paths);
     return true;
 }
 

@@ -37,7 +37,7 @@ bool confirmAndSave(Objednavka& order)
     Context& context = order.context();
     if (!order.PovinnePolozky())
         return false;
-    if (!order.Zmena() || !context.prompts.confirm("Chcete uložit provedené změny?"))
+    if (!order.Zmena() || !context.prompts.confirm("Chcete uložit provedené změny?", Answer::Yes))
         return true;
     if (!order.Ulozeni())
         return false;

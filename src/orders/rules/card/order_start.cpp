@@ -34,7 +34,8 @@ void clearMandatoryPlaces(Objednavka& order)
     }
 }
 
-void moveToDate(Objednavka& order, QDate date)
+/// The prices whose currency has no rate on that day.
+QList<Price> moveToDate(Objednavka& order, QDate date)
 {
     const DodRow& firm = order.firm();
     if (endingVatRatesApply(firm, order.datum) != endingVatRatesApply(firm, date)) {
@@ -42,13 +43,15 @@ void moveToDate(Objednavka& order, QDate date)
         order.dph_dopr = vatRateInForce(firm, order.dph_dopr, date);
     }
     order.datum = date;
+    QList<Price> missing;
     for (const Price& price : {customerPrice, carrierPrice, extraCosts}) {
-        if (order.*price.rate != 1) {
+        if (order.*price.rate != 1)
             order.*price.rate = 0;
-            dopln_kurz(order, price);
-        }
+        if (!dopln_kurz(order, price))
+            missing.append(price);
     }
     order.VypocetProvize();
+    return missing;
 }
 
 } // namespace
@@ -67,10 +70,12 @@ void startNewOrder(Objednavka& order)
         carrierChanged(order);
 }
 
-void startCopiedOrder(Objednavka& order, Id source)
+QList<Price> startCopiedOrder(Objednavka& order, Id source)
 {
-    if (order.context().db.count<ObjednRow>(where("id = ?", source)) == 0 || !order.Nacti(source))
-        return startNewOrder(order);
+    if (order.context().db.count<ObjednRow>(where("id = ?", source)) == 0 || !order.Nacti(source)) {
+        startNewOrder(order);
+        return {};
+    }
     order.detach();
     order.id_firma = order.firm().id;
     clearParticulars(order);
@@ -78,8 +83,9 @@ void startCopiedOrder(Objednavka& order, Id source)
     if (!allowedDueDays(order.firm()).isEmpty() && order.spl_dopr > 0)
         dueDaysChosen(order);
     clearMandatoryPlaces(order);
-    moveToDate(order, order.context().uz_datum);
+    const QList<Price> missing = moveToDate(order, order.context().uz_datum);
     takeUsersDispatcher(order);
+    return missing;
 }
 
 bool isDispatcherFixed(const Objednavka& order)

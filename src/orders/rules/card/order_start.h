@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/rules/objednavka.h"
+#include "orders/rules/card/prices.h"
 
 // How an order comes onto its card.
 namespace kovanta {
@@ -9,8 +9,8 @@ namespace kovanta {
 void startNewOrder(Objednavka& order);
 
 /// Makes a fresh object a new order like the stored one, under that order's own firm. A source that does not exist
-/// gives a blank new order.
-void startCopiedOrder(Objednavka& order, Id source);
+/// gives a blank new order. Returns the prices whose foreign currency has no rate on the new order's day.
+QList<Price> startCopiedOrder(Objednavka& order, Id source);
 
 /// The firm takes the dispatcher from the user, and this order has got one that way.
 bool isDispatcherFixed(const Objednavka& order);

@@ -3,6 +3,7 @@
 #include "app/core/context.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
+#include "platform/values/dates.h"
 #include "services/rates/rates.h"
 
 namespace kovanta {
@@ -29,16 +30,29 @@ void fillMissingRate(Objednavka& order, const Price& price)
 
 } // namespace
 
-void dopln_kurz(Objednavka& order, const Price& price)
+bool dopln_kurz(Objednavka& order, const Price& price)
 {
     Decimal& rate = order.*price.rate;
-    if (const auto fixed = fixedRate(order.firm(), order.*price.currency))
+    const QString& currency = order.*price.currency;
+    if (const auto fixed = fixedRate(order.firm(), currency))
         rate = *fixed;
-    else if (rate.isZero())
-        rate = storedRate(order.context().db, order.datum, order.*price.currency).value_or(0);
+    else if (rate.isZero() || rate == 1)
+        rate = storedRate(order.context().db, order.datum, currency).value_or(0);
+    return !rate.isZero() || currency.trimmed().isEmpty() || !order.datum.isValid();
 }
 
-void currencyTyped(Objednavka& order, const Price& price, const QString& typed)
+QString missingRatesMessage(const Objednavka& order, const QList<Price>& prices)
+{
+    QStringList currencies;
+    for (const Price& price : prices) {
+        if (const QString currency = (order.*price.currency).trimmed(); !currencies.contains(currency))
+            currencies.append(currency);
+    }
+    return QString("Ke dni %1 není znám kurz %2 %3. Zadejte jej, prosím.")
+        .arg(dateText(order.datum), currencies.size() == 1 ? "měny" : "měn", currencies.join(", "));
+}
+
+bool currencyTyped(Objednavka& order, const Price& price, const QString& typed)
 {
     const DodRow& firm = order.firm();
     const QString allowed = order.context().frm_app.kontrola_povolenych_men(firm, typed.trimmed());
@@ -46,12 +60,14 @@ void currencyTyped(Objednavka& order, const Price& price, const QString& typed)
     // and in which the invoices written by hand carry it.
     const bool home = allowed.isEmpty() || isHomeCurrency(firm, allowed);
     const QString before = std::exchange(order.*price.currency, home ? firm.mena.trimmed() : allowed);
+    bool found = true;
     if (!sameText(before, order.*price.currency)) {
         if (firm.fa_cnb)
             order.*price.rate = 0;
-        dopln_kurz(order, price);
+        found = dopln_kurz(order, price);
     }
     order.VypocetProvize();
+    return found;
 }
 
 void currencyLeft(Objednavka& order, const Price& price)

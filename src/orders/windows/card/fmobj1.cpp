@@ -23,11 +23,15 @@ FmObj1::~FmObj1() = default;
 
 bool FmObj1::Init()
 {
+    QList<Price> missingRates;
     if (llNovy)
-        startCopiedOrder(*m_order, m_source);
+        missingRates = startCopiedOrder(*m_order, m_source);
     else if (!m_order->Nacti(m_source))
         return false;
     nastav_form();
+    m_opened = *m_order;
+    if (!missingRates.isEmpty())
+        askForRates(missingRates);
     return true;
 }
 
@@ -42,6 +46,8 @@ void FmObj1::nastav_form()
     Objednavka& order = *m_order;
     bind(order);
     const Item mainPage = page<MainPage>(order);
+    m_prices = &static_cast<MainPage&>(*m_pages.back()).prices();
+    m_prices->onMissingRate([this](const Price& price) { askForRates({price}); });
     const Tabs pages{
         {"Objednávka", order.firm().obj_pos ? Scroll(mainPage) : mainPage},
         {"Standardní texty", page<TextsPage>(order)},
@@ -76,6 +82,20 @@ bool FmObj1::mayClose()
         return false;
     closePartnerPickList(workspace());
     return confirmAndSave(*m_order);
+}
+
+bool FmObj1::holdsUserEdits()
+{
+    const Objednavka& order = *m_order;
+    return !RecordView(order).changesSince(m_opened).empty() || order.p_mytne.hasPendingEdits()
+           || order.p_prij_fa.hasPendingEdits() || !order.newAttachments.isEmpty();
+}
+
+void FmObj1::askForRates(const QList<Price>& missing)
+{
+    prompts().warn(missingRatesMessage(*m_order, missing));
+    Editor& box = m_prices->rateBox(missing.first());
+    isVisible() ? box.focus() : startIn(box);
 }
 
 void FmObj1::leaveWithoutSaving()

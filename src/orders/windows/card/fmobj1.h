@@ -1,11 +1,12 @@
 #pragma once
 
-#include "orders/rules/objednavka.h"
+#include "orders/rules/card/prices.h"
 #include "ui/base/child_window.h"
 
 namespace kovanta {
 
 class OrderPage;
+class PricesPanel;
 
 /// The card of one order: new, copied (`isNew` with an `id`) or stored.
 class FmObj1 : public ChildWindow
@@ -23,14 +24,20 @@ private:
     Item bottomBar();
 
     bool mayClose() override;
-    void escape() override { Release(); }
+    bool holdsUserEdits() override;
+    void escape() override { leaveOnEscape(); }
     void leaveWithoutSaving();
+    /// Tells once of the rates that the day lacks, and sends the user to the first of them.
+    void askForRates(const QList<Price>& missing);
 
     const Id m_source;
     const bool llNovy;
     /// Shared with the window of a new attachment, which may outlive the card.
     const std::shared_ptr<Objednavka> m_order;
     std::vector<std::unique_ptr<OrderPage>> m_pages;
+    PricesPanel* m_prices = nullptr;
+    /// The order as the card showed it first, against which Esc tells the user's edits.
+    ObjednRow m_opened;
 };
 
 } // namespace kovanta

@@ -14,6 +14,7 @@ public:
     MainPage(ChildWindow& card, Objednavka& order) : PlacesPage(card, order), m_prices(card, order) {}
 
     Item content() override;
+    PricesPanel& prices() { return m_prices; }
 
 private:
     Item heading();

@@ -31,7 +31,10 @@ Editor& PricesPanel::currency(const Price& price, const QString& hint)
 {
     const QString& code = m_order.*price.currency;
     const Binding binding{[&code] { return code; },
-                          [this, &price](const Value& typed) { currencyTyped(m_order, price, typed.text()); }};
+                          [this, &price](const Value& typed) {
+                              if (!currencyTyped(m_order, price, typed.text()) && m_missingRate)
+                                  m_missingRate(price);
+                          }};
     return field(ObjednRow::table().fields[RecordView(m_order).fieldAt(&code)], binding)
         .label("Měna")
         .mask("!!!!")
@@ -39,14 +42,21 @@ Editor& PricesPanel::currency(const Price& price, const QString& hint)
         .onLeave([this, &price] { currencyLeft(m_order, price); });
 }
 
+Editor& PricesPanel::rateBox(const Price& price) const
+{
+    return *std::ranges::find(m_rateBoxes, price, &std::pair<Price, Editor*>::first)->second;
+}
+
 Editor& PricesPanel::rate(const Price& price, const QString& hint)
 {
-    return field(m_order.*price.rate)
-        .label("Kurz")
-        .hint(hint)
-        .enabledIf([this] { return m_firm.kurz_e.isZero(); })
-        .onChange(prepocet_cen())
-        .onLeave([this, &price] { rateLeft(m_order, price); });
+    Editor& box = field(m_order.*price.rate)
+                      .label("Kurz")
+                      .hint(hint)
+                      .enabledIf([this] { return m_firm.kurz_e.isZero(); })
+                      .onChange(prepocet_cen())
+                      .onLeave([this, &price] { rateLeft(m_order, price); });
+    m_rateBoxes.emplace_back(price, &box);
+    return box;
 }
 
 Editor& PricesPanel::vat(Decimal& rate, const QString& hint)

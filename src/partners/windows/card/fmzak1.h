@@ -18,6 +18,8 @@ private:
     Item deliveryAddress();
     bool hasChanges() override { return m_edit.hasChanges(); }
     bool store() override { return m_edit.store(); }
+    bool holdsUserEdits() override { return hasChanges(); }
+    void escape() override { leaveOnEscape(); }
 
     DodRow m_firm;
     PartnerEdit m_edit;

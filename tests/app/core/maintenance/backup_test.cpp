@@ -1,9 +1,15 @@
 #include "maintenance_fixture.h"
 
+#include "app/core/maintenance/staging.h"
+
 #include "platform/zip/zip.h"
 #include "support/python.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QRandomGenerator>
 #include <QThread>
+#include <QtEndian>
 
 namespace kovanta {
 namespace {
@@ -43,9 +49,20 @@ protected:
 
     void expectRefusal(const char* reason)
     {
+        const QMap<QString, QByteArray> before = dataFolder();
         EXPECT_FALSE(answering(station, restoreData, {Yes}));
         EXPECT_THAT(said(), HasSubstr(reason));
         expectUntouched();
+        EXPECT_TRUE(dataFolder() == before);
+    }
+
+    /// Every file of the data folder with its bytes.
+    QMap<QString, QByteArray> dataFolder() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo& file : QDir(context.paths.data()).entryInfoList(QDir::Files | QDir::Hidden))
+            files[file.fileName()] = readFile(file.filePath());
+        return files;
     }
 
     const QString archive = context.paths.resolve("ZAL/KOVANTA.ZIP");
@@ -116,6 +133,87 @@ TEST_F(Backup, ABadArchiveChangesNothing)
     expectRefusal("nebyl nalezen");
 }
 
+/// States another unpacked size for an entry, as a forged archive does, in its local header and in the directory.
+void stateSize(const QString& archive, const QByteArray& name, quint32 size)
+{
+    QByteArray bytes = readFile(archive);
+    const auto patch = [&](const QByteArray& signature, int sizeAt, int nameLengthAt, int nameAt) {
+        for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4))
+            if (bytes.mid(at + nameAt, qFromLittleEndian<quint16>(bytes.constData() + at + nameLengthAt)) == name)
+                qToLittleEndian(size, bytes.data() + at + sizeAt);
+    };
+    patch("PK\x03\x04", 22, 26, 30);
+    patch("PK\x01\x02", 24, 28, 46);
+    writeFile(archive, bytes);
+}
+
+TEST_F(Backup, RefusesAHostileArchiveBeforeUnpackingMoreThanABackupHolds)
+{
+    const QString database = context.paths.resolve("unpacked");
+    ZipReader(archive).extract("DATA/KOVANTA.DB", database);
+    const QString bulky = context.paths.resolve("bulky");
+    const auto archiveWith = [&](const QByteArray& bulk, bool asDatabase) {
+        writeFile(bulky, bulk);
+        writeZip(archive, {{"DATA/KOVANTA.DB", asDatabase ? bulky : database}, {"DATA/ftp.cfg", bulky}});
+    };
+
+    archiveWith(QByteArray(20 << 20, '\0'), false);
+    expectRefusal("DATA/ftp.cfg, který se nedá rozbalit");
+    archiveWith(readFile(database) + QByteArray(30 << 20, '\0'), true);
+    expectRefusal("DATA/KOVANTA.DB, který se nedá rozbalit");
+    QByteArray noise(2 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    archiveWith(noise, false);
+    expectRefusal("DATA/ftp.cfg větší než 1 MB");
+
+    archiveWith("saved", false);
+    stateSize(archive, "DATA/ftp.cfg", 6);
+    expectRefusal("je poškozený");
+    // Stated as smaller than it is: unpacking stops there, on a disk that would take no more.
+    QByteArray lines;
+    for (int line = 0; lines.size() < 8 << 20; ++line)
+        lines += QByteArray::number(line * 7919 % 1000003) + '\n';
+    archiveWith(lines, false);
+    stateSize(archive, "DATA/ftp.cfg", 10'000);
+    withFullDisk(
+        [](Workstation& other) {
+            EXPECT_FALSE(answering(other, restoreData, {Yes}));
+            EXPECT_THAT(other.prompts.takeSaid().toStdString(), HasSubstr("je poškozený"));
+        },
+        QFileInfo(database).size() + (1 << 20));
+    expectUntouched();
+}
+
+TEST_F(Backup, RefusesADatabaseWhoseReadingRunsCode)
+{
+    const QString database = context.paths.resolve("unpacked");
+    const auto program = R"(
+import sqlite3, sys
+database = sqlite3.connect(sys.argv[1])
+database.executescript(sys.argv[2])
+database.commit()
+)";
+    const char* hostile[][2] = {
+        {"drop table objedn; create view objedn as with recursive n(id) as (select 1 union all select id + 1 from n "
+         "where id < 50000000) select id from n",
+         "nepřípustný objekt objedn"},
+        {"create trigger faster after insert on zakaz begin delete from zakaz; end", "objekt faster"},
+        {"create index zakaz_quick on zakaz (id desc)", "objekt zakaz_quick"},
+        {"alter table zakaz add column twice generated always as (id * 2) virtual", "objekt zakaz"},
+        {"create table poznamky (text check (length(printf('%.*c', 900000000, 'x')) > 0))", "objekt poznamky"},
+        {"create virtual table notes using fts4 (text)", "objekt notes"},
+    };
+    const QByteArray original = readFile(archive);
+    for (const auto& [statements, reason] : hostile) {
+        SCOPED_TRACE(statements);
+        writeFile(archive, original);
+        ZipReader(archive).extract("DATA/KOVANTA.DB", database);
+        runPython(program, office.folder(), {database, statements});
+        writeZip(archive, {{"DATA/KOVANTA.DB", database}, {"DATA/ftp.cfg", settings}});
+        expectRefusal(reason);
+    }
+}
+
 TEST_F(Backup, RestoreAndReindexingNeedTheDatabaseToThemselves)
 {
     {
@@ -150,6 +248,60 @@ TEST_F(Backup, AKilledRestoreHappensWhollyOrNotAtAll)
     expectUntouched();
     crashAt("select name, base64", restoreData, {Yes});
     expectRestored();
+}
+
+/// What is in the scratch folder: each file and folder below it, with the content of each file.
+QStringList scratchOf(const Context& context)
+{
+    QStringList found;
+    const QDir scratch(context.paths.scratch());
+    for (QDirIterator item(scratch.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+         item.hasNext();) {
+        const QFileInfo entry = item.nextFileInfo();
+        const QByteArray content =
+            entry.isDir() ? "/" : QCryptographicHash::hash(readFile(entry.filePath()), QCryptographicHash::Md5).toHex();
+        found << scratch.relativeFilePath(entry.filePath()) + u' ' + content;
+    }
+    found.sort();
+    return found;
+}
+
+TEST_F(Backup, AKilledBackupOrRestoreLeavesNoStagingBehind)
+{
+    for (const char* folder : {"zaloha", "zaloha-mine"})
+        makeFolder(context.paths.scratch(folder));
+    writeFile(context.paths.scratch("ARES_dotaz.xml"), "mine");
+    writeFile(context.paths.scratch("zaloha/KOVANTA.DB"), "mine too");
+    writeFile(context.paths.scratch("zaloha-mine/KOVANTA.DB"), "and this");
+    const auto killedBackup = [&] {
+        crashWhen([](const QString& sql) { return sql.contains("from \"objedn\""); }, backUpData, {Yes});
+    };
+
+    // The program's start removes what the killed backup left, when it is alone.
+    const QStringList others = scratchOf(context);
+    killedBackup();
+    EXPECT_EQ(scratchOf(context), others);
+
+    // With another one running, start-up leaves the scratch folder as it is; the next backup tidies it, and leaves
+    // a backup that still runs alone.
+    std::optional<Workstation> running(office);
+    const StagingFolder stillInUse(running->context.paths, StagingFolder::Work::Backup);
+    writeFile(stillInUse.filePath("KOVANTA.DB"), "a copy being made");
+    const QStringList withTheLiveOne = scratchOf(context);
+    killedBackup();
+    EXPECT_GT(scratchOf(context).size(), withTheLiveOne.size());
+    EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    EXPECT_EQ(scratchOf(context), withTheLiveOne);
+
+    // So does a restore.
+    running.reset();
+    makeFolder(context.paths.scratch("obnova-x1y2z3"));
+    writeFile(context.paths.scratch("obnova-x1y2z3/KOVANTA.DB"), "left by a killed restore");
+    for (int tries = 0; tries < 1000 && !db.lockOutOthers(); ++tries)
+        QThread::msleep(5);
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    EXPECT_EQ(scratchOf(context), withTheLiveOne);
 }
 
 TEST_F(Backup, RestoresOverADamagedFile)

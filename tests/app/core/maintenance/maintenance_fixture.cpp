@@ -82,10 +82,16 @@ void MaintenanceTest::inOtherProcess(const std::function<void(Workstation&)>& wo
 
 void MaintenanceTest::crashAt(const QString& statement, bool (*operation)(Context&), const std::deque<Answer>& answers)
 {
+    crashWhen([&](const QString& sql) { return sql.startsWith(statement); }, operation, answers);
+}
+
+void MaintenanceTest::crashWhen(const std::function<bool(const QString&)>& crashes, bool (*operation)(Context&),
+                                const std::deque<Answer>& answers)
+{
     inOtherProcess(
         [&](Workstation& other) {
             other.context.db.watchStatements([&](const QString& sql) {
-                if (sql.startsWith(statement))
+                if (crashes(sql))
                     ChildProcess::crash();
             });
             answering(other, operation, answers);
@@ -93,13 +99,13 @@ void MaintenanceTest::crashAt(const QString& statement, bool (*operation)(Contex
         true);
 }
 
-void MaintenanceTest::withFullDisk(const std::function<void(Workstation&)>& checks)
+void MaintenanceTest::withFullDisk(const std::function<void(Workstation&)>& checks, qint64 room)
 {
     inOtherProcess(
         [&](Workstation& other) {
-            const rlimit room{20'000, 20'000};
+            const rlimit limit{rlim_t(room), rlim_t(room)};
             signal(SIGXFSZ, SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &room);
+            setrlimit(RLIMIT_FSIZE, &limit);
             checks(other);
         },
         false);

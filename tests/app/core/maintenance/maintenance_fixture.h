@@ -24,8 +24,11 @@ protected:
     std::string said() { return prompts.takeSaid().toStdString(); }
     /// Runs the operation in another process, which dies at the first live statement that begins with `statement`.
     void crashAt(const QString& statement, bool (*operation)(Context&), const std::deque<Answer>& answers);
-    /// Runs the checks in another process, on whose disk no file can grow beyond a few kilobytes.
-    void withFullDisk(const std::function<void(Workstation&)>& checks);
+    /// The same, at the first live statement for which `crashes` is true.
+    void crashWhen(const std::function<bool(const QString&)>& crashes, bool (*operation)(Context&),
+                   const std::deque<Answer>& answers);
+    /// Runs the checks in another process, on whose disk no file can grow beyond `room` bytes.
+    void withFullDisk(const std::function<void(Workstation&)>& checks, qint64 room = 20'000);
 
 private:
     void inOtherProcess(const std::function<void(Workstation&)>& work, bool crashes);

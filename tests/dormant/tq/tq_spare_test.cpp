@@ -1,0 +1,150 @@
+#include "dormant/tq/tq_spare.h"
+
+#include "app/core/log/log_reader.h"
+#include "data/records.h"
+#include "driver/window_test.h"
+
+namespace kovanta::dormant {
+namespace {
+
+class TqSpareTest : public WindowTest
+{
+protected:
+    TqSpareTest()
+    {
+        for (const char* name : {"Tatra", "Avia", "Liaz"})
+            db.insert(VozidlaRow::table(), {{"id_zakaz", 7}, {"popis", name}, {"typ", "N"}, {"spz1", name}});
+        session.use(tableNamed("vozidla"));
+    }
+
+    Cursor& vehicles() { return session.cursor("vozidla"); }
+    std::vector<VozidlaRow> stored() { return db.select<VozidlaRow>(); }
+
+    TqSpare tq{context};
+    DataSession session{db, 2};
+};
+
+TEST_F(TqSpareTest, CopyingKeepsOneRecordAndPastingItKeepsTheKeyAndTheProtectedFields)
+{
+    ASSERT_TRUE(vehicles().seek("popis", "Avia"));
+    EXPECT_TRUE(tq.copy(session, 2));
+    EXPECT_EQ(prompts.notes.takeLast(), "Záznam byl zkopírován do klipboardu.");
+    EXPECT_EQ(vehicles().current()->text("popis"), "Avia");
+    EXPECT_TRUE(QFileInfo::exists(tq.clipboardFile()));
+
+    ASSERT_TRUE(vehicles().seek("popis", "Liaz"));
+    const Id liaz = vehicles().current()->integer("id");
+    EXPECT_TRUE(tq.copy(session, 3, "spz1", "typ"));
+    EXPECT_EQ(prompts.notes.takeLast(), "Data z klipboardu byla vložena do aktivního záznamu.");
+    const auto pasted = db.find<VozidlaRow>(liaz);
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(pasted->popis, "Avia");
+    EXPECT_EQ(pasted->spz1, "Liaz");
+    EXPECT_EQ(stored().size(), 3u);
+
+    // With no protected fields, everything but the key.
+    db.update<VozidlaRow>(liaz, {{"spz1", "Liaz"}, {"typ", "Z"}});
+    vehicles().requery();
+    EXPECT_TRUE(tq.copy(session, 3));
+    EXPECT_EQ(db.find<VozidlaRow>(liaz)->spz1, "Avia");
+    EXPECT_EQ(db.find<VozidlaRow>(liaz)->typ, "N");
+    EXPECT_EQ(vehicles().current()->integer("id"), liaz);
+    EXPECT_FALSE(vehicles().hasPendingEdits());
+}
+
+TEST_F(TqSpareTest, CuttingDeletesTheRecordOnlyOnceItIsCopied)
+{
+    ASSERT_TRUE(vehicles().seek("popis", "Tatra"));
+    EXPECT_TRUE(tq.copy(session, 1));
+    EXPECT_EQ(prompts.notes.takeLast(), "Záznam byl zkopírován do klipboardu a vymazán ze seznamu.");
+    EXPECT_EQ(stored().size(), 2u);
+    EXPECT_EQ(vehicles().size(), 2);
+
+    // A clipboard that cannot be written leaves the record where it is.
+    ASSERT_TRUE(vehicles().seek("popis", "Avia"));
+    QFile::remove(tq.clipboardFile());
+    ASSERT_TRUE(QDir().mkpath(tq.clipboardFile() + "/blocked"));
+    EXPECT_THROW(tq.copy(session, 1), Error);
+    EXPECT_EQ(stored().size(), 2u);
+
+    EXPECT_FALSE(tq.copy(session, 4));
+    EXPECT_EQ(prompts.takeSaid(), "Nebyl zadán mód pro metodu TQ.COPY().");
+}
+
+TEST_F(TqSpareTest, PickListShowsTheKeyAndTheDescriptionAndGivesTheFirstField)
+{
+    session.use(tableNamed("staty"));
+    db.insert(StatyRow::table(), {{"ozn", "CZ"}, {"popis", "Česko"}});
+    session.select("vozidla");
+    std::vector<PickColumn> shown;
+    const auto choose = [&](bool chosen) {
+        return [&shown, chosen](Cursor& cursor, const std::vector<PickColumn>& columns) {
+            shown = columns;
+            cursor.setPosition(cursor.size() - 1);
+            return chosen;
+        };
+    };
+    EXPECT_EQ(tq.vyber(session, "staty", choose(true)), Value(qint64(14)));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, "Ozn.");
+    EXPECT_EQ(shown[0].mask, "9999999999");
+    EXPECT_EQ(shown[0].width, 110);
+    EXPECT_EQ(shown[1].field, "ozn");
+    EXPECT_EQ(shown[1].mask, "XXX");
+    EXPECT_EQ(shown[1].width, 40);
+    EXPECT_EQ(session.selected(), "VOZIDLA");
+
+    EXPECT_EQ(tq.vyber(session, "staty", choose(false)), std::nullopt);
+    EXPECT_EQ(tq.vyber(session, "psc", choose(true)), std::nullopt);
+    EXPECT_EQ(prompts.takeSaid(), "TQ.VYBER - Alias: PSC není otevřeno.");
+
+    const auto columns = TqSpare::pickColumns(
+        {Field::date("datum"), Field::number("cena", 8, 2), Field::text("nazev", 5), Field::text("x", 2)});
+    ASSERT_EQ(columns.size(), 1u);
+    EXPECT_EQ(columns[0].caption, "Popis");
+    EXPECT_EQ(columns[0].field, "nazev");
+    EXPECT_EQ(TqSpare::pickColumns({Field::number("cena", 8, 2)})[0].mask, "99999999.99");
+    EXPECT_EQ(TqSpare::pickColumns({Field::number("cena", 8, 2)})[0].width, 110);
+}
+
+TEST_F(TqSpareTest, OpensTheListedTablesUntilTheFirstFailure)
+{
+    EXPECT_TRUE(tq.usepridej("vozy", "c:\\data\\VOZIDLA", true));
+    EXPECT_TRUE(tq.usepridej("nic", "c:\\data\\NENI", false));
+    EXPECT_TRUE(tq.usepridej("staty", "c:\\data\\STATY", false));
+    EXPECT_EQ(tq.laUse().size(), 3u);
+
+    EXPECT_FALSE(tq.usevypis(session));
+    EXPECT_TRUE(session.isOpen("vozy"));
+    EXPECT_FALSE(session.isOpen("staty"));
+    EXPECT_EQ(prompts.takeSaid(), "TQ.USE: Nepodařilo se otevřít soubor  C:\\DATA\\NENI\nZkuste to za chvíli.");
+    EXPECT_EQ(prompts.statuses.takeLast(), "");
+}
+
+TEST_F(TqSpareTest, MessageBoxAnswersByNumberAndLogsItsLocation)
+{
+    prompts.answers = {Answer::No};
+    EXPECT_EQ(tq.mb("Pokračovat?", 4 + 32 + 256, "Dotaz", "FMOBJ.ULOZ"), 7);
+    EXPECT_EQ(tq.mb(), 1);
+    EXPECT_EQ(prompts.takeSaid(), "Pokračovat?\nHlášení neuvedeno");
+    QFile log(context.paths.resolve("chyby.!!!"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const Rows entries = logEntries(log.readAll());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].text("hlaseni"), "Pokračovat?");
+    EXPECT_EQ(entries[0].text("program"), "FMOBJ.ULOZ");
+}
+
+TEST_F(TqSpareTest, MakesTheClassesThatItKnows)
+{
+    const std::unique_ptr<QObject> list = tq.exist(workspace, " fmzak ");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(dynamic_cast<ChildWindow*>(list.get()));
+    EXPECT_FALSE(tq.exist(workspace, "FMNIKDE"));
+    const std::vector<MakableClass> failing{
+        {"VADNA", [](Workspace&) -> std::unique_ptr<QObject> { throw Error(ErrorCode::Internal, "vadná"); }}};
+    EXPECT_FALSE(tq.exist(workspace, "vadna", failing));
+}
+
+} // namespace
+} // namespace kovanta::dormant
