@@ -92,7 +92,12 @@ void Bench::limitTime(const Timed& operation, double milliseconds)
     const double best = bestOf(operation, nullptr, unused);
     const bool exceeded = best > milliseconds;
     m_exceeded |= exceeded;
-    printRow({operation.name, QString::number(best, 'f', 2), {}, {}, {}, QString("%1 ms").arg(milliseconds),
+    printRow({operation.name,
+              QString::number(best, 'f', 2),
+              {},
+              {},
+              {},
+              QString("%1 ms").arg(milliseconds),
               exceeded ? "EXCEEDED" : ""});
 }
 
@@ -102,8 +107,9 @@ void Bench::compareMemory(const QString& name, double megabytes, const QString& 
     const double ratio = megabytes / floorMegabytes;
     const bool exceeded = !(ratio <= bound);
     m_exceeded |= exceeded;
-    printRow({name, QString("%1 MB").arg(megabytes, 0, 'f', 0), floorName, QString("%1 MB").arg(floorMegabytes, 0, 'f', 0),
-              QString::number(ratio, 'f', 2), QString::number(bound), exceeded ? "EXCEEDED" : ""});
+    printRow({name, QString("%1 MB").arg(megabytes, 0, 'f', 0), floorName,
+              QString("%1 MB").arg(floorMegabytes, 0, 'f', 0), QString::number(ratio, 'f', 2), QString::number(bound),
+              exceeded ? "EXCEEDED" : ""});
 }
 
 double Bench::peakMegabytesOpening(const QString& folder, const QStringList& lists)

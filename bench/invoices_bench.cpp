@@ -45,8 +45,8 @@ COMPARISON(memoryOfLists)
         data += megabytesOf(context.db.fetch(query));
     const double alone = Bench::peakMegabytesOpening(office.folder(), {});
     const double withLists = Bench::peakMegabytesOpening(office.folder(), {"FMZAK", "FMOBJ", "FMFAKTURY", "FMPRIJFA"});
-    bench.compareMemory(QString("peak with the four lists, above %1 MB alone").arg(alone, 0, 'f', 0),
-                        withLists - alone, "their data: UTF-8 texts, 8 B a cell", data, 2);
+    bench.compareMemory(QString("peak with the four lists, above %1 MB alone").arg(alone, 0, 'f', 0), withLists - alone,
+                        "their data: UTF-8 texts, 8 B a cell", data, 2);
 }
 
 } // namespace

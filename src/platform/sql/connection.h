@@ -77,6 +77,12 @@ public:
     virtual void setAside() {}
     /// Gives the free space back, and with it what was deleted.
     virtual void compact() {}
+    /// Writes the data of one moment, without free space, into a new file of this engine at `path`, outside a
+    /// transaction. False when the engine cannot.
+    virtual bool copyInto(const QString& /*path*/) { return false; }
+    /// Of a file: what it holds besides the engine's own objects, as pairs of kind (table, index, view, trigger) and
+    /// name.
+    virtual std::vector<std::pair<QString, QString>> storedObjects() { return {}; }
 
 protected:
     SqlConnection();

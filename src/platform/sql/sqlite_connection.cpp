@@ -91,6 +91,21 @@ public:
 
     void compact() override { command("vacuum"); }
 
+    bool copyInto(const QString& path) override
+    {
+        execute("vacuum into ?", {path});
+        return true;
+    }
+
+    std::vector<std::pair<QString, QString>> storedObjects() override
+    {
+        std::vector<std::pair<QString, QString>> objects;
+        for (const Row row : fetch("select type, name from sqlite_master where name not like 'sqlite%'", {},
+                                   {Field::memo("type"), Field::memo("name")}))
+            objects.emplace_back(row.text("type"), row.text("name"));
+        return objects;
+    }
+
 private:
     QString sibling(const QString& suffix) const { return m_path.chopped(QFileInfo(m_path).suffix().size()) + suffix; }
 

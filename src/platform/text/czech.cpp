@@ -33,7 +33,8 @@ std::vector<QCollatorSortKey> sortKeys(const std::vector<QByteArrayView>& texts)
 {
     constexpr qsizetype textsWorthAThread = 2000;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const int parts = static_cast<int>(std::clamp<qsizetype>(std::ssize(texts) / textsWorthAThread, 1, pool.maxThreadCount()));
+    const int parts =
+        static_cast<int>(std::clamp<qsizetype>(std::ssize(texts) / textsWorthAThread, 1, pool.maxThreadCount()));
     std::vector<std::vector<QCollatorSortKey>> keysOfPart(parts);
     const auto makePart = [&](int part) {
         keysOfPart[part].reserve(texts.size() / parts + 1);
