@@ -98,6 +98,13 @@ TEST(Rows, KeepEditedTextsTrimmedAndApartFromTheirNeighbours)
     for (const Row row : rows.sorted({{"nazev", Qt::DescendingOrder}}).picked({0, 2, 1}))
         shown.append(row.text("nazev") + u'|' + QString::number(row.integer("id")));
     EXPECT_EQ(shown.join(u' '), "Čáp 😀|1 |0 Ábelová|2");
+
+    // A length takes more than one byte beyond 127 bytes of text, and more than two beyond 16,383.
+    for (const int length : {63, 64, 8191, 8192, 100'000}) {
+        rows.set(1, "nazev", QString(length, u'ž'));
+        EXPECT_EQ(rows[1].text("nazev"), QString(length, u'ž'));
+        EXPECT_EQ(rows[2].text("nazev"), "Ábelová");
+    }
 }
 
 TEST(CodePages, CarryCzechLetters)

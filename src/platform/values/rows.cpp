@@ -38,16 +38,24 @@ std::vector<QByteArrayView> utf8Texts(const TextColumn& texts)
 
 } // namespace
 
-TextColumn::Cell TextColumn::stored(QByteArrayView utf8)
+quint32 TextColumn::stored(QByteArrayView utf8)
 {
+    constexpr qsizetype longestLength = 10;
     utf8 = withoutEndBlanks(utf8);
     if (utf8.isEmpty())
-        return {};
-    if (m_bytes.size() + utf8.size() > std::numeric_limits<quint32>::max())
+        return 0;
+    if (m_bytes.empty())
+        m_bytes.push_back('\0'); // so that no text is at 0
+    if (m_bytes.size() + utf8.size() + longestLength > std::numeric_limits<quint32>::max())
         throw Error(ErrorCode::Internal, "Texty jednoho sloupce se nevejdou do paměti.");
-    const Cell cell{static_cast<quint32>(m_bytes.size()), static_cast<quint32>(utf8.size())};
+    const auto at = static_cast<quint32>(m_bytes.size());
+    for (auto length = static_cast<quint64>(utf8.size());; length >>= 7) {
+        m_bytes.push_back(static_cast<char>((length & 0x7f) | (length > 0x7f ? 0x80 : 0)));
+        if (length <= 0x7f)
+            break;
+    }
     m_bytes.append(utf8.data(), utf8.size());
-    return cell;
+    return at;
 }
 
 void TextColumn::append(QByteArrayView utf8)
@@ -72,8 +80,12 @@ TextColumn TextColumn::picked(const std::vector<int>& rows) const
     if (m_cells.empty())
         return result;
     result.m_cells.reserve(rows.size());
-    for (const int row : rows)
-        result.append(utf8(row));
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (index > 0 && m_cells[rows[index]] == m_cells[rows[index - 1]])
+            result.repeat();
+        else
+            result.append(utf8(rows[index]));
+    }
     return result;
 }
 

@@ -44,13 +44,27 @@ struct SortKey
 };
 using SortKeys = std::vector<SortKey>;
 
-/// The texts of a column, as UTF-8 one after another, each cell its place and length among them. A text becomes a
-/// `QString` only when it is asked for, so a list holds little more than its bytes.
+/// The texts of a column, as UTF-8 one after another, each after its length; a cell is the place of its text, and 0
+/// for none. A text becomes a `QString` only when it is asked for, so a list holds little more than its bytes.
 class TextColumn
 {
 public:
     int size() const { return static_cast<int>(m_cells.size()); }
-    QByteArrayView utf8(int row) const { return {m_bytes.data() + m_cells[row].at, m_cells[row].size}; }
+    QByteArrayView utf8(int row) const
+    {
+        const quint32 at = m_cells[row];
+        if (at == 0)
+            return {};
+        // The length is in groups of seven bits, the lowest first; a set high bit says that another follows.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data()) + at;
+        qsizetype length = 0;
+        for (int shift = 0;; shift += 7) {
+            length |= qsizetype(*bytes & 0x7f) << shift;
+            if (!(*bytes++ & 0x80))
+                break;
+        }
+        return {reinterpret_cast<const char*>(bytes), length};
+    }
     QString text(int row) const { return QString::fromUtf8(utf8(row)); }
 
     void reserve(int rows) { m_cells.reserve(rows); }
@@ -65,16 +79,10 @@ public:
     TextColumn picked(const std::vector<int>& rows) const;
 
 private:
-    struct Cell
-    {
-        quint32 at = 0;
-        quint32 size = 0;
-    };
-
-    Cell stored(QByteArrayView utf8);
+    quint32 stored(QByteArrayView utf8);
 
     std::string m_bytes;
-    std::vector<Cell> m_cells;
+    std::vector<quint32> m_cells;
 };
 
 /// A table in memory: what a query returns, a report prints and an export writes.
