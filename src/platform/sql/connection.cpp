@@ -71,11 +71,12 @@ void SqlConnection::dropLink() noexcept
     m_link.reset();
 }
 
-void* SqlConnection::handle(const QByteArrayList& types) const
+void* SqlConnection::handle(std::initializer_list<const char*> types) const
 {
     const QVariant handle = m_link->database.driver()->handle();
-    if (!types.contains(handle.typeName()) || !handle.constData())
-        throw Error(ErrorCode::Internal, "Ovladač databáze nevydal spojení typu " + types.value(0) + ".");
+    if (std::ranges::none_of(types, [&](const char* type) { return qstrcmp(handle.typeName(), type) == 0; })
+        || !handle.constData())
+        throw Error(ErrorCode::Internal, QString("Ovladač databáze nevydal spojení typu %1.").arg(*types.begin()));
     return *static_cast<void* const*>(handle.constData());
 }
 

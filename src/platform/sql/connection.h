@@ -117,7 +117,7 @@ protected:
     QStringList fetchTexts(const QString& sql, const Values& values = {});
     void disconnect();
     /// The live connection's own handle of its engine, such as `sqlite3*`, under one of the names of its type.
-    void* handle(const QByteArrayList& types) const;
+    void* handle(std::initializer_list<const char*> types) const;
     bool holds(qint64 key, Lock lock) const { return m_locks.contains({key, static_cast<int>(lock)}); }
 
 private:

@@ -173,8 +173,11 @@ private:
 
     sqlite3_stmt* prepared(sqlite3* database, const QString& sql)
     {
+        // A copy runs one long statement row after row; while the text is held it cannot change under its address.
+        if (sql.constData() == m_lastSql.constData() && sql.size() == m_lastSql.size())
+            return m_lastStatement;
         if (const auto known = m_statements.find(sql); known != m_statements.end())
-            return known->second;
+            return remembered(sql, known->second);
         if (m_statements.size() >= mostStatements)
             forgetStatements();
         sqlite3_stmt* statement = nullptr;
@@ -183,7 +186,13 @@ private:
                                &statement, nullptr)
             != SQLITE_OK)
             throw failure(database);
-        return m_statements.emplace(sql, statement).first->second;
+        return remembered(sql, m_statements.emplace(sql, statement).first->second);
+    }
+
+    sqlite3_stmt* remembered(const QString& sql, sqlite3_stmt* statement)
+    {
+        m_lastSql = sql;
+        return m_lastStatement = statement;
     }
 
     /// As Qt's driver binds them for the other statements, so that both find the same rows.
@@ -225,6 +234,8 @@ private:
         for (const auto& [sql, statement] : m_statements)
             sqlite3_finalize(statement);
         m_statements.clear();
+        m_lastSql.clear();
+        m_lastStatement = nullptr;
     }
 
     Error damaged() const { return {ErrorCode::Database, "Databáze " + m_path + " je poškozená."}; }
@@ -291,6 +302,8 @@ private:
     Opening m_opening;
     QFile m_lockFile;
     std::unordered_map<QString, sqlite3_stmt*> m_statements;
+    QString m_lastSql;
+    sqlite3_stmt* m_lastStatement = nullptr;
 };
 
 } // namespace
