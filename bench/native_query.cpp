@@ -60,7 +60,7 @@ NativeReader::NativeReader(const DatabaseLocation& location)
     if (location.server.isEmpty()) {
         sqlite3_open_v2(qUtf8Printable(location.folder + u'/' + databaseFileName), &m_file,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_exec(m_file, "pragma cache_size = -32768", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_file, "pragma cache_size = -8192", nullptr, nullptr, nullptr);
     } else {
         m_server = PQconnectdb(qUtf8Printable(location.server));
         if (PQstatus(m_server) != CONNECTION_OK)

@@ -116,7 +116,7 @@ private:
             throw Error(ErrorCode::Database, "Databáze " + m_path + " nebyla nalezena.");
         if (!QFileInfo(file.path()).isWritable() || (file.exists() && !file.isWritable()))
             throw readOnly();
-        return {"QSQLITE", m_path, {}, patientWait + QString(";pragma synchronous = full;pragma cache_size = -32768")};
+        return {"QSQLITE", m_path, {}, patientWait + QString(";pragma synchronous = full;pragma cache_size = -8192")};
     }
 
     Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) override
