@@ -67,6 +67,9 @@ TEST(Dates, AreReadAsTheyAreTyped)
 
 TEST(Fields, CutTextAndRefuseNumbersWithoutRoom)
 {
+    for (const Decimal number : {0_d, -0.004_d, 0.005_d, -1_d, 9.995_d, -99.5_d, 123456789012.345_d})
+        for (const int decimals : {0, 1, 2, 3})
+            EXPECT_EQ(number.length(decimals), number.toString(decimals).size()) << number.toString().toStdString();
     EXPECT_EQ(Field::text("ozn", 4).fitted("Žlu ťoučký"), Value("Žlu"));
     EXPECT_EQ(Field::number("kurz", 7, 3).fitted(999.9994_d), Value(999.999_d));
     EXPECT_THROW(Field::number("kurz", 7, 3).fitted(999.9995_d), Error);
