@@ -133,7 +133,7 @@ Item CardWindow::cardButtons()
     };
     return Line{
         Stretch(),
-        button(" Uložit změny", "document-save", closeBy(Ending::Save)).hint("Uložit změny"),
+        button(" Uložit změny", "document-save", closeBy(Ending::Save)).hint("Uložit změny").key("Ctrl+S"),
         button(" Ukončení bez uložení", "dialog-cancel", cancel).hint("Zrušit změny").skipsRules(),
     };
 }

@@ -1,5 +1,6 @@
 #include "app/core/print/print_job.h"
 #include "driver/window_test.h"
+#include "support/judges.h"
 #include "support/sample_data.h"
 
 namespace kovanta {
@@ -61,6 +62,28 @@ TEST_F(OrderListWindowTest, IsSearchedEditedAndTurnedToAnotherYearFromTheKeyboar
     EXPECT_EQ(list.column(grid, "datum"), QStringList{"31.12.2023"});
     EXPECT_EQ(list.focused(), grid);
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 1");
+}
+
+TEST_F(OrderListWindowTest, ItsExportKeepsThePartnersThatTheListItselfShows)
+{
+    sample.addOrder();
+    const Driver list = workspace.open("FMOBJ");
+    for (const char* name : {"objednavky.xls", "objednavky.csv"}) {
+        const QString path = context.paths.resolve(name);
+        prompts.files = {path};
+        list.clickCell(grid, 0, "nazev_z");
+        modals.onMenu("Exportovat");
+        list.openColumnMenu(grid);
+        ASSERT_THAT(prompts.takeSaid(), HasText("Export byl uložen")) << name;
+        const QStringList rows = exportedTable(path).split(u'\n');
+        ASSERT_EQ(rows.size(), 2) << name;
+        const QStringList names = rows[0].split(u'|');
+        const QStringList values = rows[1].split(u'|');
+        ASSERT_EQ(names.size(), values.size()) << name;
+        EXPECT_EQ(values[names.indexOf("Zakaznik")], "Pivovar Hora a.s.") << name;
+        EXPECT_EQ(values[names.indexOf("Dopravce")], "Autodoprava Čermák") << name;
+        EXPECT_TRUE(names.contains("Stat")) << name;
+    }
 }
 
 TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCountIsShown)
