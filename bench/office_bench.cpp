@@ -106,20 +106,5 @@ COMPARISON(monthlyExport)
                   {"their rows through the engine itself, the file and the flags", bareExport, leaveDecember}, 2);
 }
 
-COMPARISON(backup)
-{
-    Workstation station(bigOffice());
-    const auto backUp = [&] {
-        station.prompts.answers = {Answer::Yes};
-        EXPECT_TRUE(backUpData(station.context));
-    };
-    const BareReader bare(bigOffice().location());
-    const auto readAll = [&] {
-        for (const Table& table : dictionary())
-            bare.read(Query(table.name));
-    };
-    bench.compare({"a verified backup of the whole office", backUp}, {"all its rows through bare Qt SQL", readAll});
-}
-
 } // namespace
 } // namespace kovanta

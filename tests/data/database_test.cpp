@@ -95,6 +95,25 @@ TEST_F(DatabaseTest, RecordsComeBackExactly)
     EXPECT_EQ(db.max(ObjednRow::table(), "cislo", whereIn("id", {})), Value(0));
 }
 
+TEST_F(DatabaseTest, AResultComesInItsFieldsTypesAndAFailedOneLeavesTheConnectionWhole)
+{
+    SqlConnection& sql = db.connection();
+    const std::vector<Field> fields{Field::text("a", 10),      Field::memo("b"),          Field::number("c", 10, 2),
+                                    Field::number("d", 10, 2), Field::number("e", 10, 1), Field::date("f"),
+                                    Field::date("g"),          Field::logical("h"),       Field::text("i", 10)};
+    const Rows rows =
+        sql.fetch("select 'a?b  ', ?, 2.125, -2.125, 7, '2024-02-29', null, 1 = 1, null", {" Čáp "}, fields);
+    ASSERT_EQ(rows.size(), 1);
+    const std::vector<Value> expected{"a?b", " Čáp", 2.13_d, -2.13_d, 7_d, QDate(2024, 2, 29), QDate(), true, ""};
+    for (int column = 0; column < std::ssize(expected); ++column)
+        EXPECT_EQ(rows.value(0, column), expected[column]) << column;
+
+    const Error failed = errorOf([&] { sql.fetch("select * from nowhere", {}, {}); });
+    EXPECT_EQ(failed.code(), ErrorCode::Database);
+    EXPECT_THAT(failed.what(), HasSubstr("Chyba databáze: "));
+    EXPECT_EQ(sql.fetchInteger("select ? + 1", {41}), 42);
+}
+
 TEST_F(DatabaseTest, CutsTextAndRefusesANumberWithoutRoom)
 {
     EXPECT_EQ(db.find<StatyRow>(addCountry("ČŠŘŽ"))->ozn, "ČŠŘ");

@@ -21,6 +21,7 @@ public:
     int columnOf(const QString& field) const;
     Value value(const QModelIndex& cell) const;
     void markSorted(int column);
+    Cursor* cursor() const { return m_cursor; }
 
     int rowCount(const QModelIndex& = {}) const override { return m_cursor ? m_cursor->size() : 0; }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(m_columns.size()); }
