@@ -203,9 +203,25 @@ TEST_F(AssetWindowsTest, TheListsGridComesFromTheDescriptionAndItsKeysAreTheLibr
 {
     const Driver list = workspace.open("FMSTROJE");
     auto& view = list.find<QTableView>("tq_grid1");
-    EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), "Název stroje");
+    EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), "Název stroje     ") << "it can be sorted";
+    EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal).toString(), "Cena");
+    EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
     EXPECT_EQ(list.column("tq_grid1", "vyrazen"), QStringList({"Ano", "Ne"}));
     EXPECT_EQ(view.font().family(), "Tahoma");
+    EXPECT_EQ(view.horizontalHeader()->font().family(), "Tahoma");
+    // The arrow stands after the sortable caption and its blanks, and in no other heading.
+    QHeaderView& headings = *view.horizontalHeader();
+    const QImage picture = headings.grab().toImage();
+    const auto bluePixels = [&](int column, int from) {
+        int count = 0;
+        const int left = headings.sectionViewportPosition(column);
+        for (int x = left + from; x < left + headings.sectionSize(column); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                count += picture.pixelColor(x, y) == QColor(0, 0, 255);
+        return count;
+    };
+    EXPECT_GT(bluePixels(0, 4 + QFontMetrics(headings.font()).horizontalAdvance("Název stroje     ")), 10);
+    EXPECT_EQ(bluePixels(1, 0), 0);
     EXPECT_EQ(view.palette().color(QPalette::Highlight), QColor(178, 180, 191));
     list.screenshot("fm_child_tq_grid");
 
