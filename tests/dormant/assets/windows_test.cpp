@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -306,6 +308,39 @@ TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
     writeFile(context.paths.resolve("ZPT.PJX"), "");
     tlbhlavni developer(workspace, [](const QString&) {});
     EXPECT_NE(developer.findChild<QWidget*>("Cmdbutton5"), nullptr);
+}
+
+TEST_F(AssetWindowsTest, APageFrameKeepsItsTabsNarrowAndPaintsEachPageWhole)
+{
+    Dialog dialog(context, "fm_stranky", "Stránky majetku");
+    auto* red = new QLabel("Vyřazen");
+    red->setAutoFillBackground(true);
+    red->setPalette(QPalette(Qt::red));
+    red->setMinimumSize(400, 150);
+    QString poznamka;
+    const tq_pageframe pages(
+        {{"Vyřazení", red}, {"Poznámka", Form{dialog.field(poznamka, Field::text("poznamka", 40, "Poznámka"))}}});
+    dialog.setContent(Column{pages, dialog.button("Zavřít", "dialog-ok", [&] { dialog.accept(); })});
+    dialog.setPreferredSize(700, 320);
+    modals.onDialog("fm_stranky", [&](const Driver& form) {
+        auto& frame = form.find<QTabWidget>("tq_pageframe");
+        const QTabBar& bar = *frame.tabBar();
+        EXPECT_FALSE(bar.expanding());
+        EXPECT_LT(bar.tabRect(1).right(), frame.width() / 2) << "the tabs keep to the titles' width";
+        form.turnTo("Poznámka");
+        form.fill("poznamka", "Prodán");
+        EXPECT_TRUE(frame.currentWidget()->autoFillBackground());
+        const QImage page = frame.currentWidget()->grab().toImage();
+        bool redShows = false;
+        for (int x = 0; x < page.width(); x += 3)
+            for (int y = 0; y < page.height(); y += 3)
+                redShows = redShows || page.pixelColor(x, y) == QColor(Qt::red);
+        EXPECT_FALSE(redShows) << "nothing of the page before";
+        form.screenshot("tq_pageframe");
+        form.click("Zavřít");
+    });
+    dialog.exec();
+    EXPECT_EQ(poznamka, "Prodán");
 }
 
 } // namespace
