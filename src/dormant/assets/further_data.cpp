@@ -303,7 +303,6 @@ void FurtherDataPage::placeControls()
 {
     using enum dalsi_udaje::Place::Kind;
     QWidget* page = m_page;
-    const bool inWindow = page->window() == window().window();
     const Cursor* values = m_session.find("MAJ_UDAJE");
     const auto typeOfField = [&](const QString& field) -> const Field* {
         if (!values)
@@ -314,7 +313,6 @@ void FurtherDataPage::placeControls()
         return found == fields.end() ? nullptr : &*found;
     };
     int bottom = 0;
-    std::vector<QWidget*> added;
     for (const dalsi_udaje::Place& place : m_places) {
         QWidget* widget = nullptr;
         int width = place.width;
@@ -356,25 +354,8 @@ void FurtherDataPage::placeControls()
         widget->setGeometry(place.left, place.top, width > 0 ? width : widget->sizeHint().width(), 22);
         widget->show();
         bottom = std::max(bottom, place.top + 26);
-        added.push_back(widget);
     }
     page->setMinimumSize(700, bottom);
-    // A widget that joins a window already built comes last in its focus chain; Tab must go through the page in the
-    // order of its places, and on after them to what follows the page.
-    if (!inWindow)
-        return;
-    // Qt orders only widgets that take the focus: the page and the labels take it for the while.
-    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> policies{{page, page->focusPolicy()}};
-    for (QWidget* widget : added)
-        policies.emplace_back(widget, widget->focusPolicy());
-    for (const auto& [widget, policy] : policies)
-        if (policy == Qt::NoFocus)
-            widget->setFocusPolicy(Qt::TabFocus);
-    QWidget* before = page;
-    for (QWidget* widget : added)
-        QWidget::setTabOrder(std::exchange(before, widget), widget);
-    for (const auto& [widget, policy] : policies)
-        widget->setFocusPolicy(policy);
 }
 
 } // namespace kovanta::tq_zpt

@@ -94,7 +94,7 @@ public:
 
 private:
     Item content() override;
-    /// Adds the controls of the places to the page, in the tab order of the places.
+    /// Adds the controls of the places to the page; Tab follows their order.
     void placeControls();
     QString labelText() const override { return {}; }
     Binding bindingOf(const dalsi_udaje::Place& place, const Field& field);

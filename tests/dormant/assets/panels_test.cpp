@@ -388,7 +388,7 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
 class FurtherDataCard : public Dialog
 {
 public:
-    /// A card of a series shows one asset after another, and F5 shows the present one again.
+    /// A card of a series shows one asset after another; F5 shows the present one again, F6 only its search.
     FurtherDataCard(Context& context, DataSession& session, dalsi_udaje& further, bool series = false)
         : Dialog(context, "fm_dalsi_udaje", "Další údaje majetku")
     {
@@ -411,6 +411,7 @@ public:
                 rebuild();
             }));
             onKey("F5", rebuild);
+            onKey("F6", [this, &further] { conditions->rebuild(further.zobraz_podminky()); });
         }
         buttons.push_back(button("Zavřít", "dialog-ok", [this] { accept(); }));
         setContent(Column{Group{"Údaje", *inputs}, Group{"Hledání", *conditions}, Line(buttons)});
@@ -493,6 +494,7 @@ TEST_F(AssetFurtherDataTest, ARebuildReplacesTheControlsAndKeepsTheBufferedRow)
         form.press("Space");
         form.press("Tab");
         EXPECT_EQ(form.focused(), "pol02");
+        form.press("F6");
         form.type("Zelená\t");
         EXPECT_EQ(form.focused(), "podm01") << "Tab goes on to the conditions, not to the end of the window";
         form.fill("podminky/do02", "K");
