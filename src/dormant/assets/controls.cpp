@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace kovanta::tq_zpt {
 namespace {
@@ -31,6 +33,14 @@ void showAsLink(QWidget& widget, bool link)
 }
 
 } // namespace
+
+tq_pageframe::tq_pageframe(const std::vector<std::pair<QString, Item>>& pages, const QString& name) : Tabs(pages)
+{
+    tabs->setObjectName(name);
+    tabs->tabBar()->setExpanding(false);
+    for (int page = 0; page < tabs->count(); ++page)
+        tabs->widget(page)->setAutoFillBackground(true);
+}
 
 tq_tbox::tq_tbox(Window& window, Field field, Binding binding) : Editor(window, std::move(field), std::move(binding)) {}
 

@@ -5,6 +5,13 @@
 
 namespace kovanta::tq_zpt {
 
+/// `tq_pageframe`: pages whose tabs keep the width of their titles; a page that comes to the front is painted over
+/// whole before its controls, so nothing of the page before it shows through.
+struct tq_pageframe : Tabs
+{
+    explicit tq_pageframe(const std::vector<std::pair<QString, Item>>& pages, const QString& name = "tq_pageframe");
+};
+
 /// `tq_tbox`: a box whose text, when it is a web or mail address, shows as a link and opens on Ctrl+click.
 class tq_tbox : public Editor
 {

@@ -2,6 +2,8 @@
 
 #include "app/core/prompts.h"
 
+#include <QApplication>
+
 namespace kovanta::tq_zpt {
 namespace {
 
@@ -72,8 +74,12 @@ std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_udaje(int pageWidth)
             database.insert(m_table, {{"drmaj", drobny}, {"id_maj", qint64(id_maj)}});
         transaction.commit();
     }
-    Cursor& rows = m_session.use(Query(m_table), "MAJ_UDAJE");
-    rows.setPosition(rows.find(ofAsset.filter()));
+    // A build for an asset whose row the session holds keeps what the card has not saved yet.
+    Cursor* rows = m_session.find("MAJ_UDAJE");
+    if (!rows || rows->find(ofAsset.filter()) < 0)
+        rows = &m_session.use(Query(m_table), "MAJ_UDAJE");
+    m_session.select("MAJ_UDAJE");
+    rows->setPosition(rows->find(ofAsset.filter()));
     readDefinitions();
     std::vector<Place> places;
     int n = 0;
@@ -268,8 +274,35 @@ Binding FurtherDataPage::bindingOf(const dalsi_udaje::Place& place, const Field&
 
 Item FurtherDataPage::content()
 {
+    m_page = new QWidget;
+    placeControls();
+    return m_page.data();
+}
+
+void FurtherDataPage::rebuild(std::vector<dalsi_udaje::Place> places)
+{
+    if (!m_page) {
+        m_places = std::move(places);
+        return;
+    }
+    const bool wasHere = m_page->isAncestorOf(QApplication::focusWidget());
+    window().dropControlsIn(*m_page);
+    m_places = std::move(places);
+    std::erase_if(m_conditions, [this](const auto& condition) {
+        return std::ranges::none_of(m_places, [&](const dalsi_udaje::Place& place) {
+            return place.field == condition.first && !place.name.startsWith(u"pol");
+        });
+    });
+    placeControls();
+    window().refresh();
+    if (wasHere)
+        focus();
+}
+
+void FurtherDataPage::placeControls()
+{
     using enum dalsi_udaje::Place::Kind;
-    auto* page = new QWidget;
+    QWidget* page = m_page;
     const Cursor* values = m_session.find("MAJ_UDAJE");
     const auto typeOfField = [&](const QString& field) -> const Field* {
         if (!values)
@@ -319,10 +352,10 @@ Item FurtherDataPage::content()
         }
         widget->setParent(page);
         widget->setGeometry(place.left, place.top, width > 0 ? width : widget->sizeHint().width(), 22);
+        widget->show();
         bottom = std::max(bottom, place.top + 26);
     }
     page->setMinimumSize(700, bottom);
-    return page;
 }
 
 } // namespace kovanta::tq_zpt

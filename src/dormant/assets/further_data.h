@@ -87,14 +87,21 @@ public:
 
     /// The entered conditions, by the field names of the places.
     NamedValues dalsi_podm() const;
+    /// Lays out what a new build of `dalsi_udaje` gave, in place of the controls that stand on the page: the inputs
+    /// of another asset or kind, or the conditions of another kind. Conditions of items that stay keep what was
+    /// entered; the user who was on the page is in its first box again.
+    void rebuild(std::vector<dalsi_udaje::Place> places);
 
 private:
     Item content() override;
+    /// Adds the controls of the places to the page; Tab follows their order.
+    void placeControls();
     QString labelText() const override { return {}; }
     Binding bindingOf(const dalsi_udaje::Place& place, const Field& field);
 
     DataSession& m_session;
     std::vector<dalsi_udaje::Place> m_places;
+    QPointer<QWidget> m_page;
     Options m_podminkal;
     Options m_podminka2;
     std::map<QString, Value> m_conditions;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTableView>
 
 namespace kovanta::tq_zpt {
@@ -40,6 +41,18 @@ void fm_child::escape()
         Release();
 }
 
+QIcon sortArrow()
+{
+    QPixmap picture(12, 12);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawPolygon(QPolygonF{QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)});
+    return QIcon(picture);
+}
+
 Columns nastav_data(Context& context, const DataSession& session, const std::vector<ColumnData>& laData)
 {
     Columns columns;
@@ -65,6 +78,8 @@ Columns nastav_data(Context& context, const DataSession& session, const std::vec
                 sortable = sortable || tag.name.compare(field.name, Qt::CaseInsensitive) == 0
                            || (tag.fields.size() == 1 && tag.fields[0].compare(field.name, Qt::CaseInsensitive) == 0);
         shown.sortable = sortable;
+        if (sortable)
+            shown.caption = *shown.caption + "     ";
         columns.push_back(shown);
     }
     return columns;
@@ -78,6 +93,7 @@ void styleGrid(Grid& grid, const AssetSettings& settings)
     palette.setColor(QPalette::Highlight, settings.BARVA_RADKU);
     palette.setColor(QPalette::HighlightedText, settings.BARVA_RADKU.lightness() > 140 ? Qt::black : Qt::white);
     view->setPalette(palette);
+    grid.headings(QFont(settings.FONT_NAME, settings.FONT_SIZE), sortArrow());
 }
 
 tlbhlavni::tlbhlavni(Workspace& workspace, std::function<void(const QString&)> help)

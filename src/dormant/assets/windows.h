@@ -61,9 +61,12 @@ struct ColumnData
 
 /// `nastav_data` of the library's grid: the columns of `laData` over the session's aliases, headed by the database's
 /// captions, a number with its input mask, a text as wide as its field, a date "99.99.9999"; a column that an index
-/// tag of its alias orders by can be sorted.
+/// tag of its alias orders by can be sorted, and its caption ends in five blanks.
 Columns nastav_data(Context& context, const DataSession& session, const std::vector<ColumnData>& laData);
-/// The register's font and highlight for the grid. Its rows keep the height that the grid's font needs.
+/// The arrow that marks a heading by which the grid can be sorted.
+QIcon sortArrow();
+/// The register's font and highlight for the grid, and its headings: the font, and the arrow after the caption of a
+/// column that can be sorted. Its rows keep the height that the grid's font needs.
 void styleGrid(Grid& grid, const AssetSettings& settings);
 
 /// `tlbhlavni` of the library: the window commands and help of the program's toolbar, then " Seznam majetku" and

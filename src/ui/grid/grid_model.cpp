@@ -85,8 +85,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return QColor(sorted ? Qt::white : field(section).tagged ? Qt::blue : Qt::black);
     case Qt::BackgroundRole:
         return m_sorted < 0 ? QVariant() : sorted ? QColor(128, 128, 128) : QColor(192, 192, 192);
+    case Qt::DecorationRole:
+        return field(section).tagged && !sortablePicture.isNull() ? QVariant(sortablePicture) : QVariant();
     case Qt::FontRole: {
-        QFont font;
+        QFont font = headingFont.value_or(QFont());
         font.setBold(sorted);
         return font;
     }

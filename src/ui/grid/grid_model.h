@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
+#include <QIcon>
 #include <QPointer>
 
 namespace kovanta {
@@ -30,6 +32,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& cell) const override;
 
     std::function<QColor(const Row&)> rowColour;
+    /// The headings' font where it is not the program's.
+    std::optional<QFont> headingFont;
+    /// Shown after the caption of a column that can be sorted; none in the program's own grids.
+    QIcon sortablePicture;
     std::function<bool(const Row&, const QString& field)> mayEdit;
 
 private:

@@ -388,7 +388,8 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
 class FurtherDataCard : public Dialog
 {
 public:
-    FurtherDataCard(Context& context, DataSession& session, dalsi_udaje& further)
+    /// A card of a series shows one asset after another; F5 shows the present one again, F6 only its search.
+    FurtherDataCard(Context& context, DataSession& session, dalsi_udaje& further, bool series = false)
         : Dialog(context, "fm_dalsi_udaje", "Další údaje majetku")
     {
         const Options podminkal{{"ano", 1}, {"ne", 2}, {"neurčeno", 0}};
@@ -396,8 +397,24 @@ public:
         inputs = &add<FurtherDataPage>(session, further.zobraz_udaje(800));
         conditions = &add<FurtherDataPage>(session, further.zobraz_podminky(), podminkal, podminka2);
         conditions->named("podminky");
-        setContent(Column{Group{"Údaje", *inputs}, Group{"Hledání", *conditions},
-                          button("Zavřít", "dialog-ok", [this] { accept(); })});
+        const auto rebuild = [this, &further] {
+            inputs->rebuild(further.zobraz_udaje(800));
+            conditions->rebuild(further.zobraz_podminky());
+        };
+        Items buttons{Stretch()};
+        if (series) {
+            // As a card does, it saves the asset before it turns to the next one.
+            buttons.push_back(button("Další majetek", "go-next", [&session, &further, rebuild] {
+                session.cursor("MAJ_UDAJE").commit(session.database());
+                further.drobny = true;
+                further.id_maj = 3;
+                rebuild();
+            }));
+            onKey("F5", rebuild);
+            onKey("F6", [this, &further] { conditions->rebuild(further.zobraz_podminky()); });
+        }
+        buttons.push_back(button("Zavřít", "dialog-ok", [this] { accept(); }));
+        setContent(Column{Group{"Údaje", *inputs}, Group{"Hledání", *conditions}, Line(buttons)});
     }
     FurtherDataPage* inputs;
     FurtherDataPage* conditions;
@@ -439,6 +456,63 @@ TEST_F(AssetFurtherDataTest, ThePageIsFilledAndSearchedAsAUserWould)
     for (const Row& row : fetchMatching(db, Query(furtherValues()), *condition))
         found << row.integer("id_maj");
     EXPECT_EQ(found, QList<qint64>{7}) << "asset 9 is blue and too weak";
+}
+
+TEST_F(AssetFurtherDataTest, ARebuildReplacesTheControlsAndKeepsTheBufferedRow)
+{
+    Cursor& definitions = session.cursor("DOP_UDAJE");
+    definitions.append({{"ozn", "L_LEASING"}, {"popis", "Na leasing"}, {"dr", true}, {"por_dr", 1}});
+    definitions.append({{"ozn", "C_BARVA"}, {"popis", "Barva"}, {"delka", 20}, {"dr", true}, {"por_dr", 2}});
+    further.id_maj = 7;
+    FurtherDataCard card(context, session, further, true);
+    modals.onDialog("fm_dalsi_udaje", [&](const Driver& form) {
+        form.choose("podminky/podm01", "mezi");
+        form.fill("podminky/od01", "A");
+        form.choose("podminky/podm02", ">");
+        form.focus("dalsi_udaje/pol01");
+        form.type("Hnědá");
+        form.press("F5");
+        EXPECT_EQ(form.text("dalsi_udaje/pol01"), "Hnědá") << "typed, committed by the key, and kept by the build";
+        EXPECT_EQ(form.focused(), "pol01") << "the user is in the page's first box again";
+        form.press("Tab");
+        EXPECT_EQ(form.focused(), "pol02");
+        form.type("17\t");
+        EXPECT_EQ(form.focused(), "pol04") << "the unknown item has no box";
+        EXPECT_EQ(db.count(furtherValues(), Condition("c_barva = 'Hnědá'")), 0) << "nothing stored before the card";
+
+        form.click("Další majetek");
+        EXPECT_EQ(form.text("dalsi_udaje/lab01"), "Na leasing:");
+        EXPECT_EQ(form.text("dalsi_udaje/pol01"), "Ne") << "a tick box now, bound to the small asset's row";
+        EXPECT_EQ(form.text("dalsi_udaje/pol02"), "");
+        for (const char* gone : {"dalsi_udaje/lab03", "dalsi_udaje/pol04", "podminky/lab03", "podminky/podm03"})
+            EXPECT_THROW(form.find(gone), std::exception) << gone;
+        EXPECT_EQ(card.window()->findChildren<QWidget*>("pol01").size(), 1) << "the old box is gone";
+        EXPECT_EQ(form.text("podminky/podm02"), "mezi") << "the colour's condition stays with its item";
+        EXPECT_EQ(form.text("podminky/od02"), "A");
+
+        form.focus("dalsi_udaje/pol01");
+        form.press("Space");
+        form.press("Tab");
+        EXPECT_EQ(form.focused(), "pol02");
+        form.press("F6");
+        form.type("Zelená\t");
+        EXPECT_EQ(form.focused(), "podm01") << "Tab goes on to the conditions, not to the end of the window";
+        form.fill("podminky/do02", "K");
+        form.screenshot("dalsi_udaje_drobny");
+        form.click("Zavřít");
+    });
+    card.exec();
+    session.cursor("MAJ_UDAJE").commit(db);
+    EXPECT_EQ(db.count(furtherValues(), Condition("id_maj = 7 and not drmaj and c_barva = 'Hnědá' and n_vykon = 17")),
+              1);
+    EXPECT_EQ(db.count(furtherValues(), Condition("id_maj = 3 and drmaj and l_leasing and c_barva = 'Zelená'")), 1);
+    EXPECT_EQ(further.pocet_podminek, 2);
+    const auto condition = further.sloz_podminku(card.conditions->dalsi_podm());
+    ASSERT_TRUE(condition.has_value());
+    QList<qint64> found;
+    for (const Row& row : fetchMatching(db, Query(furtherValues()), *condition))
+        found << row.integer("id_maj");
+    EXPECT_EQ(found, QList<qint64>{7}) << "brown lies between A and K, green does not";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -203,9 +205,25 @@ TEST_F(AssetWindowsTest, TheListsGridComesFromTheDescriptionAndItsKeysAreTheLibr
 {
     const Driver list = workspace.open("FMSTROJE");
     auto& view = list.find<QTableView>("tq_grid1");
-    EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), "Název stroje");
+    EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), "Název stroje     ") << "it can be sorted";
+    EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal).toString(), "Cena");
+    EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
     EXPECT_EQ(list.column("tq_grid1", "vyrazen"), QStringList({"Ano", "Ne"}));
     EXPECT_EQ(view.font().family(), "Tahoma");
+    EXPECT_EQ(view.horizontalHeader()->font().family(), "Tahoma");
+    // The arrow stands after the sortable caption and its blanks, and in no other heading.
+    QHeaderView& headings = *view.horizontalHeader();
+    const QImage picture = headings.grab().toImage();
+    const auto bluePixels = [&](int column, int from) {
+        int count = 0;
+        const int left = headings.sectionViewportPosition(column);
+        for (int x = left + from; x < left + headings.sectionSize(column); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                count += picture.pixelColor(x, y) == QColor(0, 0, 255);
+        return count;
+    };
+    EXPECT_GT(bluePixels(0, 4 + QFontMetrics(headings.font()).horizontalAdvance("Název stroje     ")), 10);
+    EXPECT_EQ(bluePixels(1, 0), 0);
     EXPECT_EQ(view.palette().color(QPalette::Highlight), QColor(178, 180, 191));
     list.screenshot("fm_child_tq_grid");
 
@@ -290,6 +308,39 @@ TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
     writeFile(context.paths.resolve("ZPT.PJX"), "");
     tlbhlavni developer(workspace, [](const QString&) {});
     EXPECT_NE(developer.findChild<QWidget*>("Cmdbutton5"), nullptr);
+}
+
+TEST_F(AssetWindowsTest, APageFrameKeepsItsTabsNarrowAndPaintsEachPageWhole)
+{
+    Dialog dialog(context, "fm_stranky", "Stránky majetku");
+    auto* red = new QLabel("Vyřazen");
+    red->setAutoFillBackground(true);
+    red->setPalette(QPalette(Qt::red));
+    red->setMinimumSize(400, 150);
+    QString poznamka;
+    const tq_pageframe pages(
+        {{"Vyřazení", red}, {"Poznámka", Form{dialog.field(poznamka, Field::text("poznamka", 40, "Poznámka"))}}});
+    dialog.setContent(Column{pages, dialog.button("Zavřít", "dialog-ok", [&] { dialog.accept(); })});
+    dialog.setPreferredSize(700, 320);
+    modals.onDialog("fm_stranky", [&](const Driver& form) {
+        auto& frame = form.find<QTabWidget>("tq_pageframe");
+        const QTabBar& bar = *frame.tabBar();
+        EXPECT_FALSE(bar.expanding());
+        EXPECT_LT(bar.tabRect(1).right(), frame.width() / 2) << "the tabs keep to the titles' width";
+        form.turnTo("Poznámka");
+        form.fill("poznamka", "Prodán");
+        EXPECT_TRUE(frame.currentWidget()->autoFillBackground());
+        const QImage page = frame.currentWidget()->grab().toImage();
+        bool redShows = false;
+        for (int x = 0; x < page.width(); x += 3)
+            for (int y = 0; y < page.height(); y += 3)
+                redShows = redShows || page.pixelColor(x, y) == QColor(Qt::red);
+        EXPECT_FALSE(redShows) << "nothing of the page before";
+        form.screenshot("tq_pageframe");
+        form.click("Zavřít");
+    });
+    dialog.exec();
+    EXPECT_EQ(poznamka, "Prodán");
 }
 
 } // namespace
