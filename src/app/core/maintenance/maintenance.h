@@ -15,8 +15,10 @@ bool backUpData(Context& context);
 /// Puts back what `backUpData` saved, on whichever engine.
 bool restoreData(Context& context);
 
-/// Rebuilds the indexes of every table.
+/// Rebuilds the indexes of every table, after asking.
 bool reindexace(Context& context);
+/// The same without the question, for callers that have asked their own.
+bool reindexAll(Context& context);
 
 /// The structure repair: brings an earlier database, or a folder of dBase tables, into the present structure.
 bool oprstru(Context& context);
