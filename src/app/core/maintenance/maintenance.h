@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class QString;
+
 // The upkeep of the data, as start-up and the start dialog offer it. Each operation asks its own questions and reports
 // its own outcome; it answers true when it was carried out, and otherwise the live data is as it was.
 namespace kovanta {
@@ -14,6 +18,14 @@ bool openDatabase(Context& context);
 bool backUpData(Context& context);
 /// Puts back what `backUpData` saved, on whichever engine.
 bool restoreData(Context& context);
+
+/// What `backUpData` packs, into a folder: the snapshot `KOVANTA.DB` and the data folder's CFG files. Throws when it
+/// cannot; `progress` hears the percentage of the tables copied.
+void saveSnapshotFolder(Context& context, const QString& folder, const std::function<void(int percent)>& progress);
+/// Puts back a folder as `saveSnapshotFolder` makes one, on whichever engine, checked as a restore checks an archive.
+/// It holds the data alone meanwhile and throws, with the live data as it was, when it cannot; the CFG files then wait
+/// for `deliverWaitingFiles`. `origin` names the backup in messages.
+void restoreSnapshotFolder(Context& context, const QString& folder, const QString& origin);
 
 /// Rebuilds the indexes of every table, after asking.
 bool reindexace(Context& context);
