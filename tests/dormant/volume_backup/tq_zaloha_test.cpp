@@ -1,3 +1,4 @@
+#include "app/core/maintenance/live_data.h"
 #include "data/record.h"
 #include "dormant/volume_backup/tq_zaloha.h"
 #include "dormant/volume_backup/volume_set.h"
@@ -110,6 +111,17 @@ TEST_F(VolumeBackupTest, ADamagedVolumeFailsTheRestoreAndChangesNothing)
     EXPECT_FALSE(restore());
     EXPECT_TRUE(prompts.takeSaid().contains("Během rozbalení zálohovaných dat došlo k chybě !!!"));
     EXPECT_EQ(partners(), 0);
+
+    // A whole set is not restored while another workstation works.
+    {
+        Workstation other(office);
+        backUp();
+        db.insert(ZakazRow::table(), {{"nazev1", "Nový"}});
+        prompts.takeSaid();
+        EXPECT_FALSE(restore());
+        EXPECT_TRUE(prompts.takeSaid().endsWith(ExclusiveData::refusal));
+        EXPECT_EQ(partners(), 1);
+    }
 
     // Without its description no backup is found.
     QFile::remove(inFolder(descriptionName));
