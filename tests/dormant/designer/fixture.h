@@ -24,6 +24,7 @@ inline const Table& consignments()
                                         Field::number("vaha", 8, 2, "Váha"), Field::logical("hotovo", "Hotovo"),
                                         Field::integer("id_firma", "Firma"), Field::memo("poznamka", "Poznámka")});
         described.relations = {{"id_firma", "t_firmy"}};
+        described.comment = "Zásilky";
         return registerTable(std::move(described));
     }();
     return table;
