@@ -1,6 +1,7 @@
 #include "dormant/designer/saved_filter.h"
 
 #include "data/table_registry.h"
+#include "dormant/designer/number_bounds.h"
 #include "platform/error.h"
 
 #include <QRegularExpression>
@@ -234,7 +235,12 @@ Criterion lineCondition(const DesignerField& field, const QString& column, int c
     code = normalisedCode(code, type);
     if (type == u'L')
         return code == 1 ? Criterion::isTrue(column) : Criterion::isFalse(column);
-    if (isNumberType(type) || isDateType(type)) {
+    if (isNumberType(type)) {
+        if (code == 7)
+            return numberBetween(field.field, column, numberOf(value1), numberOf(value2));
+        return compareNumber(field.field, column, comparisonOf(code), numberOf(value1));
+    }
+    if (isDateType(type)) {
         const auto typed = [&](const QString& text) {
             return isDateType(type) ? Operand::value(Value(dateOf(text))) : Operand::value(Value(numberOf(text)));
         };
