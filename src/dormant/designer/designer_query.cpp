@@ -106,6 +106,7 @@ DesignerResult DesignerRun::run(const QString& vyber, const QString& tridit, con
         std::ranges::all_of(condition.fields, [&](const DesignerField& field) { return field.table == &m_table; });
     Rows rows;
     if (onOwnFields) {
+        query.filter(condition.superset);
         rows = fetchMatching(m_access.context().db, query, condition.criterion);
     } else {
         rows = m_access.context().db.fetch(query).filtered(condition.criterion.filter());

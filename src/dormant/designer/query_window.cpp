@@ -131,9 +131,19 @@ void QueryWindow::show(DesignerResult result)
             {.field = result.names[at], .width = std::clamp(field.width * 7, 60, 300), .caption = caption});
         fields.push_back(field.captioned(caption));
     }
+    // A run of the same columns shows its rows in the grid of the run before.
+    if (!m_results.empty() && m_results.back().names == result.names) {
+        Result& last = m_results.back();
+        // The loader runs once: nothing reads this result again but the next run, which replaces it.
+        last.rows->requery([rows = std::make_shared<Rows>(std::move(result.rows))] { return std::move(*rows); });
+        last.grid->widget()->setObjectName("xdata");
+        last.grid->widget()->show();
+        m_shown = last.grid;
+        return last.grid->focus();
+    }
     auto rows = std::make_unique<Cursor>(std::move(result.rows));
     Grid& grid = add<Grid>("xdata", *rows, columns);
-    m_results.push_back({std::move(rows), &grid, std::move(fields)});
+    m_results.push_back({std::move(rows), &grid, std::move(fields), result.names});
     m_resultArea->layout()->addWidget(grid.widget());
     grid.widget()->show();
     m_shown = &grid;

@@ -27,6 +27,7 @@ private:
         std::unique_ptr<Cursor> rows;
         Grid* grid;
         std::vector<Field> fields;
+        QStringList names;
     };
 
     Options views() const { return m_views; }

@@ -2,6 +2,7 @@
 
 #include "data/table_registry.h"
 #include "dormant/designer/number_bounds.h"
+#include "dormant/designer/text_prefilter.h"
 #include "platform/error.h"
 
 #include <QRegularExpression>
@@ -267,6 +268,9 @@ DesignerCondition conditionOf(const std::vector<FilterLine>& lines, const std::v
 
     DesignerCondition result;
     std::vector<Parser::Token> tokens;
+    // A search in a text of the queried table that every row must pass narrows the rows read already in SQL.
+    std::vector<Condition> searches;
+    bool anyAlternative = false;
     for (size_t at = 0; at < lines.size(); ++at) {
         const FilterLine& line = lines[at];
         if (at > 0) {
@@ -275,6 +279,7 @@ DesignerCondition conditionOf(const std::vector<FilterLine>& lines, const std::v
             if (connector != u"AND" && connector != u"OR")
                 refuse("Filtr obsahuje neplatnou spojku " + quoted(line.spojka) + ".");
             tokens.push_back({connector == u"AND" ? Parser::Token::And : Parser::Token::Or, {}});
+            anyAlternative = anyAlternative || connector == u"OR";
         }
         if (!line.zavorka1.isEmpty() && line.zavorka1 != u"(")
             refuse("Filtr obsahuje neplatnou závorku " + quoted(line.zavorka1) + ".");
@@ -289,6 +294,9 @@ DesignerCondition conditionOf(const std::vector<FilterLine>& lines, const std::v
         if (const DesignerField* field = DesignerAccess::find(fields, line.pole)) {
             leaf = lineCondition(*field, resultName(*field, queried), line.relace, value1, value2);
             result.fields.push_back(*field);
+            if (field->table == &queried && (field->type() == u'C' || field->type() == u'M')
+                && normalisedCode(line.relace, field->type()) == 7)
+                searches.push_back(containsSuperset(queried, field->field.name, value1.trimmed()));
         } else {
             // A field that its table has lost is met by every row; nothing else outside the list is let through.
             const QString table = line.pole.section(u'.', 0, 0).toLower();
@@ -304,6 +312,9 @@ DesignerCondition conditionOf(const std::vector<FilterLine>& lines, const std::v
     if (const std::optional<BracketFault> fault = checkBrackets(lines))
         refuse(fault->message);
     result.criterion = Parser(std::move(tokens)).parse();
+    if (!anyAlternative)
+        for (const Condition& search : searches)
+            result.superset = result.superset && search;
     return result;
 }
 

@@ -48,6 +48,8 @@ struct DesignerCondition
 {
     Criterion criterion;
     std::vector<DesignerField> fields;
+    /// SQL that lets through at least the rows that the criterion does, for what the criterion leaves to C++.
+    Condition superset;
 };
 
 /// How the result of a query names a field: a field of the queried table under its own name, a field of a joined

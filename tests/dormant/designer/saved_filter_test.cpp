@@ -148,6 +148,24 @@ TEST_F(SavedFilterTest, EachRelationCodeSelectsTheSameRowsOnEitherEngine)
         EXPECT_THAT(numbers(each.lines), ElementsAreArray(each.expected)) << each.why;
 }
 
+TEST_F(SavedFilterTest, ASearchNarrowedInSqlStillFindsEveryWayOfWritingTheNeedle)
+{
+    for (const char* name : {"Straße 5", "Žilina", "ŽILINA", "žIlina", "Zilina", "100% a_b", "100 ab"})
+        db.insert(firms(), {{"nazev", name}});
+    const auto found = [&](const char* needle) {
+        const DesignerRun designer(access, firms());
+        const std::vector<FilterLine> lines{line("", "T_FIRMY.NAZEV", 7, needle), line("AND", "T_FIRMY.ID", 6, "0")};
+        QStringList names;
+        for (const Row& row : designer.run("T_FIRMY.NAZEV", {}, conditionOf(lines, designer.fields(), firms(), asked))
+                                  .rows)
+            names << row.text("nazev");
+        return names;
+    };
+    EXPECT_EQ(found("ss"), QStringList({"Straße 5"}));
+    EXPECT_EQ(found("žil"), QStringList({"Žilina", "ŽILINA", "žIlina"}));
+    EXPECT_EQ(found("% a_"), QStringList({"100% a_b"}));
+}
+
 TEST_F(SavedFilterTest, AsksForValuesThatBeginWithAQuestionMark)
 {
     QStringList prompts;
