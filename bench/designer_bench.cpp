@@ -95,8 +95,9 @@ COMPARISON(designerQuery)
     for (const QString& column : columns)
         vyber += "OBJEDN." + column.toUpper() + u'\r';
     const int year = GeneratedOffice::lastYear;
-    db.insert(tq_forms::pohledyTable(),
-              {{"vlastnik", desk.context.uz_cislo}, {"tabulka", "OBJEDN"}, {"typ", "V"}, {"nazev", "Rok"}, {"vyber", vyber}});
+    db.insert(
+        tq_forms::pohledyTable(),
+        {{"vlastnik", desk.context.uz_cislo}, {"tabulka", "OBJEDN"}, {"typ", "V"}, {"nazev", "Rok"}, {"vyber", vyber}});
     const QString from = QString("1.1.%1").arg(year), to = QString("31.12.%1").arg(year);
     db.insert(tq_forms::filtryTable(),
               {{"vlastnik", desk.context.uz_cislo},
@@ -120,6 +121,25 @@ COMPARISON(designerQuery)
     run();
     if (!query.resultGrid() || query.resultGrid()->cursor().size() != floor.read())
         throw Error(ErrorCode::Internal, "The designer and the hand-written query differ.");
+    {
+        tq_forms::DesignerAccess access(desk.context);
+        const tq_forms::DesignerRun designer(access, tableNamed("objedn"));
+        const auto lines = tq_forms::readFilterMemo(db.fetch(Query(tq_forms::filtryTable()))[0].text("filtr"));
+        const auto condition = tq_forms::conditionOf(lines, designer.fields(), tableNamed("objedn"), {});
+        bench.compare({"its query alone", [&] { designer.run(vyber, {}, condition); }},
+                      {"the same rows through the engine's own interface", [&] { floor.read(); }});
+        Query plain(ObjednRow::table());
+        plain.columns(columns)
+            .filter(condition.superset)
+            .filter(condition.criterion.compile(ObjednRow::table()).condition);
+        bench.compare({"its SQL part alone", [&] { db.fetch(plain); }},
+                      {"the same rows through the engine's own interface", [&] { floor.read(); }});
+        Query exact(ObjednRow::table());
+        exact.columns(columns).filter(where("objedn.datum between ? and ? and objedn.popis_nakl like ?",
+                                            QDate(year, 1, 1), QDate(year, 12, 31), "%Ži%"));
+        bench.compare({"the hand-written query through the program's reader", [&] { db.fetch(exact); }},
+                      {"the same rows through the engine's own interface", [&] { floor.read(); }});
+    }
     bench.compare({"a view of 40 columns over a year's orders with a saved filter", run},
                   {"the same rows through the engine's own interface", [&] { floor.read(); }}, 2);
 }

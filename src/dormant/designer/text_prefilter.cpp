@@ -45,23 +45,19 @@ Condition containsSuperset(const Table& table, const QString& field, const QStri
     // Patterns of the first letters in every way they can be written; a letter that some character's longer upper
     // case holds ends them, and that character then stands alone as a pattern.
     QStringList patterns{QString()};
-    QStringList alone;
+    QStringList ended; ///< patterns that a character of a longer upper case ends
     for (int at = 0; at < std::min<qsizetype>(upper.size(), 3); ++at) {
         QString ways;
-        bool expands = false;
         for (const QChar source : sources().value(upper[at], QString(upper[at]))) {
-            if (QString(source).toUpper().size() == 1)
+            const QString expanded = QString(source).toUpper();
+            if (expanded.size() == 1) {
                 ways += source;
-            else
-                expands = true;
-        }
-        if (expands) {
-            if (at == 0)
-                for (const QChar source : sources().value(upper[at]))
-                    if (QString(source).toUpper().size() > 1)
-                        alone << QString(source);
-            if (at > 0)
-                break;
+            } else if (expanded.front() == upper[at]) {
+                for (const QString& pattern : patterns)
+                    ended << pattern + source;
+            } else {
+                ended << QString(source); // it holds the letters before this one too
+            }
         }
         if (patterns.size() * ways.size() > 32)
             break;
@@ -71,7 +67,8 @@ Condition containsSuperset(const Table& table, const QString& field, const QStri
                 longer << pattern + way;
         patterns = longer;
     }
-    patterns << alone;
+    patterns << ended;
+    patterns.removeDuplicates();
     const QString column = sqlName(table.name) + u'.' + sqlName(table.field(field).name);
     Condition condition;
     QStringList tests;

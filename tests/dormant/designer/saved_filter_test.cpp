@@ -156,8 +156,8 @@ TEST_F(SavedFilterTest, ASearchNarrowedInSqlStillFindsEveryWayOfWritingTheNeedle
         const DesignerRun designer(access, firms());
         const std::vector<FilterLine> lines{line("", "T_FIRMY.NAZEV", 7, needle), line("AND", "T_FIRMY.ID", 6, "0")};
         QStringList names;
-        for (const Row& row : designer.run("T_FIRMY.NAZEV", {}, conditionOf(lines, designer.fields(), firms(), asked))
-                                  .rows)
+        for (const Row& row :
+             designer.run("T_FIRMY.NAZEV", {}, conditionOf(lines, designer.fields(), firms(), asked)).rows)
             names << row.text("nazev");
         return names;
     };
