@@ -316,7 +316,7 @@ TEST_F(SavedFilterTest, ADispatcherBoundUserFindsOnlyHisDispatchersOrders)
     EXPECT_EQ(rows[0].integer("id"), invoice);
 }
 
-TEST_F(SavedFilterTest, BackupAndRestoreKeepTheSavedFiltersAndViews)
+TEST_F(SavedFilterTest, BackupRestoreAndTheStructureRepairKeepTheSavedFiltersAndViews)
 {
     for (const Table* table : {&filtryTable(), &pohledyTable()})
         ensureTable(db, *table);
@@ -330,10 +330,12 @@ TEST_F(SavedFilterTest, BackupAndRestoreKeepTheSavedFiltersAndViews)
     ASSERT_TRUE(restoreData(context));
     EXPECT_EQ(db.fetch(Query(filtryTable()))[0].text("filtr"), "   \t \tT_ZASILKY.CISLO\t1\t1\t\t\r");
     EXPECT_EQ(db.fetch(Query(pohledyTable()))[0].text("nazev"), "Pohled");
-    // The structure repair rebuilds the office's tables, and these among them.
-    const auto tables = officeTables();
-    EXPECT_NE(std::ranges::find(tables, &filtryTable()), tables.end());
-    EXPECT_NE(std::ranges::find(tables, &pohledyTable()), tables.end());
+
+    prompts.answers = {Answer::Yes, Answer::Yes};
+    ASSERT_TRUE(oprstru(context));
+    EXPECT_THAT(prompts.takeSaid().toStdString(), testing::HasSubstr("Oprava struktur byla provedena."));
+    EXPECT_EQ(db.fetch(Query(filtryTable()))[0].text("nazev"), "Moje");
+    EXPECT_EQ(db.fetch(Query(pohledyTable()))[0].text("vyber"), "T_ZASILKY.CISLO\r");
 }
 
 } // namespace
