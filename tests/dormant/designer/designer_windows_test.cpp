@@ -31,11 +31,13 @@ std::vector<FormEntry> designerWindows()
         {"FMFILTR1", [](const FormArguments& arguments) { return arguments.label; },
          [](Workspace& workspace, const FormArguments& arguments) {
              return std::make_unique<FilterEditor>(workspace, arguments.id, fixtureTables());
-         }},
+         },
+         true},
         {"FMPOHL1", [](const FormArguments& arguments) { return arguments.label; },
          [](Workspace& workspace, const FormArguments& arguments) {
              return std::make_unique<ViewEditor>(workspace, arguments.id, fixtureTables());
-         }},
+         },
+         true},
         {"FMZPR_POHL", [](const FormArguments&) { return QString("Dotazy"); },
          [](Workspace& workspace, const FormArguments&) {
              return std::make_unique<QueryWindow>(workspace, fixtureTables());
@@ -119,6 +121,15 @@ TEST_F(DesignerWindowsTest, TheFilterListShowsWhatTheUserMaySeeAndGuardsOthersFi
     list.press("Return");
     const Driver editor = workspace.opened("fmfiltr1");
     EXPECT_EQ(editor.window().windowTitle(), "Cizí veřejný");
+
+    // Editors go by the filter's id: two filters of one name open two editors.
+    storeFilter("Cizí veřejný", 1, "S", {});
+    list.click("aktualizovat");
+    list.clickCell("grid", 3, "nazev");
+    list.click("otevrit");
+    EXPECT_EQ(std::ranges::count_if(workspace.windows(),
+                                    [](const ChildWindow* window) { return window->objectName() == "fmfiltr1"; }),
+              2);
 }
 
 TEST_F(DesignerWindowsTest, TheFilterEditorBuildsConditionsAndRefusesUnpairedBrackets)
