@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include "ui/base/access_keys.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +10,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -123,6 +127,15 @@ void Driver::press(const QString& key) const
         if (isOpen())
             QApplication::sendEvent(focusTarget(), &event);
     }
+    settle();
+}
+
+void Driver::pressShortcut(const QString& key) const
+{
+    const QKeyCombination keys = QKeySequence(key)[0];
+    QTest::keyClick(focusTarget(), keys.key(), keys.keyboardModifiers());
+    // A button pressed by its letter shows itself pressed for a moment before it acts.
+    QTest::qWait(150);
     settle();
 }
 
@@ -262,9 +275,29 @@ void Driver::fillCell(const QString& grid, int row, const QString& field, const 
     type(text + u'\n');
 }
 
+void Driver::expectOwnAccessKeys(const QString& name, QStringView reserved) const
+{
+    QString used = reserved.toString();
+    for (const QPushButton* button : window().findChildren<QPushButton*>()) {
+        // "..." beside a path is a picture drawn with points.
+        const QString caption = button->text();
+        if (std::ranges::none_of(caption, [](QChar character) { return character.isLetterOrNumber(); }))
+            continue;
+        const QKeyCombination key = button->shortcut().isEmpty() ? QKeyCombination() : button->shortcut()[0];
+        const QChar letter = key.keyboardModifiers() == Qt::AltModifier ? QChar(key.key()) : QChar();
+        const std::string which = name.toStdString() + ": \"" + caption.toStdString() + '"';
+        EXPECT_TRUE(letter.isLetterOrNumber() && letter.unicode() < 128) << which << " has no Alt letter";
+        EXPECT_FALSE(!letter.isNull() && used.contains(letter)) << which << " takes the Alt letter of another";
+        EXPECT_TRUE(accessKeyOf(caption).isNull() || accessKeyOf(caption) == letter) << which;
+        used += letter;
+    }
+}
+
 void Driver::screenshot(const QString& name) const
 {
     settle();
+    // The menus cannot be reached while a message box is open, so its buttons may take their letters.
+    expectOwnAccessKeys(name, qobject_cast<QMessageBox*>(&window()) ? QStringView() : menuAccessKeys);
     QWidget* framed = qobject_cast<QMdiSubWindow*>(window().parentWidget()) ? window().parentWidget() : &window();
     const QSize room = framed->isWindow() ? QSize(1366, 730) : QSize(1366, 640);
     const QSize least = framed->minimumSizeHint();

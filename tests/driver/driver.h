@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/base/access_keys.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +33,8 @@ public:
     void type(const QString& text) const;
     /// "Ctrl+N", "Return", "Esc", "Del", "Shift+Tab".
     void press(const QString& key) const;
+    /// A key as the window system hands it over, shortcuts first: "Alt+U" presses the button whose Alt letter is U.
+    void pressShortcut(const QString& key) const;
     /// Replaces the text of a box and leaves it by Tab.
     void fill(const QString& name, const QString& text) const;
     /// A button (named by its trimmed caption) or a check box.
@@ -57,8 +61,11 @@ public:
     void openColumnMenu(const QString& grid) const;
     void fillCell(const QString& grid, int row, const QString& field, const QString& text) const;
 
+    /// Fails for each captioned button without an Alt letter, with one that another button or a menu pad has too. A
+    /// message box, which keeps the menus out of reach, reserves no letters.
+    void expectOwnAccessKeys(const QString& name, QStringView reserved = menuAccessKeys) const;
     /// Saves a picture into the folder KOVANTA_SCREENSHOTS, if that is set, and fails when the window cannot be made
-    /// to fit a screen of 1366 × 768.
+    /// to fit a screen of 1366 × 768, or when a captioned button lacks an Alt letter of its own.
     void screenshot(const QString& name) const;
 
 private:

@@ -40,4 +40,25 @@ for row in xlrd.open_workbook(sys.argv[1]).sheet_by_index(0).get_rows():
                         {path});
 }
 
+QString exportedTable(const QString& path)
+{
+    return pythonOutput(R"(
+import csv, xlrd, xml.etree.ElementTree as tree
+path = sys.argv[1]
+kind = path[-3:].lower()
+if kind == 'xls':
+    rows = [[str(cell.value) for cell in row] for row in xlrd.open_workbook(path).sheet_by_index(0).get_rows()]
+elif kind == 'csv':
+    rows = list(csv.reader(open(path, encoding='utf-8-sig', newline='')))
+elif kind == 'xml':
+    data = tree.parse(path).getroot()
+    rows = [[cell.tag for cell in data[0]]] + [[cell.text or '' for cell in row] for row in data]
+else:
+    rows = [line.rstrip('\r\n').split('\t') for line in open(path, encoding='utf-8-sig')]
+for row in rows:
+    print('|'.join(row))
+)",
+                        {path});
+}
+
 } // namespace kovanta

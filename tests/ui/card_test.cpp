@@ -130,6 +130,27 @@ TEST_F(CardTest, PastedTextIsTakenAsFarAsItFits)
     }
 }
 
+TEST_F(CardTest, TypingOrPastingPastTheWidthIsToldInTheStatusBarUntilTheBoxIsLeft)
+{
+    const Driver card = openCard(id);
+    card.focus("psc_nakl");
+    card.type("123456789012");
+    EXPECT_EQ(card.text("psc_nakl"), "1234567890");
+    EXPECT_EQ(card.text("StatusBar1"), "Text se do pole nevejde, šířka pole je 10.");
+    card.press("Tab");
+    EXPECT_EQ(card.text("StatusBar1"), "");
+
+    card.focus("mena_zak");
+    QApplication::clipboard()->setText("euro a víc");
+    card.press("Ctrl+A");
+    card.press("Ctrl+V");
+    EXPECT_EQ(card.text("StatusBar1"), "Text se do pole nevejde, šířka pole je 4.");
+    card.focus("cena_zak");
+    card.press("End");
+    card.type("999999999");
+    EXPECT_EQ(card.text("StatusBar1"), "Číslo se do pole nevejde.");
+}
+
 TEST_F(CardTest, AStoredValueThatOutgrowsItsMaskCanBeShortened)
 {
     db.update<ObjednRow>(id, {{"spz1", "ABCDEFG"}});
@@ -304,9 +325,15 @@ TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
 
     modals.onDialog("message", [](const Driver& box) {
         EXPECT_EQ(box.window().focusWidget()->property("text").toString().remove(u'&'), "Ne");
+        box.expectOwnAccessKeys("message", {});
         box.press("Return");
     });
     EXPECT_FALSE(real.confirm("Smazat?"));
+    modals.onDialog("fm_oznam", [](const Driver& box) {
+        box.expectOwnAccessKeys("fm_oznam", {});
+        box.press("Return");
+    });
+    real.notice("Hotovo", "");
 }
 
 } // namespace kovanta

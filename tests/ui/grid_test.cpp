@@ -208,6 +208,15 @@ TEST_F(GridTest, TheLayoutComesBackPerUserAndADamagedOneIsIgnored)
     EXPECT_EQ(layout(), standard);
 }
 
+TEST_F(GridTest, ACellTypedPastItsWidthIsToldInTheMainWindowsStatusBar)
+{
+    const Driver list = workspace.open("SAMPLE");
+    list.fillCell(grid, 0, "castka", "123456");
+    EXPECT_EQ(list.column(grid, "castka").value(0), "1.234,00");
+    EXPECT_EQ(prompts.statuses.value(0), "Číslo se do pole nevejde.");
+    EXPECT_EQ(prompts.statuses.last(), "") << "the notice goes with the cell's editing";
+}
+
 TEST_F(GridTest, ExportsAreReadByIndependentToolsAndAFailureIsReported)
 {
     const Driver list = workspace.open("SAMPLE");

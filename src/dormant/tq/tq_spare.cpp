@@ -4,6 +4,7 @@
 #include "app/core/log/program_log.h"
 #include "app/frame/launcher_table.h"
 #include "data/table_registry.h"
+#include "dormant/base/tq_class.h"
 #include "platform/dbase/dbase_reader.h"
 #include "platform/dbase/dbase_writer.h"
 #include "platform/files/files.h"
@@ -60,6 +61,11 @@ std::vector<MakableClass> makableClasses()
             {form.key.toUpper(), [create = form.create](Workspace& workspace) -> std::unique_ptr<QObject> {
                  return create(workspace, {});
              }});
+    // The library's own form sets that are made by their name alone.
+    for (const QString& name : QStringList{"fmafm1", "fmzakaz1"})
+        classes.push_back({name.toUpper(), [name](Workspace& workspace) -> std::unique_ptr<QObject> {
+                               return std::make_unique<FormSetStub>(workspace, name);
+                           }});
     return classes;
 }
 

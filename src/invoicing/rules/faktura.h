@@ -59,7 +59,8 @@ private:
     QString storeNew(FakturyRow& saved);
     QString storeEdits(FakturyRow& saved);
     QString linkOrders(const FakturyRow& saved);
-    QString storeCreditNote(Id invoice, QDate date, FakturyRow& note);
+    /// `freed` learns the orders that the invoice no longer holds.
+    QString storeCreditNote(Id invoice, QDate date, FakturyRow& note, QList<Id>& freed);
     void takeLines(const Rows& lines);
     void makeQrPayment(const DodRow& firm);
     bool mailWithAttachments(const QString& pdf, const QString& address);

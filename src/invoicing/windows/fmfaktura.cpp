@@ -221,7 +221,7 @@ Item FmFaktura::buttons()
     };
     return Line{
         Stretch(),
-        button(" Uložit fakturu", "document-save", save).hint("Konec s uložením provedených změn."),
+        button(" Uložit fakturu", "document-save", save).hint("Konec s uložením provedených změn.").key("Ctrl+S"),
         button(" Předběžný tisk faktury", "document-print-preview", printPreliminary).hint("Předběžný tisk faktury."),
     };
 }

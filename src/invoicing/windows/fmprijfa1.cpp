@@ -31,7 +31,7 @@ bool FmPrijFa1::Init()
         Stretch(),
         Line{
             Stretch(),
-            button(" Uložení", "document-save", [this] { save(); }),
+            button(" Uložení", "document-save", [this] { save(); }).key("Ctrl+S"),
             button(" Konec bez uložení", "dialog-cancel", [this] { Release(); }).skipsRules(),
         },
     });

@@ -20,7 +20,7 @@ FmPrilohy1::FmPrilohy1(Workspace& workspace, const FormArguments& arguments)
         },
         Line{
             Stretch(),
-            button(" Uložení", "document-save", [this] { save(); }),
+            button(" Uložení", "document-save", [this] { save(); }).key("Ctrl+S"),
             button(" Konec bez ulozeni", "dialog-cancel", [this] { Release(); }).skipsRules(),
         },
     });

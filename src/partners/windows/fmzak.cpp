@@ -19,7 +19,7 @@ Columns partnerColumns()
             {"ico", 80},
             {"dic", 100},
             {"tel", 150},
-            {.field = "stat", .width = 50, .caption = "Stát", .sortable = false},
+            {.field = "stat", .width = 50, .caption = "Stát", .sortable = false, .related = true},
             {.field = "obch_proc", .width = 50, .caption = "% obch."}};
 }
 

@@ -62,6 +62,15 @@ public:
     /// The key counts up from `firstKey` and never gives a value twice.
     void createTable(const QString& name, const Field& key, Id firstKey, const std::vector<Field>& fields);
     void createIndex(const QString& table, const QStringList& columns);
+    /// The name under which `createIndex` makes the index.
+    static QString indexName(const QString& table, const QStringList& columns);
+    /// Adds a column to a table that has rows: they get the field's default.
+    void addColumn(const QString& table, const Field& field);
+    virtual QStringList indexNames() = 0;
+    /// The widths of the text columns where the engine holds a text to its declared width; none where it does not.
+    virtual QHash<QString, int> enforcedWidths(const QString& table) = 0;
+    /// Lets a text column hold the field's width.
+    virtual void widen(const QString& table, const Field& field) = 0;
     void dropTable(const QString& name);
     virtual QStringList tableNames() = 0;
     /// The stored columns, by name and with the nearest field type; empty for a missing table.

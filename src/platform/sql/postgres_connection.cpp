@@ -43,6 +43,28 @@ public:
                           "and tablename <> 'commit_receipts'");
     }
 
+    QStringList indexNames() override
+    {
+        return fetchTexts("select indexname from pg_indexes where schemaname = current_schema()");
+    }
+
+    QHash<QString, int> enforcedWidths(const QString& table) override
+    {
+        QHash<QString, int> widths;
+        for (const Row row : fetch("select column_name, character_maximum_length from information_schema.columns "
+                                   "where table_schema = current_schema() and table_name = ? and "
+                                   "character_maximum_length is not null",
+                                   {table}, {Field::memo("name"), Field::integer("width")}))
+            widths.insert(row.text("name").toLower(), static_cast<int>(row.integer("width")));
+        return widths;
+    }
+
+    void widen(const QString& table, const Field& field) override
+    {
+        command("alter table " + sqlName(table) + " alter column " + sqlName(field.name)
+                + QString(" type varchar(%1)").arg(field.width));
+    }
+
     std::vector<Field> columnsOf(const QString& table) override
     {
         std::vector<Field> fields;

@@ -30,6 +30,12 @@ public:
         return fetchTexts("select name from sqlite_master where type = 'table' and name not like 'sqlite%'");
     }
 
+    QStringList indexNames() override { return fetchTexts("select name from sqlite_master where type = 'index'"); }
+
+    /// SQLite keeps a text of any length whatever the declared type.
+    QHash<QString, int> enforcedWidths(const QString&) override { return {}; }
+    void widen(const QString&, const Field&) override {}
+
     std::vector<Field> columnsOf(const QString& table) override
     {
         std::vector<Field> fields;

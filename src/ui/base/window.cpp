@@ -1,9 +1,14 @@
 #include "ui/base/window.h"
 
+#include "ui/base/access_keys.h"
+#include "ui/form/button.h"
+
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 
 namespace kovanta {
 namespace {
@@ -24,6 +29,15 @@ bool isPassedOption(const QWidget& widget, const QWidget& from)
     const auto group = option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     return option->parentWidget() == from.parentWidget()
            || (!option->isChecked() && std::ranges::any_of(group, &QRadioButton::isChecked));
+}
+
+/// On a page of a tab frame, rather than on the window itself.
+bool isOnPage(const QWidget& widget)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget())
+        if (qobject_cast<const QStackedWidget*>(parent))
+            return true;
+    return false;
 }
 
 void scrollTo(QWidget* widget)
@@ -68,6 +82,11 @@ void Window::zapis(const QString& text)
         m_statusBar->setText(text.trimmed());
 }
 
+void Window::tell(const QString& text)
+{
+    m_statusBar ? zapis(text) : m_context.prompts.status(text);
+}
+
 void Window::forEachControl(void (Control::*event)())
 {
     // By index: a compound control adds its members when its widget is first needed.
@@ -77,6 +96,8 @@ void Window::forEachControl(void (Control::*event)())
 
 void Window::refresh()
 {
+    if (m_wasShown)
+        giveAccessKeys();
     forEachControl(&Control::refresh);
 }
 
@@ -107,6 +128,17 @@ void Window::run(const Action& action)
     }
 }
 
+void Window::runInPlace(const std::function<bool()>& command)
+{
+    const QPointer<QWidget> before = focusWidget();
+    if (command() || !before || !before->isVisible())
+        return;
+    if (focusWidget() != before)
+        before->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(before.data()))
+        line->deselect();
+}
+
 void Window::onKey(const QString& key, Action command)
 {
     addKey(key, [this, command] { perform(command); });
@@ -129,6 +161,42 @@ void Window::showEvent(QShowEvent*)
     else if (QWidget* first = focusWidget() ? nullptr : tabStopAfter(this, true))
         first->setFocus(Qt::TabFocusReason);
     m_focus.settle();
+}
+
+void Window::giveAccessKeys()
+{
+    // Pages and compound controls may add buttons later; those keep the letters that they were given.
+    if (std::exchange(m_controlsWithKeys, m_controls.size()) == m_controls.size())
+        return;
+    // The window's own buttons choose first, then those of its pages, then those that a setting hides; none takes a
+    // letter from a group before it, so the save button keeps its letter however many pages offer a colour to choose.
+    std::array<std::vector<Button*>, 3> groups;
+    QString taken = menuAccessKeys.toString();
+    for (const auto& control : m_controls) {
+        auto* button = dynamic_cast<Button*>(control.get());
+        if (!button
+            || std::ranges::none_of(button->caption(), [](QChar character) { return character.isLetterOrNumber(); }))
+            continue;
+        if (const QChar given = button->accessKey(); !given.isNull())
+            taken += given;
+        else if (!button->isVisible())
+            groups[2].push_back(button);
+        else
+            groups[button->isBuilt() && isOnPage(*button->widget()) ? 1 : 0].push_back(button);
+    }
+    for (const std::vector<Button*>& group : groups) {
+        QStringList captions;
+        QStringList hints;
+        for (const Button* button : group) {
+            captions.append(button->caption());
+            hints.append(button->hintText());
+        }
+        const std::vector<AccessKey> keys = accessKeys(captions, hints, taken);
+        for (size_t index = 0; index < group.size(); ++index) {
+            group[index]->showAs(keys[index]);
+            taken += keys[index].key.isNull() ? QString() : QString(keys[index].key);
+        }
+    }
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

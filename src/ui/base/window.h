@@ -40,9 +40,15 @@ public:
 
     /// As Tab does.
     void focusNext() { focusNextPrevChild(true); }
+    /// Runs a command that may fail without changing anything, and then leaves the user where he was, with nothing
+    /// selected: the commit before a command enters the box anew and selects its text, which the next keys would
+    /// overwrite.
+    void runInPlace(const std::function<bool()>& command);
 
     /// Writes into the status bar, if the window has one.
     void zapis(const QString& text);
+    /// Writes into the window's status bar, or into the main window's where it has none. Empty clears it.
+    void tell(const QString& text);
 
     using Builder::controlHolding;
     /// The size to open with, as far as the screen allows; by default what the content asks for.
@@ -66,6 +72,7 @@ protected:
 private:
     friend class Builder;
     bool handleKey(const QKeySequence& key);
+    void giveAccessKeys();
     QWidget* tabStopAfter(QWidget* from, bool next) const;
 
     Context& m_context;
@@ -77,6 +84,7 @@ private:
     Control* m_firstControl = nullptr;
     QSize m_preferredSize;
     bool m_wasShown = false;
+    size_t m_controlsWithKeys = 0;
 };
 
 } // namespace kovanta

@@ -1,6 +1,7 @@
 #include "ui/base/window_prompts.h"
 
 #include "app/core/version.h"
+#include "ui/base/access_keys.h"
 #include "ui/base/dialog.h"
 
 #include <QApplication>
@@ -36,6 +37,19 @@ QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons)
         return QMessageBox::Ok;
     const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
     return buttons == Message::Buttons::YesNo ? yesNo : yesNo | QMessageBox::Cancel;
+}
+
+/// Every button of a message box gets an Alt letter; the menus cannot be reached while it is open.
+int execWithAccessKeys(QMessageBox& box)
+{
+    const QList<QAbstractButton*> buttons = box.buttons();
+    QStringList captions;
+    for (const QAbstractButton* button : buttons)
+        captions.append(button->text());
+    const std::vector<AccessKey> keys = accessKeys(captions, {}, {});
+    for (qsizetype index = 0; index < buttons.size(); ++index)
+        buttons[index]->setText(keys[index].caption);
+    return box.exec();
 }
 
 /// Lets a window that was just changed be painted, without taking the user's input in the middle of a job.
@@ -109,7 +123,7 @@ Answer WindowPrompts::ask(const Message& message)
     box.setObjectName("message");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttonOfAnswer[static_cast<int>(message.preset)].second);
-    const int pressed = box.exec();
+    const int pressed = execWithAccessKeys(box);
     for (const auto& [answer, button] : buttonOfAnswer)
         if (button == pressed)
             return answer;
@@ -123,7 +137,7 @@ void WindowPrompts::notice(const QString& firstLine, const QString& secondLine)
     box.setObjectName("fm_oznam");
     box.setTextFormat(Qt::PlainText);
     box.addButton("O K", QMessageBox::AcceptRole);
-    box.exec();
+    execWithAccessKeys(box);
 }
 
 void WindowPrompts::note(const QString& text)

@@ -29,8 +29,15 @@ void Button::press()
 void Button::refresh()
 {
     Control::refresh();
-    if (hasWidget())
-        static_cast<QPushButton*>(widget())->setText(m_label);
+    if (!hasWidget())
+        return;
+    auto* button = static_cast<QPushButton*>(widget());
+    button->setText(shown());
+    // A letter that the caption cannot show is told by the hint.
+    if (const QChar key = m_accessKey.key; !key.isNull() && accessKeyOf(shown()).isNull()) {
+        button->setShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode()))));
+        button->setToolTip((hintText().isEmpty() ? QString() : hintText() + u' ') + "(Alt+" + key + u')');
+    }
 }
 
 bool Button::handleKey(const QKeySequence& key)

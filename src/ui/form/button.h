@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/base/access_keys.h"
 #include "ui/form/control.h"
 
 namespace kovanta {
@@ -15,6 +16,14 @@ public:
     /// For leaving without saving: it runs even when the focused box would refuse to be left.
     Button& skipsRules() { return set(m_skipsRules, true); }
     Button& notInTabOrder() { return set(m_inTabOrder, false); }
+    /// The Alt letter, marked by & in the caption where it is one of the caption's; the window chooses the letters of
+    /// all its buttons.
+    void showAs(const AccessKey& key) { m_accessKey = key; }
+    const QString& caption() const { return m_label; }
+    QChar accessKey() const { return m_accessKey.key; }
+    bool isBuilt() const { return hasWidget(); }
+    /// The caption as shown.
+    const QString& shown() const { return m_accessKey.caption.isEmpty() ? m_label : m_accessKey.caption; }
 
     /// Does nothing while it is disabled or hidden.
     void press();
@@ -27,6 +36,7 @@ private:
     QString labelText() const override { return {}; }
 
     QString m_iconName;
+    AccessKey m_accessKey;
     Action m_action;
     bool m_skipsRules = false;
     bool m_inTabOrder = true;

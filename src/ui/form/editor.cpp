@@ -28,16 +28,18 @@ public:
     QSize sizeHint() const override { return {160, minimumHeight()}; }
 };
 
-/// Removes the end of what was just typed or pasted, as far as the text has outgrown its width.
-void takeBackExcess(QPlainTextEdit& area, int width)
+/// Removes the end of what was just typed or pasted, as far as the text has outgrown its width. False when there was
+/// nothing to remove.
+bool takeBackExcess(QPlainTextEdit& area, int width)
 {
     const int excess = area.document()->characterCount() - 1 - width;
     if (excess <= 0)
-        return;
+        return false;
     const QSignalBlocker quiet(area);
     QTextCursor caret = area.textCursor();
     caret.setPosition(std::max(caret.position() - excess, 0), QTextCursor::KeepAnchor);
     caret.removeSelectedText();
+    return true;
 }
 
 QCalendarWidget* newCalendar()
@@ -107,7 +109,9 @@ QWidget* Editor::createWidget()
 QWidget* Editor::createLine()
 {
     auto* line = new QLineEdit;
-    restrictTyping(*line, m_field);
+    // Queued: the validator is in the middle of the keystroke.
+    restrictTyping(*line, m_field,
+                   [this] { QMetaObject::invokeMethod(this, &Editor::tellOverflow, Qt::QueuedConnection); });
     if (m_password) {
         line->setEchoMode(QLineEdit::Password);
         line->setMaxLength(m_field.width);
@@ -136,8 +140,8 @@ QWidget* Editor::createLines()
     area->setMinimumHeight(m_lines * area->fontMetrics().lineSpacing() + 10);
     area->viewport()->installEventFilter(this);
     connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
-        if (m_field.type == FieldType::Text)
-            takeBackExcess(*area, m_field.width);
+        if (m_field.type == FieldType::Text && takeBackExcess(*area, m_field.width))
+            tellOverflow();
         typed(area->toPlainText());
     });
     return area;
@@ -184,6 +188,12 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         return true;
     }
     return false;
+}
+
+void Editor::tellOverflow()
+{
+    m_toldOverflow = true;
+    window().tell(overflowText(m_field));
 }
 
 void Editor::typed(const QString& text)
@@ -274,6 +284,8 @@ bool Editor::leave()
             rule();
     }
     m_inside = false;
+    if (std::exchange(m_toldOverflow, false))
+        window().tell({});
     if (auto* area = qobject_cast<QPlainTextEdit*>(widget()))
         area->moveCursor(QTextCursor::Start);
     return true;

@@ -104,6 +104,7 @@ private:
     QWidget* createTick();
     void dropCalendar();
     void typed(const QString& text);
+    void tellOverflow();
     QString typedText();
     void showValue();
 
@@ -111,6 +112,7 @@ private:
     Binding m_binding;
     Value m_entryValue;
     bool m_typing = false;
+    bool m_toldOverflow = false;
     bool m_inside = false;
     int m_lines = 0;
     bool m_password = false;

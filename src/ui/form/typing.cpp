@@ -28,8 +28,8 @@ bool isShortened(const QString& text, const QString& before)
 class FieldValidator : public QValidator
 {
 public:
-    FieldValidator(const Field& field, QLineEdit& line)
-        : QValidator(&line), m_field(field), m_line(line), m_before(line.text())
+    FieldValidator(const Field& field, QLineEdit& line, std::function<void()> overflow)
+        : QValidator(&line), m_field(field), m_line(line), m_overflow(std::move(overflow)), m_before(line.text())
     {
     }
 
@@ -70,6 +70,8 @@ private:
         int room = m_field.type == FieldType::Text ? m_field.width : m_line.maxLength();
         if (const int places = placesOf(m_field.mask); places > 0)
             room = std::min(room, places);
+        if (text.size() > room)
+            overflows();
         if (text.size() > room && (!atTheEnd || m_before.size() > room))
             return std::nullopt;
         return conformToMask(text.left(room), m_field.mask);
@@ -85,7 +87,23 @@ private:
             return bare;
         // "1.234" is a thousand wherever it cannot be a fraction.
         const QString whole = bareNumber(QString(text).remove(u'.'));
-        return grouped.match(text).hasMatch() && fits(whole) ? std::optional(whole) : std::nullopt;
+        if (grouped.match(text).hasMatch() && fits(whole))
+            return whole;
+        if (isNumber(bareNumber(text)))
+            overflows();
+        return std::nullopt;
+    }
+
+    static bool isNumber(const QString& bare)
+    {
+        static const QRegularExpression number(R"(^-?\d*(,\d*)?$)");
+        return number.match(bare).hasMatch();
+    }
+
+    void overflows() const
+    {
+        if (m_overflow)
+            m_overflow();
     }
 
     bool fits(const QString& bare) const
@@ -100,16 +118,25 @@ private:
 
     Field m_field;
     QLineEdit& m_line;
+    std::function<void()> m_overflow;
     mutable QString m_before; ///< the text before the edit that is being judged
 };
 
 } // namespace
 
-void restrictTyping(QLineEdit& line, const Field& field)
+void restrictTyping(QLineEdit& line, const Field& field, std::function<void()> overflow)
 {
     delete line.validator();
-    line.setValidator(new FieldValidator(field, line));
+    line.setValidator(new FieldValidator(field, line, std::move(overflow)));
     line.setAlignment(field.isNumeric() ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QString overflowText(const Field& field)
+{
+    if (field.isNumeric())
+        return "Číslo se do pole nevejde.";
+    const int room = placesOf(field.mask) > 0 ? std::min(placesOf(field.mask), field.width) : field.width;
+    return "Text se do pole nevejde, šířka pole je " + QString::number(room) + '.';
 }
 
 QString textToEdit(const Field& field, const Value& value)

@@ -17,6 +17,9 @@ struct GridColumn
     std::optional<QString> caption;
     QString mask;
     std::optional<bool> sortable;
+    /// The column shows a field of a related table (a country code beside a partner): it is seen, sorted and
+    /// searched like the others, but the export writes only the list's own fields.
+    bool related = false;
     /// The cell is edited with a drop-down list of these.
     std::function<QStringList()> choices;
     /// Sees an edited value before it is written and returns the one to write.

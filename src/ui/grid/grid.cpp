@@ -246,7 +246,8 @@ void Grid::prave_tl_header(int column, QPoint place)
     const auto exportShown = [&] {
         std::vector<Field> fields;
         for (const int shown : m_view->shownColumns())
-            fields.push_back(m_model->field(shown));
+            if (!m_model->column(shown).related)
+                fields.push_back(m_model->field(shown));
         export_dat(context, m_cursor, fields);
     };
     const std::vector<MenuEntry> entries{

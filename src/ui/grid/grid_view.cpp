@@ -1,6 +1,7 @@
 #include "ui/grid/grid_view.h"
 
 #include "platform/values/mask.h"
+#include "ui/base/window.h"
 #include "ui/form/typing.h"
 
 #include <QComboBox>
@@ -18,6 +19,38 @@ constexpr int lineHeight = 20;
 constexpr int cellMargins = 10;
 /// An editor cannot tell whether it was edited: it forgets that when a mask turns a letter into a capital.
 constexpr char textAtStart[] = "textAtStart";
+
+Window* windowOf(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto* window = dynamic_cast<Window*>(widget))
+            return window;
+    return nullptr;
+}
+
+/// Makes the cell take what its field allows; typing past its width is told while the cell is edited.
+void restrictCell(QLineEdit& line, const Field& field)
+{
+    const QPointer<Window> window = windowOf(line.parentWidget());
+    if (!window)
+        return restrictTyping(line, field);
+    auto told = std::make_shared<bool>(false);
+    // Queued: the validator is in the middle of the keystroke.
+    restrictTyping(line, field, [&line, window, told, text = overflowText(field)] {
+        QMetaObject::invokeMethod(
+            &line,
+            [window, told, text] {
+                if (window)
+                    window->tell(text);
+                *told = true;
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(&line, &QObject::destroyed, window, [window, told] {
+        if (*told)
+            window->tell({});
+    });
+}
 
 /// Wide enough for the declared width in our font, for a whole date, and for any one word of the heading.
 int fittingWidth(const QFontMetrics& metrics, const Field& field, int declared)
@@ -101,8 +134,9 @@ public:
             list->setCurrentIndex(list->findText(value.text()));
             return list;
         }
-        auto* line = new QLineEdit(textToEdit(m_view.m_model.field(cell.column()), value), parent);
-        restrictTyping(*line, m_view.m_model.field(cell.column()));
+        const Field& field = m_view.m_model.field(cell.column());
+        auto* line = new QLineEdit(textToEdit(field, value), parent);
+        restrictCell(*line, field);
         line->setFrame(false);
         line->setProperty(textAtStart, line->text());
         return line;

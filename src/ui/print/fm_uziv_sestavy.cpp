@@ -67,7 +67,8 @@ Item FmUzivSestavy::commands()
                [this] {
                    if (m_variants.save())
                        Release();
-               }),
+               })
+            .key("Ctrl+S"),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/files/files.h"
+#include "ui/base/access_keys.h"
 
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -124,6 +125,31 @@ TEST_F(MainWindowTest, InDevelopmentErrorsAreOnlyShownAndTheLogIsNotCopied)
     EXPECT_EQ(prompts.takeSaid(), "Dva\nřádky");
     EXPECT_FALSE(programLog().contains("Dva"));
     EXPECT_FALSE(QFile::exists(folder.filePath("HELP")));
+}
+
+TEST_F(MainWindowTest, MenuLettersAreTheCommandsOwnAndThePadsKeepTheirsFromTheButtons)
+{
+    startWork();
+    QString pads;
+    QStringList menus;
+    for (const QAction* pad : program->window().menuBar()->actions()) {
+        pads += accessKeyOf(pad->text());
+        QString bars;
+        for (const QAction* bar : pad->menu()->actions())
+            if (const QChar letter = accessKeyOf(bar->text()); !letter.isNull())
+                bars += letter;
+        menus << bars;
+    }
+    EXPECT_EQ(pads, menuAccessKeys);
+    // The settings menu gives s, t and i to two commands each, as the office has always had them; within every other
+    // menu a letter chooses one command.
+    EXPECT_EQ(menus[1], "NSDSPOTTIVI");
+    for (qsizetype menu = 0; menu < menus.size(); ++menu) {
+        if (menu == 1)
+            continue;
+        for (const QChar letter : menus[menu])
+            EXPECT_EQ(menus[menu].count(letter), 1) << "menu " << menu << " letter " << QString(letter).toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, HelpOpensAtTheActiveDialogElseAtItsStart)

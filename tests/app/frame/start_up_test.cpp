@@ -1,5 +1,6 @@
 #include "app/frame/program_fixture.h"
 
+#include "app/core/users/password.h"
 #include "app/core/users/users.h"
 #include "platform/files/files.h"
 
@@ -68,6 +69,30 @@ TEST_F(StartUp, EndsAfterFourFailedAttempts)
     });
     EXPECT_FALSE(startUp());
     EXPECT_EQ(programLog(), "");
+}
+
+TEST_F(StartUp, OfTwoNamesakesTheNameLogsInTheFirstAndTheNumberItsOwn)
+{
+    install();
+    for (const auto& [number, password] : {std::pair(3, "treti"), {8, "osmy"}})
+        context->db.insert(UzivatelRow::table(),
+                           {{"jm_cislo", number}, {"jm_uziv", "Jan"}, {"jm_hash", passwordDigest(password)}});
+    writeFile(folder.filePath("login.cfg"), R"({"uz_jmeno": "Jan", "uz_cislo": 8})");
+    modals.onDialog("fm_login", [](const Driver& login) {
+        EXPECT_EQ(login.text("ucislo"), "8");
+        login.fill("ujmeno", "jan");
+        EXPECT_EQ(login.text("ucislo"), "3");
+        login.type("treti\n\n");
+    });
+    expectStartDialog();
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(context->uz_cislo, 3);
+    program->shutDown();
+
+    expectLogin("8\nosmy\n\n");
+    expectStartDialog();
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(context->uz_cislo, 8);
 }
 
 TEST_F(StartUp, SavedFilesCannotGrantAnythingAndMayBeDamaged)

@@ -3,6 +3,8 @@
 #include "support/failing_statements.h"
 #include "support/sample_invoices.h"
 
+#include <QPushButton>
+
 namespace kovanta {
 namespace {
 
@@ -57,6 +59,26 @@ TEST_F(InvoiceWindowsTest, AnOrderWhoseCustomerWasDeletedIsNotInvoiced)
     EXPECT_EQ(prompts.takeSaid(),
               "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\nFaktura nebyla uložena!");
     EXPECT_EQ(dumpOf(db), before) << "the series' next number and the invoices as they were";
+}
+
+TEST_F(InvoiceWindowsTest, AnOrderIsInvoicedAndTheInvoiceSavedFromTheKeyboard)
+{
+    sample.addOrder();
+    sample.addOrder();
+    const Driver orders = workspace.open("FMOBJ");
+    EXPECT_EQ(orders.find<QPushButton>("Fakturovat").text(), " &Fakturovat");
+    orders.pressShortcut("Alt+F");
+    const Driver window = workspace.opened("fmfaktura");
+    window.press("Ctrl+S");
+    EXPECT_FALSE(window.isOpen());
+
+    orders.press("Up");
+    orders.pressShortcut("Alt+F");
+    const Driver second = workspace.opened("fmfaktura");
+    EXPECT_EQ(second.find<QPushButton>("Uložit fakturu").text(), " &Uložit fakturu");
+    second.pressShortcut("Alt+U");
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_EQ(orders.column(grid, "faktura"), (QStringList{"240002", "240001"}));
 }
 
 TEST_F(InvoiceWindowsTest, ManualInvoiceIsWrittenAndCorrected)

@@ -1,5 +1,6 @@
 #include "app/core/print/print_job.h"
 #include "driver/window_test.h"
+#include "support/judges.h"
 #include "support/sample_data.h"
 
 namespace kovanta {
@@ -63,6 +64,28 @@ TEST_F(OrderListWindowTest, IsSearchedEditedAndTurnedToAnotherYearFromTheKeyboar
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 1");
 }
 
+TEST_F(OrderListWindowTest, ItsExportKeepsThePartnersThatTheListItselfShows)
+{
+    sample.addOrder();
+    const Driver list = workspace.open("FMOBJ");
+    for (const char* name : {"objednavky.xls", "objednavky.csv"}) {
+        const QString path = context.paths.resolve(name);
+        prompts.files = {path};
+        list.clickCell(grid, 0, "nazev_z");
+        modals.onMenu("Exportovat");
+        list.openColumnMenu(grid);
+        ASSERT_THAT(prompts.takeSaid(), HasText("Export byl uložen")) << name;
+        const QStringList rows = exportedTable(path).split(u'\n');
+        ASSERT_EQ(rows.size(), 2) << name;
+        const QStringList names = rows[0].split(u'|');
+        const QStringList values = rows[1].split(u'|');
+        ASSERT_EQ(names.size(), values.size()) << name;
+        EXPECT_EQ(values[names.indexOf("Zakaznik")], "Pivovar Hora a.s.") << name;
+        EXPECT_EQ(values[names.indexOf("Dopravce")], "Autodoprava Čermák") << name;
+        EXPECT_TRUE(names.contains("Stat")) << name;
+    }
+}
+
 TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCountIsShown)
 {
     sample.addOrder();
@@ -88,11 +111,16 @@ TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCoun
     // While the main window is not the active one, its focus can fall to the first control that takes it; when the
     // window system activates the main window again, that control gets the focus.
     QWidget& mainWindow = *list.window().window();
+    // The window system answers in its own time, later on a busy machine, so each step waits for its answer.
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        for (int waited = 0; waited < 300 && !done(); ++waited)
+            QTest::qWait(10);
+    };
     QApplication::setActiveWindow(nullptr);
+    waitUntil([&] { return !mainWindow.isActiveWindow(); });
     list.find("Nový").setFocus();
     mainWindow.activateWindow();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    waitUntil([&] { return mainWindow.isActiveWindow() && list.focused() == grid; });
     EXPECT_EQ(list.focused(), grid);
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
     list.press("Return");

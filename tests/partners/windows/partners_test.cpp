@@ -1,5 +1,6 @@
 #include "driver/window_test.h"
 #include "support/failing_statements.h"
+#include "support/judges.h"
 #include "support/sample_data.h"
 
 #include <QTableView>
@@ -231,6 +232,60 @@ TEST_F(PartnersTest, TheCommissionTypedOnTheCardReachesTheStoredOrdersAndStaysAf
     EXPECT_EQ(db.find<ZakazRow>(sample.customer.id)->obch_proc, 0) << "the partner's own percentage waits for a save";
     EXPECT_EQ(db.find<ObjednRow>(before)->obch_proc, 0);
     EXPECT_EQ(db.find<ObjednRow>(after)->obch_proc, 10);
+}
+
+TEST_F(PartnersTest, ThePartnerCardTheAccountCardAndTheSettingsAreSavedByCtrlS)
+{
+    const Id account = db.first<UctyRow>()->id;
+    const struct
+    {
+        QString key;
+        FormArguments arguments;
+        QString box;
+        std::function<QString()> stored;
+    } cards[] = {
+        {"FMZAK1",
+         {.id = sample.customer.id, .label = "1"},
+         "nazev2",
+         [&] { return db.find<ZakazRow>(sample.customer.id)->nazev2; }},
+        {"FMUCTY1", {.id = account}, "banka", [&] { return db.find<UctyRow>(account)->banka; }},
+        {"FMNASTAV", {}, "nazev2", [&] { return db.find<DodRow>(sample.firm.id)->nazev2; }},
+    };
+    for (const auto& card : cards) {
+        const Driver window = workspace.open(card.key, card.arguments);
+        window.fill(card.box, "Uloženo klávesou");
+        prompts.answers = {Answer::Yes};
+        window.press("Ctrl+S");
+        EXPECT_FALSE(window.isOpen()) << card.key.toStdString();
+        EXPECT_EQ(card.stored(), "Uloženo klávesou") << card.key.toStdString();
+    }
+}
+
+TEST_F(PartnersTest, EveryExportOfTheListLeavesTheCountryOfTheRelatedTableOut)
+{
+    const Id slovakia = addRow<StatyRow>(db, {{"ozn", "SK"}, {"popis", "Slovensko"}}).id;
+    db.update<ZakazRow>(sample.customer.id, {{"id_stat", slovakia}});
+    const Driver list = workspace.open("FMZAK");
+    ASSERT_EQ(list.column(grid, "stat"), (QStringList{"SK", ""}));
+
+    for (const char* name : {"zakaznici.xls", "zakaznici.xml", "zakaznici.csv", "zakaznici.txt"}) {
+        const QString path = context.paths.resolve(name);
+        prompts.files = {path};
+        list.clickCell(grid, 0, "stat");
+        modals.onMenu("Exportovat");
+        list.openColumnMenu(grid);
+        ASSERT_THAT(prompts.takeSaid(), HasText("Export byl uložen")) << name;
+        const QStringList rows = exportedTable(path).split(u'\n');
+        const bool named = !path.endsWith(".txt");
+        ASSERT_EQ(rows.size(), named ? 3 : 2) << name;
+        if (named)
+            EXPECT_EQ(rows[0], QString("Cislo|Nazev_1|Ulice|Mesto|PSC|ICO|DIC|Telefon|")
+                                   + (path.endsWith(".xml") ? "__obch" : "%_obch"))
+                << name;
+        EXPECT_THAT(rows[named ? 1 : 0], HasText("Pivovar Hora a.s.")) << name;
+        EXPECT_EQ(rows[named ? 1 : 0].count(u'|'), 8) << name;
+        EXPECT_FALSE(rows.join(u'\n').contains("SK")) << name;
+    }
 }
 
 } // namespace kovanta

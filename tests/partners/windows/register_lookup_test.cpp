@@ -3,6 +3,8 @@
 #include "support/loopback.h"
 #include "support/sample_data.h"
 
+#include <QLineEdit>
+
 namespace kovanta {
 namespace {
 
@@ -76,6 +78,30 @@ TEST_F(RegisterLookUpTest, AnUnknownCompanyLeavesTheOwnFirmAsItWas)
     lookUp(settings, "26185610");
     EXPECT_EQ(shown(settings, {"ulice", "mesto"}), (QStringList{"Pyšelská 2327/2", "Praha 11 - Chodov"}));
     EXPECT_THAT(settings.text("psc"), HasText("149"));
+}
+
+TEST_F(RegisterLookUpTest, AfterAFailedLookUpTheFocusStaysWhereItWasWithNothingSelected)
+{
+    const Driver card = workspace.open("FMZAK1", {.id = sample.customer.id, .label = "1"});
+    server.answer(404, "{}");
+    const auto selected = [&](const QString& box) { return card.find<QLineEdit>(box).selectedText(); };
+
+    card.fill("ico", "26185610");
+    card.focus("nazev2");
+    card.press("End");
+    card.click("rejstrik");
+    EXPECT_EQ(prompts.takeSaid(), "Informace o partnerovi nebylo možné podle zadaného IČO zjistit.");
+    EXPECT_EQ(card.focused(), "nazev2");
+    EXPECT_EQ(selected("nazev2"), "");
+
+    card.focus("ico");
+    card.press("End");
+    card.press("F2");
+    EXPECT_EQ(prompts.takeSaid(), "Informace o partnerovi nebylo možné podle zadaného IČO zjistit.");
+    EXPECT_EQ(card.focused(), "ico");
+    EXPECT_EQ(selected("ico"), "");
+    card.type("9");
+    EXPECT_EQ(card.text("ico"), "261856109") << "the next key does not overwrite the box";
 }
 
 } // namespace

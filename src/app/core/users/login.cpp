@@ -39,9 +39,8 @@ Login::Login(Context& context) : m_context(context)
 
 bool Login::identify(const QString& typed)
 {
-    if (const auto known = activeUser(); known && isNamed(*known, typed))
-        return true;
-
+    // A name means the first user of that name in stored order, even when a namesake was proposed: only a number
+    // picks one namesake among others.
     const qint64 number = leadingNumber(typed);
     const auto user = number != 0 ? Users(m_context).numbered(number) : userNamed(typed);
     if (!user && number == 0)

@@ -17,7 +17,8 @@ public:
     qint64 ucislo() const { return m_number; }
     bool attemptsUsedUp() const { return m_attemptsLeft <= 0; }
 
-    /// Finds the user by name or by number. A name that nobody has uses an attempt.
+    /// Finds the user by number, or by name as the first of that name in stored order. A name that nobody has uses
+    /// an attempt.
     bool identify(const QString& typed);
     /// A wrong password uses an attempt.
     bool kontrola_hesla(const QString& password);

@@ -19,7 +19,7 @@ FmZheslo::FmZheslo(Context& context) : Dialog(context, "fm_zheslo", programName)
                   password(m_wanted, "heslo1", "Nové heslo:"),
                   password(m_repeated, "heslo2", "Zopakovat nové heslo:"),
               }},
-        Line{Stretch{}, button("ULOŽIT", "document-save", [this] { save(); }),
+        Line{Stretch{}, button("ULOŽIT", "document-save", [this] { save(); }).key("Ctrl+S"),
              button("konec", "dialog-cancel", [this] { reject(); }).skipsRules()},
     });
 }

@@ -20,7 +20,9 @@ FrmPrava::FrmPrava(Context& context, const UzivatelRow& user)
     setContent(Column{
         Tabs(pages),
         Line{Stretch{},
-             button(" Uložit přístupová práva", "document-save", [this] { save(); }).hint("Uložení provedených změn."),
+             button(" Uložit přístupová práva", "document-save", [this] { save(); })
+                 .hint("Uložení provedených změn.")
+                 .key("Ctrl+S"),
              button(" Konec bez uložení", "dialog-cancel", [this] { reject(); }).skipsRules()},
     });
     setPreferredSize(560, 0);

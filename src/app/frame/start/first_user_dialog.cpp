@@ -17,7 +17,7 @@ FirstUserDialog::FirstUserDialog(Context& context) : Dialog(context, "first_user
                   field(m_password, Field::text("heslo1", 10, "Heslo")).password().chars(20),
                   field(m_repeated, Field::text("heslo2", 10, "Zopakovat heslo")).password().chars(20),
               }},
-        Line{Stretch{}, button("ULOŽIT", "document-save", [this] { save(); }),
+        Line{Stretch{}, button("ULOŽIT", "document-save", [this] { save(); }).key("Ctrl+S"),
              button("konec", "dialog-cancel", [this] { reject(); }).skipsRules()},
     });
 }

@@ -16,7 +16,7 @@ FmCesty::FmCesty(Context& context) : Dialog(context, "fmcesty", "Nastavení cest
             path(m_edited.ccfrep, "ccfrep", "Reporty"),
             path(m_edited.ccfexe, "ccfexe", "Programy EXE"),
         },
-        Line{Stretch{}, button(" Uložit", "document-save", [this] { save(); })},
+        Line{Stretch{}, button(" Uložit", "document-save", [this] { save(); }).key("Ctrl+S")},
     });
     setPreferredSize(560, 0);
 }

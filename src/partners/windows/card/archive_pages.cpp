@@ -74,10 +74,14 @@ Item PartnerInvoicesPage::content()
         return order == 0 ? QString("0") : formatNumber(order, mask);
     };
     const Columns columns{
-        {"cislo", 80},       {"vystaveno", 90},
-        {"splatno", 90},     {"zdan_pln", 90},
-        {"castka", 90},      {"mena", 50},
-        {"castka_mena", 90}, {.field = "cislo_obj", .width = 90, .caption = "Číslo objednávky", .text = orderOf},
+        {"cislo", 80},
+        {"vystaveno", 90},
+        {"splatno", 90},
+        {"zdan_pln", 90},
+        {"castka", 90},
+        {"mena", 50},
+        {"castka_mena", 90},
+        {.field = "cislo_obj", .width = 90, .caption = "Číslo objednávky", .related = true, .text = orderOf},
     };
     Grid& grid = add<Grid>("grdFaktury", m_invoices, columns).rowColour([](const Row& invoice) {
         return invoice.flag("stornovano")  ? QColor(220, 220, 0)

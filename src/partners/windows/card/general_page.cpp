@@ -41,8 +41,12 @@ Item PartnerGeneralPage::identity()
     m_firstBox = &field(partner.nazev1);
     Editor& ico = field(partner.ico).mask(QString(15, u'9')).chars(10).onChange([this] { m_edit.deriveDic(); });
     const auto lookUp = [this, &ico] {
-        if (fillFromRegisters(context(), m_edit.partner) == RegisterLookUp::NoIco)
-            ico.focus();
+        host().runInPlace([&] {
+            const RegisterLookUp result = fillFromRegisters(context(), m_edit.partner);
+            if (result == RegisterLookUp::NoIco)
+                ico.focus();
+            return result != RegisterLookUp::NotFound;
+        });
     };
     return Form{
         *m_firstBox,

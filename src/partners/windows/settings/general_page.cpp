@@ -19,8 +19,12 @@ Item SettingsPages::identity()
     m_firstBox = &field(firm.nazev1).label("Název 1");
     Editor& ico = field(firm.ico).mask("@LZ 99999999");
     const auto lookUp = [this, &ico] {
-        if (fillFromRegisters(context(), firm) == RegisterLookUp::NoIco)
-            ico.focus();
+        host().runInPlace([&] {
+            const RegisterLookUp result = fillFromRegisters(context(), firm);
+            if (result == RegisterLookUp::NoIco)
+                ico.focus();
+            return result != RegisterLookUp::NotFound;
+        });
     };
     return Form{
         *m_firstBox,

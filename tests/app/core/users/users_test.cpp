@@ -22,21 +22,29 @@ protected:
     const QDate today{2024, 3, 5};
 };
 
-TEST_F(UsersTest, ANumberKeepsItsUserAmongNamesakesAlsoAtTheNextStart)
+TEST_F(UsersTest, ANumberPicksANamesakeAndANameTheFirstOfItsNameEvenWhenAnotherIsProposed)
 {
-    addUser(2, "Jana", {{"jm_hash", passwordDigest("druha")}});
+    addUser(3, "Jan", {{"jm_hash", passwordDigest("treti")}});
+    addUser(8, "Jan", {{"jm_hash", passwordDigest("osmy")}});
     Login login(context);
-    ASSERT_TRUE(login.identify("2"));
-    ASSERT_TRUE(login.identify(login.ujmeno()));
-    EXPECT_FALSE(login.kontrola_hesla("tajne"));
-    EXPECT_TRUE(login.accept("druha", today.addDays(-3)));
-    EXPECT_EQ(context.uz_cislo, 2);
-    EXPECT_FALSE(context.uz_admin);
-    EXPECT_EQ(context.uz_datum, today.addDays(-3));
+    ASSERT_TRUE(login.identify("8"));
+    EXPECT_EQ(login.ujmeno(), "Jan");
+    EXPECT_FALSE(login.kontrola_hesla("treti"));
+    EXPECT_TRUE(login.accept("osmy", today.addDays(-3)));
+    EXPECT_EQ(std::tuple(context.uz_cislo, context.uz_admin, context.uz_datum),
+              std::tuple(8, false, today.addDays(-3)));
 
     Login next(context);
-    EXPECT_TRUE(next.identify(next.ujmeno()));
-    EXPECT_EQ(next.ucislo(), 2);
+    EXPECT_EQ(next.ucislo(), 8) << "the last user is proposed";
+    ASSERT_TRUE(next.identify("jan "));
+    EXPECT_EQ(next.ucislo(), 3);
+    EXPECT_TRUE(next.accept("treti", today));
+    EXPECT_EQ(context.uz_cislo, 3);
+
+    db.update(UzivatelRow::table(), {{"jm_zrusen", true}}, where("jm_cislo = 3"));
+    Login afterCancelling(context);
+    EXPECT_FALSE(afterCancelling.identify("JAN")) << "the first of the name is cancelled";
+    EXPECT_TRUE(afterCancelling.identify("8"));
 }
 
 TEST_F(UsersTest, OnlyUnknownNamesAndWrongPasswordsUseAttempts)
