@@ -110,7 +110,6 @@ void QueryWindow::run()
             if (!filter.isEmpty())
                 condition = conditionOf(readFilterMemo(filter[0].text("filtr")), designer.fields(), *table, ask);
         }
-        clearResult();
         show(designer.run(view[0].text("vyber"), view[0].text("tridit"), condition));
     } catch (const Error& refusal) {
         clearResult();
@@ -120,8 +119,10 @@ void QueryWindow::run()
 
 void QueryWindow::show(DesignerResult result)
 {
-    if (result.rows.isEmpty())
+    if (result.rows.isEmpty()) {
+        clearResult();
         return prompts().inform("Zadaným podmínkám nevyhovují žádná data.");
+    }
     Columns columns;
     std::vector<Field> fields;
     for (int at = 0; at < std::ssize(result.columns); ++at) {
@@ -141,6 +142,7 @@ void QueryWindow::show(DesignerResult result)
         m_shown = last.grid;
         return last.grid->focus();
     }
+    clearResult();
     auto rows = std::make_unique<Cursor>(std::move(result.rows));
     Grid& grid = add<Grid>("xdata", *rows, columns);
     m_results.push_back({std::move(rows), &grid, std::move(fields), result.names});
