@@ -49,11 +49,12 @@ protected:
     ControlsTest()
         : WindowTest({{"SAMPLE", [](auto&) { return "Karta"; },
                        [this](Workspace& in, auto&) { return std::make_unique<AllControls>(in, model); }},
-                      {"FMZAK", [](auto&) { return "Výběr"; },
-                       [this](Workspace& in, const FormArguments& arguments) {
-                           model.pick = arguments.onPick;
-                           return std::make_unique<ChildWindow>(in, "list");
-                       }}})
+                      requestedBy<PartnerList>(
+                          "FMZAK", [](auto&) { return "Výběr"; },
+                          [this](Workspace& in, const PartnerList& request) {
+                              model.pick = request.onPick;
+                              return std::make_unique<ChildWindow>(in, "list");
+                          })})
     {
         model.firm.zak_nazev = model.firm.voz_dopr = true;
     }

@@ -1,6 +1,7 @@
 #include "invoicing/windows/archive_window.h"
 
 #include "orders/rules/order_number.h"
+#include "orders/rules/requests.h"
 #include "platform/values/mask.h"
 #include "ui/controls/option_lists.h"
 #include "ui/look.h"
@@ -29,7 +30,7 @@ Button& ArchiveWindow::orderButton(const QString& caption)
 {
     const auto open = [this] {
         if (const auto number = m_archive->orderNumber())
-            workspace().frm_reg("FMOBJ1", {.id = m_archive->current("id_obj"), .label = *number});
+            workspace().open(OrderCard{.order = m_archive->current("id_obj"), .number = *number});
     };
     return command(caption, "document-open", open).enabledIf([this] { return m_archive->current("id_obj") != 0; });
 }

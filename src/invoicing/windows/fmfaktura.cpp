@@ -10,8 +10,8 @@
 
 namespace kovanta {
 
-FmFaktura::FmFaktura(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmfaktura"), m_arguments(arguments), m_draft(context())
+FmFaktura::FmFaktura(Workspace& workspace, const InvoiceCard& request)
+    : ChildWindow(workspace, "fmfaktura"), m_request(request), m_draft(context())
 {
 }
 
@@ -52,10 +52,10 @@ bool FmFaktura::holdsUserEdits()
 
 bool FmFaktura::start()
 {
-    if (m_arguments.id != 0)
-        return m_draft.startCorrection(m_arguments.id);
-    if (m_arguments.type != Faktura::Manual)
-        return m_draft.startFromOrders(m_arguments.orders, m_arguments.collective || m_arguments.orders.size() > 1);
+    if (m_request.invoice != 0)
+        return m_draft.startCorrection(m_request.invoice);
+    if (!m_request.manual)
+        return m_draft.startFromOrders(m_request.orders, m_request.collective || m_request.orders.size() > 1);
     m_draft.startManual();
     return true;
 }

@@ -32,12 +32,12 @@ QColor colourOf(const Row& partner)
 
 } // namespace
 
-FmZak::FmZak(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmzak"), m_onPick(arguments.onPick), m_partners(db(), partnerList()),
+FmZak::FmZak(Workspace& workspace, const PartnerList& request)
+    : ChildWindow(workspace, "fmzak"), m_onPick(request.onPick), m_partners(db(), partnerList()),
       m_grid(add<Grid>("Tq_grid1", m_partners, partnerColumns()).rowColour(colourOf)),
       m_search(add<ColumnSearch>(m_grid))
 {
-    m_partners.seek("id", arguments.id);
+    m_partners.seek("id", request.current);
     setContent(Column{Line{commands(), Stretch(), filters()}, m_grid});
     setPreferredSize(sizeHint().width(), 600);
     startIn(m_grid);
@@ -65,7 +65,7 @@ Item FmZak::commands()
             .hint("DEL: Smazání zákazníka.")
             .key("Del")
             .enabledIf(mayEdit),
-        button(" Tisk", "document-print", [this] { workspace().frm_reg("FMTISKZ"); })
+        button(" Tisk", "document-print", [this] { workspace().open(PartnerReports()); })
             .hint("CTRL+P: Tiskové sestavy.")
             .key("Ctrl+P")
             .enabledIf(context().osecurity.allows(Right::PartnerReports)),
@@ -144,7 +144,7 @@ void FmZak::openCard()
 {
     m_grid.focus();
     if (const auto partner = m_partners.current())
-        workspace().frm_reg("FMZAK1", {.id = currentId(), .label = QString::number(partner->integer("cislo"))});
+        workspace().open(PartnerCard{currentId(), partner->integer("cislo")});
 }
 
 void FmZak::pick()

@@ -1,4 +1,5 @@
 #include "ui/controls/partner_box.h"
+#include "partners/rules/requests.h"
 
 #include "data/views.h"
 #include "partners/rules/look_ups.h"
@@ -71,7 +72,7 @@ void PartnerBox::openList()
     };
     // One left open by another box would hand the partner to that box.
     closePartnerPickList(card.workspace());
-    card.workspace().frm_reg("FMZAK", {.id = m_id, .onPick = picked});
+    card.workspace().open(PartnerList{m_id, picked});
 }
 
 void closePartnerPickList(Workspace& workspace)

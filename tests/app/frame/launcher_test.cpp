@@ -27,11 +27,14 @@ TEST_F(LauncherTest, AWindowOpenForTheSameRecordIsBroughtForwardAndNotOpenedTwic
         const char* name;
         std::function<ChildWindow*()> open;
     } cards[] = {
-        {"partner card", [&] { return workspace.frm_reg("FMZAK1", {.id = sample.customer.id, .label = "1"}); }},
-        {"order card", [&] { return workspace.frm_reg("FMOBJ1", {.id = order, .label = "OB"}); }},
-        {"new order", [&] { return workspace.frm_reg("FMOBJ1", {.isNew = true}); }},
-        {"copied order", [&] { return workspace.frm_reg("FMOBJ1", {.id = order, .isNew = true}); }},
-        {"issued invoice", [&] { return workspace.frm_reg("FMFAKTURA", {.orders = {order}}); }},
+        {"partner card",
+         [&] {
+             return workspace.Workspace::open(PartnerCard{sample.customer.id, 1});
+         }},
+        {"order card", [&] { return workspace.Workspace::open(OrderCard{.order = order, .number = "OB"}); }},
+        {"new order", [&] { return workspace.Workspace::open(OrderCard()); }},
+        {"copied order", [&] { return workspace.Workspace::open(OrderCard{.order = order, .copy = true}); }},
+        {"issued invoice", [&] { return workspace.Workspace::open(InvoiceCard{.orders = {order}}); }},
         {"order list", [&] { return workspace.frm_reg("FMOBJ"); }},
     };
     for (const auto& card : cards) {
@@ -58,12 +61,12 @@ TEST_F(LauncherTest, AWindowOfOneCaptionOpenForAnotherRecordIsBroughtForwardWith
         std::function<ChildWindow*()> first;
         std::function<ChildWindow*()> second;
     } cases[] = {
-        {"Vystavení faktury", [&] { return workspace.frm_reg("FMFAKTURA", {.orders = {order}}); },
-         [&] { return workspace.frm_reg("FMFAKTURA", {.orders = {otherOrder}}); }},
-        {"Nová objednávka", [&] { return workspace.frm_reg("FMOBJ1", {.isNew = true}); },
-         [&] { return workspace.frm_reg("FMOBJ1", {.id = order, .isNew = true}); }},
-        {"Nová přijatá faktura", [&] { return workspace.frm_reg("FMPRIJFA1", {.isNew = true, .owner = order}); },
-         [&] { return workspace.frm_reg("FMPRIJFA1", {.isNew = true, .owner = otherOrder}); }},
+        {"Vystavení faktury", [&] { return workspace.Workspace::open(InvoiceCard{.orders = {order}}); },
+         [&] { return workspace.Workspace::open(InvoiceCard{.orders = {otherOrder}}); }},
+        {"Nová objednávka", [&] { return workspace.Workspace::open(OrderCard()); },
+         [&] { return workspace.Workspace::open(OrderCard{.order = order, .copy = true}); }},
+        {"Nová přijatá faktura", [&] { return workspace.Workspace::open(ReceivedInvoiceCard{.order = order}); },
+         [&] { return workspace.Workspace::open(ReceivedInvoiceCard{.order = otherOrder}); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.caption);
@@ -85,8 +88,8 @@ TEST_F(LauncherTest, AWindowOfOneCaptionOpenForAnotherRecordIsBroughtForwardWith
 
 TEST_F(LauncherTest, CardsOfTwoRecordsAreOpenSideBySide)
 {
-    ChildWindow* one = workspace.frm_reg("FMOBJ1", {.id = order, .label = "OB1"});
-    ChildWindow* other = workspace.frm_reg("FMOBJ1", {.id = otherOrder, .label = "OB2"});
+    ChildWindow* one = workspace.Workspace::open(OrderCard{.order = order, .number = "OB1"});
+    ChildWindow* other = workspace.Workspace::open(OrderCard{.order = otherOrder, .number = "OB2"});
     ASSERT_TRUE(one && other);
     EXPECT_NE(one, other);
     EXPECT_EQ(one->windowTitle(), "Editace objednávky č. OB1");

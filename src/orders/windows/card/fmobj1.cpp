@@ -13,8 +13,8 @@
 
 namespace kovanta {
 
-FmObj1::FmObj1(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmobj1"), m_source(arguments.id), llNovy(arguments.isNew),
+FmObj1::FmObj1(Workspace& workspace, const OrderCard& request)
+    : ChildWindow(workspace, "fmobj1"), m_source(request.order), llNovy(request.isNew()),
       m_order(std::make_shared<Objednavka>(context()))
 {
 }

@@ -48,7 +48,7 @@ void FmUcty::openCard()
 {
     m_grid.focus();
     const auto account = m_list.rows().current();
-    workspace().frm_reg("FMUCTY1", {.id = account ? account->integer("id") : 0});
+    workspace().open(AccountCard{account ? account->integer("id") : 0});
 }
 
 void FmUcty::removeAccount()
@@ -63,8 +63,8 @@ void FmUcty::removeAccount()
     m_grid.focus();
 }
 
-FmUcty1::FmUcty1(Workspace& workspace, const FormArguments& arguments)
-    : CardWindow(workspace, "fmucty1"), m_id(arguments.id), m_loaded(db().find<UctyRow>(m_id).value_or(UctyRow())),
+FmUcty1::FmUcty1(Workspace& workspace, const AccountCard& request)
+    : CardWindow(workspace, "fmucty1"), m_id(request.account), m_loaded(db().find<UctyRow>(m_id).value_or(UctyRow())),
       m_account(m_loaded)
 {
     bind(m_account);

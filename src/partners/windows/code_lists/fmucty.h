@@ -1,6 +1,7 @@
 #pragma once
 
 #include "partners/rules/code_list.h"
+#include "partners/rules/requests.h"
 #include "ui/base/child_window.h"
 #include "ui/grid/grid.h"
 
@@ -26,7 +27,7 @@ private:
 class FmUcty1 : public CardWindow
 {
 public:
-    FmUcty1(Workspace& workspace, const FormArguments& arguments);
+    FmUcty1(Workspace& workspace, const AccountCard& request);
     bool Init() override;
 
 private:
