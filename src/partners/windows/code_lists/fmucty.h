@@ -1,6 +1,7 @@
 #pragma once
 
-#include "partners/rules/code_list.h"
+#include "app/core/code_list.h"
+#include "partners/rules/own_accounts.h"
 #include "partners/rules/requests.h"
 #include "ui/base/child_window.h"
 #include "ui/grid/grid.h"
