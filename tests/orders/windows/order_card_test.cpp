@@ -297,6 +297,21 @@ TEST_F(OrderCardTest, EnterAfterCtrlSSavesAndEnterAfterEscKeepsTheEdits)
     EXPECT_EQ(db.find<ObjednRow>(stored)->datum, context.uz_datum);
 }
 
+TEST_F(OrderCardTest, ACardOpenedAfterTheSettingsWereSavedElsewhereSeesThem)
+{
+    const Driver before = openNew();
+    EXPECT_EQ(before.text("spl_fa"), "dní od doručení");
+    before.press("Esc");
+    ASSERT_FALSE(before.isOpen());
+
+    Workstation other(office);
+    other.context.db.update<DodRow>(sample.firm.id, {{"spl_fa", "do 14 dnů"}, {"pov_meny", "EUR;Kč"}});
+    const Driver card = openNew();
+    EXPECT_EQ(card.text("spl_fa"), "do 14 dnů");
+    card.fill("mena_prep", "usd");
+    EXPECT_EQ(prompts.takeSaid(), "Zadaná měna nebyla nalezena v seznamu povolených měn (EUR;Kč).");
+}
+
 TEST_F(OrderCardTest, EscClosesAnUneditedCardWithoutAQuestion)
 {
     const Id stored = sample.addOrder().id;
