@@ -11,6 +11,7 @@
 #include "orders/windows/fmobj.h"
 #include "orders/windows/fmprilohy1.h"
 #include "orders/windows/fmtisk.h"
+#include "partners/controls/partner_box.h"
 #include "partners/rules/requests.h"
 #include "partners/windows/card/fmzak1.h"
 #include "partners/windows/code_lists/code_list_window.h"
@@ -18,7 +19,6 @@
 #include "partners/windows/fmzak.h"
 #include "partners/windows/settings/fmnastav.h"
 #include "ui/base/child_window.h"
-#include "ui/controls/partner_box.h"
 #include "ui/print/fm_uziv_sestavy.h"
 
 namespace kovanta {

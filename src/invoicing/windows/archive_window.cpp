@@ -2,8 +2,8 @@
 
 #include "orders/rules/order_number.h"
 #include "orders/rules/requests.h"
+#include "partners/controls/firm_options.h"
 #include "platform/values/mask.h"
-#include "ui/controls/option_lists.h"
 #include "ui/look.h"
 
 namespace kovanta {
@@ -37,7 +37,11 @@ Button& ArchiveWindow::orderButton(const QString& caption)
 
 Editor& ArchiveWindow::firmFilter(Id& firm, const Action& apply)
 {
-    return choice(firm, firmOptions(db(), true)).named("cmbfirma").label("Firma").chars(30).onChange(thenToGrid(apply));
+    return choice(firm, firmOptions(db(), FirmOrder::ByName, true))
+        .named("cmbfirma")
+        .label("Firma")
+        .chars(30)
+        .onChange(thenToGrid(apply));
 }
 
 Action ArchiveWindow::thenToGrid(const Action& apply)

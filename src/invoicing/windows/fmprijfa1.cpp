@@ -1,7 +1,7 @@
 #include "invoicing/windows/fmprijfa1.h"
 
-#include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
+#include "partners/controls/firm_options.h"
+#include "partners/controls/partner_box.h"
 
 namespace kovanta {
 
@@ -12,7 +12,7 @@ FmPrijFa1::FmPrijFa1(Workspace& workspace, const ReceivedInvoiceCard& request)
 
 bool FmPrijFa1::Init()
 {
-    const Options firms = firmOptions(db());
+    const Options firms = firmOptions(db(), FirmOrder::ByName);
     if (m_request.invoice == 0) {
         loPrijFa.startNew(m_request.order);
         loPrijFa.id_firma = idOrFirst(firms, 0);

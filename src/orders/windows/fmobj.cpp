@@ -6,8 +6,8 @@
 #include "orders/rules/list/stav_objednavky.h"
 #include "orders/rules/order_number.h"
 #include "orders/rules/order_print.h"
+#include "partners/controls/partner_box.h"
 #include "ui/base/popup_menu.h"
-#include "ui/controls/partner_box.h"
 #include "ui/grid/search.h"
 #include "ui/look.h"
 

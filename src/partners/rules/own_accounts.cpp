@@ -13,4 +13,15 @@ void printOwnAccounts(Context& context)
     context.tq.tiskw({"REPORTS\\RUCTY", {context.db.fetch(accounts)}});
 }
 
+AccountStored storeOwnAccount(TqProc& tq, Database& db, const UctyRow& loaded, const UctyRow& edited)
+{
+    auto transaction = tq.flock({"ucty"});
+    if (!transaction)
+        return AccountStored::Busy;
+    if (!db.update(loaded, edited))
+        return AccountStored::Missing;
+    transaction.commit();
+    return AccountStored::Stored;
+}
+
 } // namespace kovanta

@@ -1,5 +1,6 @@
 #include "partners/windows/fmzak.h"
 
+#include "partners/rules/look_ups.h"
 #include "partners/rules/own_firm.h"
 #include "partners/rules/partner_register.h"
 #include "ui/controls/option_lists.h"
@@ -97,8 +98,7 @@ Id FmZak::currentId() const
 
 void FmZak::filterByCountry()
 {
-    const auto country =
-        m_country.trimmed().isEmpty() ? std::nullopt : db().first<StatyRow>(where("ozn = ?", m_country.trimmed()));
+    const auto country = m_country.trimmed().isEmpty() ? std::nullopt : countryByCode(db(), m_country.trimmed());
     m_filtersByCountry = country.has_value();
     m_partners.setSearch({}, {});
     m_partners.setFilter(country ? [id = country->id](const Row& partner) { return partner.integer("id_stat") == id; }
@@ -157,7 +157,7 @@ void FmZak::pick()
 
 FmTiskZ::FmTiskZ(Workspace& workspace) : ChildWindow(workspace, "fmtiskz")
 {
-    const Options laOZN = optionsOf(db().fetch(Query("ozn_zak").orderBy({{"popis"}})), "popis", "Bez omezení");
+    const Options laOZN = optionsOf(partnerMarkings(db()), "popis", "Bez omezení");
     setContent(Line{
         choice(m_marking, laOZN).named("oznaceni").label("Typ zákazníka").chars(36),
         button(" Tisk", "document-print", [this] { printPartners(context(), m_marking); }),

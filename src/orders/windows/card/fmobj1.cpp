@@ -8,8 +8,8 @@
 #include "orders/windows/card/main_page.h"
 #include "orders/windows/card/places.h"
 #include "orders/windows/card/texts_page.h"
-#include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
+#include "partners/controls/firm_options.h"
+#include "partners/controls/partner_box.h"
 
 namespace kovanta {
 
@@ -63,7 +63,7 @@ void FmObj1::nastav_form()
 Item FmObj1::bottomBar()
 {
     return Line{
-        choice(m_order->id_firma, firmOptions(db())).label("Firma").chars(34).onChange([this] {
+        choice(m_order->id_firma, firmOptions(db(), FirmOrder::ByName)).label("Firma").chars(34).onChange([this] {
             firmChosen(*m_order);
         }),
         Stretch(),

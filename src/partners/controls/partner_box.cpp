@@ -1,8 +1,8 @@
-#include "ui/controls/partner_box.h"
-#include "partners/rules/requests.h"
+#include "partners/controls/partner_box.h"
 
 #include "data/views.h"
 #include "partners/rules/look_ups.h"
+#include "partners/rules/requests.h"
 #include "platform/text/czech.h"
 #include "ui/base/popup_menu.h"
 
