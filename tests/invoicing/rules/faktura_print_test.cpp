@@ -124,6 +124,30 @@ TEST_F(FakturaPrintTest, CollectiveInvoiceNamesItsPeriodBeforeAndAfterTheSave)
     EXPECT_THAT(copyOf(draft->faktura.id), AllOf(period, Says("Sklad Zlín"), Says("OB000013/03/24")));
 }
 
+TEST_F(FakturaPrintTest, APrintLeavesTheInvoiceAsItWasAndOnlyAPreliminaryOneReadsTheCustomerAgain)
+{
+    const auto draft = draftOf({sample.addOrder().id});
+    draft->faktura.text = "Upraveno před tiskem";
+    const FakturyRow& fields = draft->faktura;
+    const FakturyRow before = fields;
+    db.update<ZakazRow>(sample.customer.id, {{"nazev1", "Pivovar Hora nový"}});
+    draft->printPreliminary();
+    EXPECT_THAT(printing.text(), Says("Předběžný tisk"));
+    EXPECT_TRUE(RecordView(fields).changesSince(before).empty());
+    EXPECT_EQ(draft->faktura.zakaznik.nazev1.trimmed(), "Pivovar Hora nový");
+
+    ASSERT_TRUE(draft->save());
+    Faktura stored(context, draft->faktura.id);
+    const FakturyRow storedBefore = stored;
+    const ZakazRow customerBefore = stored.zakaznik;
+    db.update<ZakazRow>(sample.customer.id, {{"nazev1", "Pivovar Hora potřetí"}});
+    for (const bool toFile : {false, true}) {
+        ASSERT_TRUE(stored.Tisk({}, toFile));
+        EXPECT_TRUE(RecordView(static_cast<const FakturyRow&>(stored)).changesSince(storedBefore).empty());
+        EXPECT_TRUE(RecordView(stored.zakaznik).changesSince(customerBefore).empty()) << "a copy prints as loaded";
+    }
+}
+
 TEST_F(FakturaPrintTest, ManualLinesPrintWhole)
 {
     const QString longest = QString("slovo ").repeated(24) + "konec.";
