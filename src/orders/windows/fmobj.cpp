@@ -158,6 +158,7 @@ void FmObj::yearLeft()
 {
     m_list.showYear(m_year);
     m_year = m_list.year();
+    workspace().showOrderYear(m_year);
     showCount(m_list.cursor().size());
     m_grid.focus();
 }
@@ -204,7 +205,7 @@ void FmObj::cancelOrder()
 void FmObj::print()
 {
     const auto overviews = [this] {
-        context().frm_app.rok_zobrazeni = m_list.year();
+        workspace().showOrderYear(m_list.year());
         workspace().frm_reg("FMTISK");
     };
     popupMenu({{"Opis objednávky", [this] { Objednavka(context(), m_list.current()).Tisk(); }},
