@@ -13,6 +13,7 @@ std::vector<FuzzTarget> fuzzTargets()
 {
     std::vector<FuzzTarget> targets = tableTargets();
     std::ranges::copy(textTargets(), std::back_inserter(targets));
+    std::ranges::copy(bankTargets(), std::back_inserter(targets));
     return targets;
 }
 

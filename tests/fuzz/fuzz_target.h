@@ -18,6 +18,7 @@ struct FuzzTarget
 
 std::vector<FuzzTarget> tableTargets();
 std::vector<FuzzTarget> textTargets();
+std::vector<FuzzTarget> bankTargets();
 std::vector<FuzzTarget> fuzzTargets();
 
 /// An office in which one target is fed.

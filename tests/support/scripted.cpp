@@ -48,8 +48,9 @@ std::unique_ptr<Progress> ScriptedPrompts::progress(const QString&)
     return std::make_unique<SilentProgress>();
 }
 
-QString ScriptedPrompts::chooseFile(const FileRequest&)
+QString ScriptedPrompts::chooseFile(const FileRequest& request)
 {
+    fileAsked = request;
     return next(files, QString());
 }
 

@@ -38,6 +38,7 @@ public:
 
     QStringList said;       ///< messages, questions, notices and texts
     LineQuestion lineAsked; ///< the last one
+    FileRequest fileAsked;  ///< the last one
     QStringList notes;      ///< the self-closing notes
     QStringList statuses;   ///< the texts of the status bar
 };

@@ -51,7 +51,8 @@ QByteArray readFile(const QString& path)
 void writeFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    // A write that fails is only known when the buffer is flushed, and the commit would rename even then.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
         throw Error(ErrorCode::File, "Soubor " + path + " se nepodařilo zapsat.");
 }
 

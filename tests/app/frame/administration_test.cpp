@@ -3,12 +3,12 @@
 #include "app/core/users/users.h"
 #include "app/frame/admin/fm_uziv.h"
 #include "app/frame/admin/fm_zheslo.h"
-#include "app/frame/admin/fmchyby.h"
 #include "app/frame/help/fminfo.h"
 #include "app/frame/help/fmzmeny.h"
 #include "driver/window_test.h"
 #include "platform/files/files.h"
 #include "support/sample_data.h"
+#include "ui/log/fmchyby.h"
 
 #include <QTreeWidget>
 

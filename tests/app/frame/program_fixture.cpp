@@ -9,8 +9,8 @@ namespace {
 
 FormEntry plainWindow(const QString& key)
 {
-    return {key, [key](const FormArguments&) { return "Okno " + key; },
-            [key](Workspace& workspace, const FormArguments&) {
+    return {key, [key](const std::any&) { return "Okno " + key; },
+            [key](Workspace& workspace, const std::any&) {
                 auto window = std::make_unique<ChildWindow>(workspace, key.toLower());
                 window->setContent(window->button("OK", {}, [] {}));
                 return window;

@@ -141,6 +141,7 @@ TEST_F(TqSpareTest, MakesTheClassesThatItKnows)
     ASSERT_TRUE(list);
     EXPECT_TRUE(dynamic_cast<ChildWindow*>(list.get()));
     EXPECT_FALSE(tq.exist(workspace, "FMNIKDE"));
+    EXPECT_TRUE(dynamic_cast<ChildWindow*>(tq.exist(workspace, "fmafm1").get())) << "a class of the library itself";
     const std::vector<MakableClass> failing{
         {"VADNA", [](Workspace&) -> std::unique_ptr<QObject> { throw Error(ErrorCode::Internal, "vadná"); }}};
     EXPECT_FALSE(tq.exist(workspace, "vadna", failing));

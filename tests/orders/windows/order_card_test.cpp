@@ -12,8 +12,8 @@ namespace {
 class OrderCardTest : public WindowTest
 {
 protected:
-    Driver openNew(Id source = 0) { return workspace.open("FMOBJ1", {.id = source, .isNew = true}); }
-    Driver openStored(Id order) { return workspace.open("FMOBJ1", {.id = order, .label = "OB"}); }
+    Driver openNew(Id source = 0) { return workspace.open(OrderCard{.order = source, .copy = true}); }
+    Driver openStored(Id order) { return workspace.open(OrderCard{.order = order, .number = "OB"}); }
 
     void save(const Driver& card)
     {

@@ -1,12 +1,12 @@
 #include "app/frame/window/main_menu.h"
 
 #include "app/frame/admin/fm_zheslo.h"
-#include "app/frame/admin/fmchyby.h"
 #include "app/frame/help/fminfo.h"
 #include "app/frame/help/fmzmeny.h"
 #include "app/frame/help/help_viewer.h"
 #include "services/support/support.h"
 #include "ui/base/workspace.h"
+#include "ui/log/fmchyby.h"
 #include "ui/look.h"
 
 #include <QMainWindow>

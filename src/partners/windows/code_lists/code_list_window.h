@@ -1,6 +1,6 @@
 #pragma once
 
-#include "partners/rules/code_list.h"
+#include "app/core/code_list.h"
 #include "partners/windows/code_lists/code_list_kinds.h"
 #include "ui/base/child_window.h"
 #include "ui/grid/grid.h"

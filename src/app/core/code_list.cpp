@@ -1,4 +1,4 @@
-#include "partners/rules/code_list.h"
+#include "app/core/code_list.h"
 
 #include "app/core/print/print_job.h"
 
@@ -6,13 +6,18 @@ namespace kovanta {
 
 CodeList::CodeList(Context& context, const QString& table, SortKeys order)
     : m_context(context), m_table(tableNamed(table)), m_order(std::move(order)),
-      m_rows(context.db, Query(table).orderBy(m_order))
+      m_ownRows(std::make_unique<Cursor>(context.db, Query(table).orderBy(m_order))), m_rows(m_ownRows.get())
+{
+}
+
+CodeList::CodeList(Context& context, Cursor& rows)
+    : m_context(context), m_table(*rows.table()), m_order(rows.order()), m_rows(&rows)
 {
 }
 
 Id CodeList::currentKey() const
 {
-    return m_rows.isEmpty() ? 0 : m_rows.current()->integer(m_table.key.name);
+    return m_rows->isEmpty() ? 0 : m_rows->current()->integer(m_table.key.name);
 }
 
 void CodeList::change(const std::function<Id()>& write)
@@ -22,8 +27,8 @@ void CodeList::change(const std::function<Id()>& write)
         return;
     const Id key = write();
     transaction.commit();
-    m_rows.requery();
-    m_rows.seek(m_table.key.name, key);
+    m_rows->requery();
+    m_rows->seek(m_table.key.name, key);
 }
 
 void CodeList::add(const NamedValues& values)
@@ -31,12 +36,28 @@ void CodeList::add(const NamedValues& values)
     change([&] { return m_context.db.insert(m_table, values); });
 }
 
-void CodeList::addKey(const QString& field, const Value& key)
+CodeList::Addition CodeList::addKey(const QString& keyField, const Value& key, const std::function<NamedValues()>& more)
 {
-    change([&] {
-        const Rows known = m_context.db.fetch(Query(m_table.name).filter(whereEqual(m_table, field, key)).limit(1));
-        return known.isEmpty() ? m_context.db.insert(m_table, {{field, key}}) : known[0].integer(m_table.key.name);
-    });
+    // A copy, since the name may belong to the rows that are read again below.
+    const QString field = keyField;
+    bool known = false;
+    {
+        auto transaction = m_context.tq.flock({m_table.name});
+        if (!transaction)
+            return Addition::Refused;
+        known = m_context.db.count(m_table, whereEqual(m_table, field, key)) > 0;
+        if (!known) {
+            NamedValues values{{field, key}};
+            if (more)
+                for (NamedValue& value : more())
+                    values.push_back(std::move(value));
+            m_context.db.insert(m_table, values);
+            transaction.commit();
+        }
+    }
+    m_rows->requery();
+    m_rows->seek(field, key);
+    return known ? Addition::Known : Addition::Added;
 }
 
 void CodeList::addLast()
@@ -60,7 +81,7 @@ void CodeList::move(int direction)
         }
         return moved;
     });
-    m_rows.setOrder(m_order);
+    m_rows->setOrder(m_order);
 }
 
 void CodeList::retire()
@@ -82,15 +103,6 @@ void CodeList::remove()
 void CodeList::print(const QString& layout)
 {
     m_context.tq.tiskw({"REPORTS\\" + layout, {m_context.db.fetch(Query(m_table.name).orderBy(m_order))}});
-}
-
-void printOwnAccounts(Context& context)
-{
-    const Query accounts = Query("ucty")
-                               .join("dod", "dod", "dod.id = ucty.id_firma")
-                               .columns({"*", "dod.nazev1 as firma"})
-                               .orderBy({{"id_firma"}, {"banka"}});
-    context.tq.tiskw({"REPORTS\\RUCTY", {context.db.fetch(accounts)}});
 }
 
 } // namespace kovanta

@@ -1,4 +1,4 @@
-#include "app/frame/admin/fmchyby.h"
+#include "ui/log/fmchyby.h"
 
 #include "app/core/log/log_reader.h"
 #include "platform/files/files.h"
@@ -24,8 +24,8 @@ QColor colourOf(const Row& entry)
 
 } // namespace
 
-FmChyby::FmChyby(Context& context)
-    : Dialog(context, "fmchyby", caption), m_entries(logEntries({})),
+FmChyby::FmChyby(Context& context, LogViewerOptions options)
+    : Dialog(context, "fmchyby", caption), m_options(std::move(options)), m_entries(logEntries({})),
       m_grid(add<Grid>("Tq_grid1", m_entries,
                        Columns{{"datum", 70}, {"cas", 60}, {"chyba", 60}, {"hlaseni", 440}, {"program", 180}}))
 {
@@ -48,7 +48,7 @@ void FmChyby::napln_cursor()
     const QString file = prompts().chooseFile(
         {FileRequest::Purpose::Open, caption, context().paths.resolve("chyby.!!!"), "Výpisy programu (*.!!!)"});
     if (file.isEmpty())
-        prompts().warn("Musíte vybrat soubor pro zpracování !!!", "Upozornění ... ");
+        prompts().warn("Musíte vybrat soubor pro zpracování !!!", m_options.messageTitle);
     const Rows entries =
         file.isEmpty() ? logEntries({}) : logEntries(readFile(file), prompts().progress(caption).get());
     m_entries.requery([entries] { return entries; });

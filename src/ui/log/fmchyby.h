@@ -5,16 +5,24 @@
 
 namespace kovanta {
 
+/// Where the log viewers of the class libraries differ.
+struct LogViewerOptions
+{
+    /// The title of the message when no file was chosen.
+    QString messageTitle = "Upozornění ... ";
+};
+
 /// The viewer of a program log. It asks for the file as it opens.
 class FmChyby : public Dialog
 {
 public:
-    explicit FmChyby(Context& context);
+    explicit FmChyby(Context& context, LogViewerOptions options = {});
 
 private:
     void napln_cursor();
     void applyFilter();
 
+    LogViewerOptions m_options;
     Cursor m_entries;
     Grid& m_grid;
     int m_kind = 0;

@@ -1,0 +1,246 @@
+#include "dormant/bank/statement.h"
+
+#include "platform/files/files.h"
+#include "platform/text/code_page.h"
+
+#include <QFileInfo>
+
+namespace kovanta::bank {
+namespace {
+
+constexpr int mostDigits = 18;
+
+qint64 power10(int digits)
+{
+    qint64 power = 1;
+    for (int digit = 0; digit < digits; ++digit)
+        power *= 10;
+    return power;
+}
+
+bool isBlank(QChar character)
+{
+    return character == u' ' || character == u'\t' || character == QChar(0xA0);
+}
+
+bool digitsAt(QStringView text, std::initializer_list<int> positions)
+{
+    for (const int position : positions)
+        if (position > text.size() || !text[position - 1].isDigit() || text[position - 1].unicode() > 127)
+            return false;
+    return true;
+}
+
+int digitsOf(QStringView text, int from, int count)
+{
+    return text.mid(from - 1, count).toInt();
+}
+
+QDate validOrEmpty(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? date : QDate();
+}
+
+} // namespace
+
+qint64 fitted(std::optional<qint64> number, int digits)
+{
+    if (!number)
+        return 0;
+    const qint64 limit = power10(*number < 0 ? digits - 1 : digits);
+    return *number >= limit || *number <= -limit ? 0 : *number;
+}
+
+Decimal fittedAmount(std::optional<Decimal> amount)
+{
+    // N(14,2): eleven whole digits, or ten and the sign.
+    if (!amount)
+        return {};
+    const Decimal rounded = amount->rounded(2);
+    const Decimal limit = Decimal(power10(rounded < Decimal() ? 10 : 11));
+    return rounded.abs() >= limit ? Decimal().rounded(2) : rounded;
+}
+
+std::optional<qint64> numberOf(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        negative = text[at++] == u'-';
+    qint64 number = 0;
+    int significant = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+        if (number == 0 && text[at] == u'0')
+            continue;
+        if (++significant > mostDigits)
+            return std::nullopt;
+        number = number * 10 + (text[at].unicode() - u'0');
+    }
+    return negative ? -number : number;
+}
+
+std::optional<Decimal> val(QStringView text)
+{
+    QString compact;
+    for (const QChar character : text)
+        if (!isBlank(character))
+            compact += character;
+    const qsizetype point = compact.lastIndexOf(u'.');
+    const qsizetype comma = compact.lastIndexOf(u',');
+    if (point >= 0 && comma >= 0)
+        compact.remove(point > comma ? u',' : u'.');
+    compact.replace(u'.', u',');
+
+    qsizetype at = 0;
+    QString number;
+    if (at < compact.size() && (compact[at] == u'-' || compact[at] == u'+'))
+        number += compact[at++];
+    int whole = 0;
+    for (; at < compact.size() && compact[at] >= u'0' && compact[at] <= u'9'; ++at) {
+        if (whole == 0 && compact[at] == u'0')
+            continue;
+        if (++whole > mostDigits)
+            return std::nullopt;
+        number += compact[at];
+    }
+    if (whole == 0)
+        number += u'0';
+    if (at < compact.size() && compact[at] == u',') {
+        QString fraction;
+        for (++at; at < compact.size() && compact[at] >= u'0' && compact[at] <= u'9'; ++at)
+            if (fraction.size() < mostDigits)
+                fraction += compact[at];
+        if (!fraction.isEmpty())
+            number += u'.' + fraction;
+    }
+    return Decimal::parse(number).value_or(Decimal());
+}
+
+QDate rrrrmmdd(QStringView text)
+{
+    if (text.size() == 8 && digitsAt(text, {1, 2, 3, 4, 5, 6, 7, 8}))
+        return validOrEmpty(digitsOf(text, 1, 4), digitsOf(text, 5, 2), digitsOf(text, 7, 2));
+    if (text.size() == 10 && digitsAt(text, {1, 2, 3, 4, 6, 7, 9, 10}))
+        return validOrEmpty(digitsOf(text, 1, 4), digitsOf(text, 6, 2), digitsOf(text, 9, 2));
+    return {};
+}
+
+QDate ddmmrrSeparated(QStringView text)
+{
+    if (!digitsAt(text, {1, 2, 4, 5, 7, 8}))
+        return {};
+    return validOrEmpty(2000 + digitsOf(text, 7, 2), digitsOf(text, 4, 2), digitsOf(text, 1, 2));
+}
+
+QDate ddmmrr(QStringView text)
+{
+    if (text.size() != 6 || !digitsAt(text, {1, 2, 3, 4, 5, 6}))
+        return {};
+    return validOrEmpty(2000 + digitsOf(text, 5, 2), digitsOf(text, 3, 2), digitsOf(text, 1, 2));
+}
+
+QString accountText(qint64 prefix, qint64 base, qint64 bank)
+{
+    if (prefix == 0 && base == 0)
+        return {};
+    QString text = prefix != 0 ? QString::number(prefix) + u'-' : QString();
+    text += QString::number(base / 1000) + u'-' + QStringLiteral("%1").arg(base % 1000, 3, 10, QChar(u'0'));
+    return text + u'/' + QStringLiteral("%1").arg(bank, 4, 10, QChar(u'0'));
+}
+
+QString StatementLine::text(int from, int to) const
+{
+    if (from > m_bytes.size())
+        return {};
+    return decode(QByteArrayView(m_bytes).sliced(from - 1, std::min<qsizetype>(to, m_bytes.size()) - from + 1),
+                  CodePage::Windows1250);
+}
+
+Decimal StatementLine::hundredths(int from, int to, int signAt) const
+{
+    const Decimal amount = Decimal::fromUnits(fitted(rawNumber(from, to), mostDigits), 2);
+    return signAt != 0 && text(signAt, signAt) == u"-" ? -amount : amount;
+}
+
+void cutToWidths(StatementRow& row)
+{
+    // As every text of the database, trimmed on the right.
+    const auto cut = [](QString& text, int width) {
+        text.truncate(width);
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+    };
+    cut(row.menauctu, width::menauctu);
+    cut(row.kl_nazev, width::kl_nazev);
+    cut(row.kl_ucet, width::kl_ucet);
+    cut(row.ps_ucet, width::ps_ucet);
+    cut(row.mena, width::mena);
+    cut(row.text1, width::text);
+    cut(row.text2, width::text);
+    row.castka = fittedAmount(row.castka);
+    row.pocatek = fittedAmount(row.pocatek);
+    row.konec = fittedAmount(row.konec);
+}
+
+bool ZBanky::load()
+{
+    if (imp_soubor.isEmpty() || !QFileInfo(imp_soubor).isFile())
+        return false;
+    std::optional<QByteArray> content = tryReadFile(imp_soubor);
+    if (!content)
+        return false;
+    obsah = std::move(*content);
+    pole_radku.clear();
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < obsah.size(); ++at) {
+        if (obsah[at] != '\r' && obsah[at] != '\n')
+            continue;
+        pole_radku.append(obsah.sliced(start, at - start));
+        if (obsah[at] == '\r' && at + 1 < obsah.size() && obsah[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    // A final line end closes the last line; it does not begin an empty one.
+    if (start < obsah.size())
+        pole_radku.append(obsah.sliced(start));
+    poc_radku = int(pole_radku.size());
+    return poc_radku > 0;
+}
+
+StatementRow& ZBanky::addRow(bool head)
+{
+    StatementRow& row = rows.emplace_back();
+    row.hlavicka = head;
+    row.castka = row.pocatek = row.konec = Decimal().rounded(2);
+    return row;
+}
+
+QString ZBanky::decoded(const QByteArray& line)
+{
+    return decode(line, CodePage::Windows1250);
+}
+
+void ZBanky::int_format(QStringView text)
+{
+    const auto at = [&](int position) { return position <= text.size() ? text[position - 1] : QChar(u' '); };
+    QString base;
+    for (const int position : {5, 6, 7, 8, 9, 4, 10, 2, 3, 1})
+        base += at(position);
+    uct1 = fitted(numberOf(text.mid(std::min<qsizetype>(10, text.size()), 6)), width::predc);
+    uct2 = fitted(numberOf(base), width::nucet);
+}
+
+QString ZBanky::field(int number) const
+{
+    return number >= 1 && number <= pole_csv.size() ? pole_csv[number - 1] : QString();
+}
+
+bool ZBanky::hasMovement() const
+{
+    return std::ranges::any_of(rows, [](const StatementRow& row) { return !row.hlavicka && !row.castka.isZero(); });
+}
+
+} // namespace kovanta::bank

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "platform/values/decimal.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace kovanta::bank {
+
+/// One row of a read statement: the head of a statement, or one movement of money.
+struct StatementRow
+{
+    bool hlavicka = false;
+    Decimal pocatek;  ///< opening balance of a head
+    Decimal konec;    ///< closing balance of a head
+    QString menauctu; ///< currency of the account; empty for CZK
+    QString kl_nazev;
+    qint64 kl_predc = 0;
+    qint64 kl_nucet = 0;
+    qint64 kl_banka = 0;
+    QString kl_ucet;
+    qint64 c_vypisu = 0;
+    QDate d_vypisu; ///< of the statement, or of the movement where the format has no heads
+    qint64 ps_predc = 0;
+    qint64 ps_nucet = 0;
+    qint64 ps_banka = 0;
+    QString ps_ucet;
+    QString mena;   ///< empty stands for CZK
+    Decimal castka; ///< received positive, paid negative; a reversal has the sign opposite to what it reverses
+    bool storno = false;
+    qint64 vs = 0;
+    qint64 ks = 0;
+    qint64 ss = 0;
+    QString text1;
+    QString text2;
+
+    bool operator==(const StatementRow&) const = default;
+};
+
+/// The widths of the statement row's fields. A text is cut to its width; a number that has more digits than its field
+/// reads as 0, so that a symbol is never cut into another one.
+namespace width {
+inline constexpr int menauctu = 3, kl_nazev = 30, kl_ucet = 23, ps_ucet = 23, mena = 3, text = 30;
+inline constexpr int predc = 6, nucet = 10, banka = 4, c_vypisu = 5, symbol = 10, ks = 4;
+} // namespace width
+
+/// A number of text as a field of `digits` digits holds it: 0 when it needs more.
+qint64 fitted(std::optional<qint64> number, int digits);
+/// An amount of a field N(14,2): rounded to hundredths, 0 when it needs more room.
+Decimal fittedAmount(std::optional<Decimal> amount);
+
+/// Leading blanks, an optional sign and the digits that follow, as far as they go; 0 when the text does not begin
+/// with a number, nothing when it has more than 18 digits.
+std::optional<qint64> numberOf(QStringView text);
+
+/// `val`: an amount as banks write it. Blanks and no-break spaces are dropped; with both a point and a comma the last
+/// of them is the decimal mark and the other one separates thousands, else either is the decimal mark. It reads as
+/// far as a number goes: 0 when the text does not begin with one, nothing when it has more than 18 whole digits.
+std::optional<Decimal> val(QStringView text);
+
+/// `rrrrmmdd`: YYYYMMDD, or YYYY?MM?DD with any separators; the empty date for anything else.
+QDate rrrrmmdd(QStringView text);
+/// DD?MM?YY with any separators, the year being 20YY; the empty date for anything else.
+QDate ddmmrrSeparated(QStringView text);
+/// DDMMYY, the year being 20YY.
+QDate ddmmrr(QStringView text);
+
+/// The account text of a prefix, a base number and a bank code: 19-1234567-890/0100, or "" for no account.
+QString accountText(qint64 prefix, qint64 base, qint64 bank);
+
+/// One line of a statement file, read by the positions of its bytes, counted from 1. Positions beyond its end are
+/// empty.
+class StatementLine
+{
+public:
+    explicit StatementLine(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    const QByteArray& bytes() const { return m_bytes; }
+    /// The bytes of the positions as text, unchanged.
+    QString text(int from, int to) const;
+    QString trimmed(int from, int to) const { return text(from, to).trimmed(); }
+    qint64 number(int from, int to, int digits) const { return fitted(numberOf(text(from, to)), digits); }
+    std::optional<qint64> rawNumber(int from, int to) const { return numberOf(text(from, to)); }
+    /// Hundredths, negative when the sign position holds "-".
+    Decimal hundredths(int from, int to, int signAt = 0) const;
+    bool startsWith(const char* prefix) const { return m_bytes.startsWith(prefix); }
+
+private:
+    QByteArray m_bytes;
+};
+
+/// `z_banky`: reads a bank's statement file into rows. Each reader appends to `rows`, and answers false when the file
+/// cannot be read or has no lines.
+class ZBanky
+{
+public:
+    ZBanky() = default;
+
+    QString imp_soubor; ///< the file to read; the caller sets it
+    QByteArray obsah;
+    QList<QByteArray> pole_radku;
+    int poc_radku = 0;
+    QStringList pole_csv;
+    qint64 uct1 = 0;
+    qint64 uct2 = 0;
+    qint64 kod_banky = 0;
+    qint64 c_vypisu = 0;
+    QDate d_vypisu;
+    /// The cursor `z_banky`, in file order.
+    std::vector<StatementRow> rows;
+
+    /// Komerční banka, compatible medium: records 074 and 075.
+    bool kb_km();
+    /// Komerční banka, BEST: records HO, 51, 52 and TO.
+    bool kb_best();
+    /// Interbanka's GEMINI: one movement a line.
+    bool gem_intb();
+    /// Česká spořitelna's older fixed-width DAT: one movement a line.
+    bool cs_dat();
+    /// Česká spořitelna's CSV: a head part and the table of movements, every value in quotes.
+    bool cs_csv();
+    /// The comma-separated statement of records 01, 02 and 03.
+    bool cb_dsk();
+
+    /// The account of `uct1`, `uct2` and `kod_banky`.
+    QString ucet() const { return accountText(uct1, uct2, kod_banky); }
+    /// `uct1` and `uct2` of an account in the banks' internal form of 16 digits.
+    void int_format(QStringView text);
+    /// `pole_csv`: the texts of the line that stand between double quotes.
+    void csv(QStringView line);
+    /// `pole_csv`: the fields of a delimited line, a field in double quotes holding the separator as text.
+    void txt(QStringView line, QChar separator = u',');
+    /// `uct1`, `uct2` and `kod_banky` of an account text such as 19-123456789/0800.
+    void ucet_tx(QStringView text);
+    /// A field of `pole_csv`, counted from 1; empty when the line has not got it.
+    QString field(int number) const;
+
+    /// Whether a reader found at least one movement of money.
+    bool hasMovement() const;
+
+private:
+    /// Reads `imp_soubor` into `obsah` and `pole_radku`. False when it cannot or there are no lines.
+    bool load();
+    StatementRow& addRow(bool head);
+    /// The line decoded from the program's code page.
+    static QString decoded(const QByteArray& line);
+};
+
+/// Every text of a row cut to its field's width and trimmed on the right, every amount fitted to its field.
+void cutToWidths(StatementRow& row);
+
+} // namespace kovanta::bank

@@ -1,0 +1,376 @@
+#include "dormant/bank/statement_import.h"
+
+#include "app/core/context.h"
+#include "data/data_session.h"
+#include "data/schema.h"
+#include "data/table_registry.h"
+#include "platform/sql/connection.h"
+
+#include <QFileInfo>
+
+namespace kovanta::bank {
+namespace {
+
+constexpr auto title = "Upozornění ... ";
+/// Values bound to one statement at most, well inside what either engine takes.
+constexpr qsizetype boundAtOnce = 500;
+
+QString code(const QString& currency)
+{
+    const QString trimmed = currency.trimmed().toUpper();
+    return trimmed == u"CZK" || trimmed == u"KČ" ? QString() : trimmed;
+}
+
+QString absolute(const QString& file)
+{
+    return QFileInfo(file).absoluteFilePath();
+}
+
+/// The invoice as the crediting needs it.
+struct Invoice
+{
+    Id id = 0;
+    qint64 cislo = 0;
+    Id firm = 0;
+    bool creditNote = false;
+    QString currency;
+    Decimal castka;
+    Decimal paid;
+    bool uhrazeno = false;
+    QDate dat_uhr;
+    bool changed = false;
+};
+
+std::vector<Invoice> invoicesWhere(Database& db, const Condition& condition)
+{
+    std::vector<Invoice> invoices;
+    const Rows rows = db.fetch(
+        Query("faktury")
+            .columns({"id", "cislo", "id_firma", "je_storno", "mena", "castka", "castka_uhr", "uhrazeno", "dat_uhr"})
+            .filter(condition));
+    for (int index = 0; index < rows.size(); ++index) {
+        const Row row = rows[index];
+        invoices.push_back({row.integer("id"), row.integer("cislo"), row.integer("id_firma"), row.flag("je_storno"),
+                            row.text("mena"), row.decimal("castka"), row.decimal("castka_uhr"), row.flag("uhrazeno"),
+                            row.date("dat_uhr")});
+    }
+    return invoices;
+}
+
+/// The invoices whose column holds one of the numbers, read in parts.
+std::vector<Invoice> invoicesIn(Database& db, SqlLiteral column, QList<Id> numbers, const Condition& also)
+{
+    std::vector<Invoice> invoices;
+    for (qsizetype start = 0; start < numbers.size(); start += boundAtOnce) {
+        std::vector<Invoice> part = invoicesWhere(db, whereIn(column, numbers.mid(start, boundAtOnce)) && also);
+        invoices.insert(invoices.end(), part.begin(), part.end());
+    }
+    return invoices;
+}
+
+/// The payment as it changes the invoice: a paid tick that the import gave is taken back by a payment that leaves
+/// the invoice short again, one that the user gave by hand is left alone.
+void apply(Invoice& invoice, const Credit& credit)
+{
+    const bool covered = invoice.paid >= invoice.castka;
+    invoice.paid += credit.amount;
+    if (credit.date.isValid())
+        invoice.dat_uhr = credit.date;
+    if (invoice.paid == invoice.castka)
+        invoice.uhrazeno = true;
+    else if (credit.amount < Decimal() && covered && invoice.paid < invoice.castka)
+        invoice.uhrazeno = false;
+    invoice.changed = true;
+}
+
+QString homeCurrency(Context& context, Id firm)
+{
+    const std::optional<DodRow> settings = context.db.find<DodRow>(firm);
+    return settings ? settings->mena : QString("Kč");
+}
+
+} // namespace
+
+bool sameCurrency(const QString& left, const QString& right, const QString& home)
+{
+    const QString homeCode = code(home);
+    const auto normal = [&](const QString& currency) {
+        const QString given = code(currency);
+        return given == homeCode ? QString() : given;
+    };
+    return normal(left) == normal(right);
+}
+
+Ucet::Ucet(Context& context, Id id) : m_context(context)
+{
+    NaplnTypyImportu();
+    if (id != 0)
+        Nacti(id);
+}
+
+bool Ucet::Nacti(Id id)
+{
+    const std::optional<UctyRow> account = m_context.db.find<UctyRow>(id);
+    if (!account) {
+        m_context.prompts.stop("Účet ID = " + QString::number(id) + " nebyl nalezen v seznamu účtů.", title);
+        return false;
+    }
+    row = *account;
+    return true;
+}
+
+bool Ucet::NaplnTypyImportu()
+{
+    laImpTyp = {{"Bez výběru", NoImport},
+                {"", NoImport},
+                {"Česká spořitelna (DAT)", DatStatement},
+                {"Česká spořitelna (CSV)", CsvStatement}};
+    return true;
+}
+
+std::optional<QString> Ucet::labelOf(int value) const
+{
+    for (const ImportType& type : laImpTyp)
+        if (!type.label.isEmpty() && type.value == value)
+            return type.label;
+    return std::nullopt;
+}
+
+std::vector<ImportAccount> importAccounts(Context& context)
+{
+    const Ucet types(context);
+    std::vector<ImportAccount> accounts;
+    for (const UctyRow& account : context.db.select<UctyRow>(where("imp_typ <> 0")))
+        if (const std::optional<QString> label = types.labelOf(int(account.imp_typ)))
+            accounts.push_back({*label, account.id});
+    return accounts;
+}
+
+Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows)
+{
+    Rows cursor({Field::logical("hlavicka"),
+                 Field::number("pocatek", 14, 2),
+                 Field::number("konec", 14, 2),
+                 Field::text("menauctu", width::menauctu),
+                 Field::text("kl_nazev", width::kl_nazev),
+                 Field::number("kl_predc", width::predc),
+                 Field::number("kl_nucet", width::nucet),
+                 Field::number("kl_banka", width::banka),
+                 Field::text("kl_ucet", width::kl_ucet),
+                 Field::number("c_vypisu", width::c_vypisu),
+                 Field::date("d_vypisu"),
+                 Field::number("ps_predc", width::predc),
+                 Field::number("ps_nucet", width::nucet),
+                 Field::number("ps_banka", width::banka),
+                 Field::text("ps_ucet", width::ps_ucet),
+                 Field::text("mena", width::mena),
+                 Field::number("castka", 14, 2),
+                 Field::logical("storno"),
+                 Field::number("vs", width::symbol),
+                 Field::number("ks", width::ks),
+                 Field::number("ss", width::symbol),
+                 Field::text("text1", width::text),
+                 Field::text("text2", width::text)});
+    for (const StatementRow& row : rows)
+        cursor.append({{"hlavicka", row.hlavicka},
+                       {"pocatek", row.pocatek},
+                       {"konec", row.konec},
+                       {"menauctu", row.menauctu},
+                       {"kl_nazev", row.kl_nazev},
+                       {"kl_predc", row.kl_predc},
+                       {"kl_nucet", row.kl_nucet},
+                       {"kl_banka", row.kl_banka},
+                       {"kl_ucet", row.kl_ucet},
+                       {"c_vypisu", row.c_vypisu},
+                       {"d_vypisu", row.d_vypisu},
+                       {"ps_predc", row.ps_predc},
+                       {"ps_nucet", row.ps_nucet},
+                       {"ps_banka", row.ps_banka},
+                       {"ps_ucet", row.ps_ucet},
+                       {"mena", row.mena},
+                       {"castka", row.castka},
+                       {"storno", row.storno},
+                       {"vs", row.vs},
+                       {"ks", row.ks},
+                       {"ss", row.ss},
+                       {"text1", row.text1},
+                       {"text2", row.text2}});
+    return session.adopt(std::make_unique<Cursor>(std::move(cursor)), "z_banky");
+}
+
+const Table& pendingRenames()
+{
+    static const Table& table =
+        registerTable(describeTable("vyp_prejm", {Field::integer("id"), Field::memo("soubor"), Field::memo("cil")}));
+    return table;
+}
+
+StatementImport::StatementImport(Context& context) : m_context(context) {}
+
+QString StatementImport::backupName(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString name = info.fileName();
+    const QString stem = name.size() >= 3 ? name.chopped(3) : name + u'.';
+    const QDir folder = info.absoluteDir();
+    QString target = stem + "BAK";
+    // An older backup is never overwritten: VYPIS.BAK, then VYPIS_1.BAK and on.
+    const QString numbered = stem.endsWith(u'.') ? stem.chopped(1) : stem;
+    for (int number = 1; folder.exists(target); ++number)
+        target = numbered + u'_' + QString::number(number) + (stem.endsWith(u'.') ? ".BAK" : "BAK");
+    return folder.filePath(target);
+}
+
+void StatementImport::ensurePendingTable()
+{
+    SqlConnection& connection = m_context.db.connection();
+    if (connection.tableNames().contains(pendingRenames().name))
+        return;
+    try {
+        createTable(connection, pendingRenames());
+    } catch (const Error&) {
+        // Another workstation may have made it in the meantime.
+        if (!connection.tableNames().contains(pendingRenames().name))
+            throw;
+    }
+}
+
+bool StatementImport::isPending(const QString& file)
+{
+    for (const Row row : m_context.db.fetch(Query(pendingRenames().name)))
+        if (row.text("soubor") == absolute(file))
+            return true;
+    return false;
+}
+
+bool StatementImport::rename(Id pending, const QString& file, const QString& target)
+{
+    QString free = target;
+    if (QFileInfo::exists(free))
+        free = backupName(file);
+    if (!QFile::rename(file, free)) {
+        m_context.prompts.stop("Výpis " + file + " byl zaúčtován, ale nepodařilo se jej přejmenovat na " + free
+                                   + ".\nPřejmenuje se při příštím importu.",
+                               title);
+        return false;
+    }
+    m_context.db.remove(pendingRenames(), Database::whereKey(pendingRenames(), pending));
+    return true;
+}
+
+void StatementImport::finishPendingRenames()
+{
+    ensurePendingTable();
+    for (const Row row : m_context.db.fetch(Query(pendingRenames().name))) {
+        const QString file = row.text("soubor");
+        const QString target = row.text("cil");
+        if (QFileInfo::exists(file))
+            rename(row.integer("id"), file, target);
+        else if (QFileInfo::exists(target))
+            m_context.db.remove(pendingRenames(), Database::whereKey(pendingRenames(), row.integer("id")));
+        // Neither of them: a file of another computer's disk, which that computer finishes.
+    }
+}
+
+std::vector<Credit> StatementImport::match(const UctyRow& account, const std::vector<StatementRow>& rows)
+{
+    QList<Id> numbers;
+    for (const StatementRow& row : rows)
+        if (row.vs != 0)
+            numbers.append(row.vs);
+    std::ranges::sort(numbers);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+
+    // Of each number, the firm's invoices that are no credit notes, by id.
+    std::vector<Invoice> invoices =
+        invoicesIn(m_context.db, "cislo", numbers, where("id_firma = ? and not je_storno", account.id_firma));
+    std::ranges::sort(invoices, {}, [](const Invoice& invoice) { return std::pair(invoice.cislo, invoice.id); });
+    const QString home = homeCurrency(m_context, account.id_firma);
+
+    std::vector<Credit> credits;
+    for (const StatementRow& row : rows) {
+        if (row.vs == 0)
+            continue;
+        auto candidate = std::ranges::lower_bound(invoices, row.vs, {}, &Invoice::cislo);
+        for (; candidate != invoices.end() && candidate->cislo == row.vs; ++candidate) {
+            if (sameCurrency(candidate->currency, row.mena, home)) {
+                credits.push_back({candidate->id, row.castka, row.d_vypisu, row.mena});
+                break;
+            }
+        }
+    }
+    return credits;
+}
+
+std::optional<int> StatementImport::credit(const UctyRow& account, const std::vector<Credit>& credits,
+                                           const QString& file)
+{
+    ensurePendingTable();
+    const QString home = homeCurrency(m_context, account.id_firma);
+    Transaction transaction = m_context.tq.flock({"faktury", pendingRenames().name});
+    if (!transaction)
+        return std::nullopt;
+
+    QList<Id> ids;
+    for (const Credit& credit : credits)
+        ids.append(credit.invoice);
+    std::vector<Invoice> stored = invoicesIn(m_context.db, "id", ids, {});
+    std::ranges::sort(stored, {}, &Invoice::id);
+    for (const Credit& credit : credits) {
+        const auto invoice = std::ranges::lower_bound(stored, credit.invoice, {}, &Invoice::id);
+        // What was matched may have changed since: the stored row decides.
+        if (invoice == stored.end() || invoice->id != credit.invoice || invoice->firm != account.id_firma
+            || invoice->creditNote || !sameCurrency(invoice->currency, credit.currency, home))
+            continue;
+        apply(*invoice, credit);
+    }
+    int written = 0;
+    for (const Invoice& invoice : stored) {
+        if (!invoice.changed)
+            continue;
+        m_context.db.update<FakturyRow>(
+            invoice.id, {{"castka_uhr", invoice.paid}, {"dat_uhr", invoice.dat_uhr}, {"uhrazeno", invoice.uhrazeno}});
+        ++written;
+    }
+    m_context.db.insert(pendingRenames(), {{"soubor", absolute(file)}, {"cil", backupName(file)}});
+    transaction.commit();
+    return written;
+}
+
+int StatementImport::nacti(Id accountId)
+{
+    finishPendingRenames();
+    const std::optional<UctyRow> account = m_context.db.find<UctyRow>(accountId);
+    if (!account)
+        return 0;
+    const bool csv = account->imp_typ == CsvStatement;
+    const QString extension = csv ? "CSV" : "DAT";
+    const QString folder = m_context.paths.resolve(account->imp_adr.trimmed());
+    const bool hasFolder = !account->imp_adr.trimmed().isEmpty() && QFileInfo(folder).isDir();
+    const QString file = m_context.prompts.chooseFile({FileRequest::Purpose::Open, "Vyberte soubor",
+                                                       hasFolder ? folder : m_context.paths.working,
+                                                       "Výpisy (*." + extension + " *." + extension.toLower() + ")"});
+    if (file.isEmpty())
+        return 0;
+    if (isPending(file)) {
+        m_context.prompts.stop("Výpis " + file + " už byl zaúčtován a čeká na přejmenování.", title);
+        return 0;
+    }
+
+    m_statement = std::make_unique<ZBanky>();
+    m_statement->imp_soubor = file;
+    const bool read = csv ? m_statement->cs_csv() : m_statement->cs_dat();
+    if (!read || !m_statement->hasMovement()) {
+        m_context.prompts.stop("Soubor " + file + " nelze načíst jako bankovní výpis (" + extension
+                                   + ").\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.",
+                               title);
+        return 0;
+    }
+    const std::optional<int> written = credit(*account, match(*account, m_statement->rows), file);
+    if (!written)
+        return 0;
+    finishPendingRenames();
+    return *written;
+}
+
+} // namespace kovanta::bank

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "data/records.h"
+#include "dormant/bank/statement.h"
+
+#include <memory>
+#include <optional>
+
+namespace kovanta {
+struct Context;
+class Cursor;
+class DataSession;
+} // namespace kovanta
+
+namespace kovanta::bank {
+
+/// One import type of the list `laImpTyp`; a row without a label is a separator that cannot be chosen.
+struct ImportType
+{
+    QString label;
+    int value = 0;
+};
+
+/// `UCET`: an own bank account, and the import types that its statements may have.
+class Ucet
+{
+public:
+    /// Loads the account when an id is given.
+    explicit Ucet(Context& context, Id id = 0);
+
+    /// Loads every field of the account. False, after telling the user, when there is no such account; the
+    /// properties then keep their values.
+    bool Nacti(Id id);
+    bool NaplnTypyImportu();
+    /// The label of the import type, or nothing when the list has no such type.
+    std::optional<QString> labelOf(int value) const;
+
+    UctyRow row;
+    std::vector<ImportType> laImpTyp;
+
+private:
+    Context& m_context;
+};
+
+/// The import types: 1 the fixed-width DAT statement, 2 the CSV statement of Česká spořitelna.
+enum ImportKind { NoImport = 0, DatStatement = 1, CsvStatement = 2 };
+
+/// A row of the archive's list `laImportBanka`.
+struct ImportAccount
+{
+    QString label;
+    Id id = 0;
+};
+
+/// Every own account with an import type of the list, of all own firms, in stored order.
+std::vector<ImportAccount> importAccounts(Context& context);
+
+/// One payment found for an invoice.
+struct Credit
+{
+    Id invoice = 0;
+    Decimal amount;
+    QDate date;
+    QString currency;
+};
+
+/// Reads an own account's statement and credits its payments to the issued invoices of the account's firm whose
+/// number is the payment's variable symbol. A statement that has been credited is renamed to a backup name, and
+/// this happens exactly once even when the program ends half-way: the credit and the rename that it is owed are
+/// one transaction, and the rename is finished before anything else the next time.
+class StatementImport
+{
+public:
+    explicit StatementImport(Context& context);
+
+    /// The button " Načíst" for the account: the number of invoices written.
+    int nacti(Id accountId);
+
+    /// Renames the statements that were credited and are not yet renamed. Tells the user of those that cannot be.
+    void finishPendingRenames();
+    /// The payments of the rows, matched to the invoices of the account's firm in the payment's currency.
+    std::vector<Credit> match(const UctyRow& account, const std::vector<StatementRow>& rows);
+    /// Credits the payments and owes `file` its rename, in one transaction. The number of invoices written, or
+    /// nothing when the transaction could not be made.
+    std::optional<int> credit(const UctyRow& account, const std::vector<Credit>& credits, const QString& file);
+
+    /// The statement of the last import, as it was read.
+    const ZBanky* lastStatement() const { return m_statement.get(); }
+
+    /// The name that a statement gets when it has been credited: its last three characters become "BAK", and a
+    /// number is added when that file exists already.
+    static QString backupName(const QString& file);
+
+private:
+    void ensurePendingTable();
+    /// Whether the file owes a rename still.
+    bool isPending(const QString& file);
+    /// False when the rename is not done, after telling the user.
+    bool rename(Id pending, const QString& file, const QString& target);
+
+    Context& m_context;
+    std::unique_ptr<ZBanky> m_statement;
+};
+
+/// The cursor `z_banky` of a statement's rows, opened in the session under that alias; an open one of that name is
+/// replaced.
+Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows);
+
+/// The table of statements that were credited and are owed their backup name.
+const Table& pendingRenames();
+
+/// Whether two currency codes name one currency for the firm whose home currency is `home`: trimmed and without
+/// case, and an empty code, "CZK", "Kč" and the home currency are the same.
+bool sameCurrency(const QString& left, const QString& right, const QString& home);
+
+} // namespace kovanta::bank

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/base/child_window.h"
+
+namespace kovanta::tq_class {
+
+/// `tq_preklad`: with a language `txjazyk` other than 0 the form shows no tooltips; help buttons (`whelp`) are off.
+/// Captions pass unchanged, as the translation hook gives them back.
+void tq_preklad(Window& form, std::optional<int> txjazyk);
+
+} // namespace kovanta::tq_class
+
+namespace kovanta::dormant {
+
+/// The form-set stubs `fmzakaz1` and `fmafm1`: one empty form "Form1". `fmzakaz1` opens only for a partner that is
+/// in the list of partners.
+class FormSetStub : public ChildWindow
+{
+public:
+    /// `partner` is set for `fmzakaz1`.
+    FormSetStub(Workspace& workspace, const QString& name, std::optional<Id> partner = {});
+
+    bool Init() override;
+
+private:
+    std::optional<Id> m_partner;
+};
+
+} // namespace kovanta::dormant

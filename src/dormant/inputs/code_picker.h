@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/data_session.h"
+#include "ui/base/window.h"
+
+namespace kovanta {
+class Grid;
+}
+
+namespace kovanta::tq_get {
+
+/// `tq_cis`: a code and its name, with a list of the code list `calias` that opens below the boxes (above them with
+/// `lNahoru`) when the code is not known, and in which Ctrl+V adds a row. The code list's first field is the code and
+/// the next one the name; a row's own number is neither.
+class tq_cis : public Compound<tq_cis>
+{
+public:
+    tq_cis(Window& window, DataSession& session, QString calias, Value& code);
+
+    bool lNahoru = false;
+    /// False: leaving the code box does not look it up.
+    bool ivalid = true;
+
+    /// Opens the list.
+    void xxvyber();
+    /// Closes it.
+    void xxdefault();
+    /// Adds the typed row. False when the code is empty, or known already (then the user has been told).
+    bool xxvloz();
+
+    Value name() const { return m_name; }
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+    Cursor& rows() const;
+    const Field& codeField() const;
+    const Field& nameField() const;
+    void codeLeft();
+    void pick();
+    void startEntry();
+    void endEntry();
+    bool newCodeIsFree();
+    void arrange(bool list, bool entering, Control& focused);
+
+    DataSession& m_session;
+    QString m_alias;
+    Value& m_code;
+    Value m_name;
+    Value m_newCode;
+    Value m_newName;
+    bool m_listOpen = false;
+    bool m_entering = false;
+    bool m_rearranging = false;
+    Grid* m_list = nullptr;
+    Editor* m_codeBox = nullptr;
+    Editor* m_newCodeBox = nullptr;
+};
+
+} // namespace kovanta::tq_get

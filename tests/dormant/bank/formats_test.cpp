@@ -1,0 +1,229 @@
+// The six statement formats, each read back from files that an independent writer made from the banks' positions.
+#include "dormant/bank/statement.h"
+#include "platform/files/files.h"
+#include "platform/text/code_page.h"
+#include "support/python.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace kovanta::bank {
+namespace {
+
+using Reader = bool (ZBanky::*)();
+
+const std::map<QString, Reader> readers = {
+    {"kb_km", &ZBanky::kb_km},   {"kb_best", &ZBanky::kb_best}, {"gem_intb", &ZBanky::gem_intb},
+    {"cs_dat", &ZBanky::cs_dat}, {"cs_csv", &ZBanky::cs_csv},   {"cb_dsk", &ZBanky::cb_dsk},
+};
+
+/// The row as the writer prints what it expects.
+QString described(const StatementRow& row)
+{
+    const auto number = [](qint64 value) { return QString::number(value); };
+    const QStringList fields = {
+        "hlavicka=" + number(row.hlavicka),
+        "pocatek=" + row.pocatek.toString(2),
+        "konec=" + row.konec.toString(2),
+        "menauctu=" + row.menauctu,
+        "kl_nazev=" + row.kl_nazev,
+        "kl_predc=" + number(row.kl_predc),
+        "kl_nucet=" + number(row.kl_nucet),
+        "kl_banka=" + number(row.kl_banka),
+        "kl_ucet=" + row.kl_ucet,
+        "c_vypisu=" + number(row.c_vypisu),
+        "d_vypisu=" + row.d_vypisu.toString(Qt::ISODate),
+        "ps_predc=" + number(row.ps_predc),
+        "ps_nucet=" + number(row.ps_nucet),
+        "ps_banka=" + number(row.ps_banka),
+        "ps_ucet=" + row.ps_ucet,
+        "mena=" + row.mena,
+        "castka=" + row.castka.toString(2),
+        "storno=" + number(row.storno),
+        "vs=" + number(row.vs),
+        "ks=" + number(row.ks),
+        "ss=" + number(row.ss),
+        "text1=" + row.text1,
+        "text2=" + row.text2,
+    };
+    return fields.join(u'|');
+}
+
+class StatementFormats : public testing::Test
+{
+protected:
+    /// The rows that the format's reader makes of the bytes.
+    std::vector<StatementRow> read(const QString& format, const QByteArray& content)
+    {
+        writeFile(path(), content);
+        return read(format);
+    }
+
+    std::vector<StatementRow> read(const QString& format)
+    {
+        ZBanky statement;
+        statement.imp_soubor = path();
+        EXPECT_TRUE((statement.*readers.at(format))()) << format.toStdString();
+        return statement.rows;
+    }
+
+    QString path() const { return folder.filePath("VYPIS.TXT"); }
+
+    QTemporaryDir folder;
+};
+
+/// A line of spaces with the texts at their positions, counted from 1.
+QByteArray line(std::initializer_list<std::pair<int, QByteArray>> values)
+{
+    QByteArray bytes;
+    for (const auto& [position, text] : values) {
+        if (bytes.size() < position - 1 + text.size())
+            bytes.resize(position - 1 + text.size(), ' ');
+        bytes.replace(position - 1, text.size(), text);
+    }
+    return bytes;
+}
+
+TEST_F(StatementFormats, ReadBackRowForRowWhatAnIndependentWriterWrote)
+{
+    for (const auto& [format, reader] : readers) {
+        for (const QString seed : {"1", "2"}) {
+            const QStringList expected =
+                runPython(readFile("dormant/bank/statement_writer.py"), folder.path(), {format, path(), seed})
+                    .split(u'\n');
+            QStringList rows;
+            for (const StatementRow& row : read(format))
+                rows.append(described(row));
+            EXPECT_EQ(rows, expected) << format.toStdString();
+        }
+    }
+}
+
+TEST_F(StatementFormats, GiveHeadsWhoseOpeningBalanceAndMovementsMakeTheClosingOne)
+{
+    for (const QString format : {"kb_km", "kb_best", "cs_csv", "cb_dsk"}) {
+        runPython(readFile("dormant/bank/statement_writer.py"), folder.path(), {format, path(), "3"});
+        const std::vector<StatementRow> rows = read(format);
+        int heads = 0;
+        for (auto head = rows.begin(); head != rows.end(); ++head) {
+            if (!head->hlavicka)
+                continue;
+            ++heads;
+            Decimal balance = head->pocatek;
+            for (auto item = head + 1; item != rows.end() && !item->hlavicka; ++item)
+                balance += item->castka;
+            EXPECT_EQ(balance, head->konec) << format.toStdString();
+        }
+        EXPECT_GT(heads, 0) << format.toStdString();
+    }
+}
+
+TEST_F(StatementFormats, OfTheCompatibleMediumPassOverOtherRecordsAndShortLines)
+{
+    const QByteArray content = line({{1, "075"}, {49, "000000010000"}, {61, "2"}, {62, "0002024001"}}) + "\r\n" + "074"
+                               + "\r\n" + line({{1, "076"}, {4, "text"}}) + "\n" + "078" + "\r" + "079\r\n"
+                               + line({{1, "075"}, {49, "000000000500"}, {61, "7"}, {62, "0000000009"}}) + "\r\n";
+    const std::vector<StatementRow> rows = read("kb_km", content);
+    ASSERT_EQ(rows.size(), 3u);
+    // A movement before any head has no statement.
+    EXPECT_EQ(std::tuple(rows[0].hlavicka, rows[0].c_vypisu, rows[0].d_vypisu), std::tuple(false, 0LL, QDate()));
+    EXPECT_EQ(rows[0].castka, 100_d);
+    EXPECT_EQ(rows[0].vs, 2024001);
+    EXPECT_TRUE(rows[1].hlavicka);
+    EXPECT_EQ(rows[1].pocatek, Decimal());
+    // An accounting code outside the list moves no money.
+    EXPECT_EQ(rows[2].castka, Decimal());
+    EXPECT_EQ(rows[2].vs, 9);
+}
+
+TEST_F(StatementFormats, OfBestEndAtTheirLastRecord)
+{
+    const QByteArray content = "HO whatever\r\n" + line({{1, "51"}, {27, "005"}}) + "\r\n"
+                               + line({{1, "52"}, {47, "9"}, {48, "CZK"}, {51, "000000000001000"}}) + "\r\nTO\r\n"
+                               + line({{1, "51"}, {27, "006"}}) + "\r\n";
+    const std::vector<StatementRow> rows = read("kb_best", content);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].c_vypisu, 5);
+    EXPECT_EQ(rows[1].castka, Decimal());
+}
+
+TEST_F(StatementFormats, GiveTheWorkedAmountsOfGeminiAndDat)
+{
+    const QByteArray gemini = line({{50, "12345"}, {159, "1 234.50"}, {178, "D"}}) + "\r\n\r\n";
+    const std::vector<StatementRow> geminiRows = read("gem_intb", gemini);
+    ASSERT_EQ(geminiRows.size(), 2u);
+    EXPECT_EQ(geminiRows[0].castka, -1234.5_d);
+    EXPECT_EQ(geminiRows[0].c_vypisu, 345);
+    EXPECT_EQ(geminiRows[1].vs, 0);
+
+    const QByteArray credit = line({{55, "0000012345,67"}, {84, "05032024"}, {192, "11"}});
+    const QByteArray debit = line({{55, "0000012345,67"}, {84, "05.03.24"}, {192, "12"}});
+    const QByteArray badDate = line({{55, "0000000001,00"}, {84, "31.02.24"}});
+    const std::vector<StatementRow> dat = read("cs_dat", credit + "\n" + debit + "\r\n" + badDate);
+    ASSERT_EQ(dat.size(), 3u);
+    EXPECT_EQ(dat[0].castka, 12345.67_d);
+    EXPECT_EQ(dat[1].castka, -12345.67_d);
+    EXPECT_EQ(dat[0].d_vypisu, QDate(2024, 3, 5));
+    EXPECT_EQ(dat[1].d_vypisu, QDate(2024, 3, 5));
+    EXPECT_EQ(dat[2].d_vypisu, QDate());
+    EXPECT_EQ(dat[0].kl_banka, 800);
+}
+
+TEST_F(StatementFormats, OfCsvKeepTheHeadAloneWithoutATableAndNeverCutASymbol)
+{
+    const QString noTable = QString::fromUtf8("\"Číslo účtu\";\"19-123/0800\"\r\n\"Název\";\"x\"\r\n");
+    const std::vector<StatementRow> head = read("cs_csv", encode(noTable, CodePage::Windows1250));
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_TRUE(head[0].hlavicka);
+
+    const QByteArray table = "\"Datum splatnosti\"\r\n"
+                             "\"20240315\";\"Platba\";\"\";\"100,00\";\"CZK\";\"\";\"\";\"\";\"123456789012\"\r\n"
+                             "\"15.03.2024\";\"Odmítnutí inkasa\"\r\n"
+                             "\r\n";
+    const std::vector<StatementRow> rows = read("cs_csv", encode(QString::fromUtf8(table), CodePage::Windows1250));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].c_vypisu, 3);
+    EXPECT_EQ(rows[1].vs, 0);
+    EXPECT_EQ(rows[1].text2, "Platba");
+    EXPECT_EQ(rows[2].vs, 0);
+}
+
+TEST_F(StatementFormats, OfRecords01To03GiveTheAccountCurrencyAndTheCounterAccount)
+{
+    QStringList movement(25);
+    movement[0] = "02";
+    movement[4] = "191234567890";
+    movement[5] = "030000";
+    movement[7] = "10.00";
+    movement[14] = "04";
+    const QString content = QString::fromUtf8("02,,,,,,,5\r\n01,1,\"Účet, hlavní\",01.06.24,7,100.00,-,EUR\r\n")
+                            + movement.join(u',') + "\r\n03,1,90.00,-\r\n";
+    const std::vector<StatementRow> rows = read("cb_dsk", encode(content, CodePage::Windows1250));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].mena, "");
+    EXPECT_EQ(rows[0].castka, 5_d);
+    EXPECT_EQ(rows[1].menauctu, "EUR");
+    EXPECT_EQ(rows[1].pocatek, -100_d);
+    EXPECT_EQ(rows[1].konec, -90_d);
+    EXPECT_EQ(rows[2].mena, "EUR");
+    EXPECT_EQ(rows[2].castka, -10_d);
+    EXPECT_EQ(rows[2].ps_ucet, "19-1234567890/0300");
+    EXPECT_EQ(rows[2].d_vypisu, QDate(2024, 6, 1));
+}
+
+TEST_F(StatementFormats, AnswerFalseForAFileThatIsMissingOrEmpty)
+{
+    ZBanky statement;
+    EXPECT_FALSE(statement.cs_dat());
+    statement.imp_soubor = path();
+    EXPECT_FALSE(statement.cs_csv());
+    writeFile(path(), {});
+    for (const auto& [format, reader] : readers)
+        EXPECT_FALSE((statement.*reader)()) << format.toStdString();
+    EXPECT_TRUE(statement.rows.empty());
+}
+
+} // namespace
+} // namespace kovanta::bank

@@ -1,0 +1,150 @@
+#include "data/data_session.h"
+#include "dormant/bank/import_panels.h"
+#include "driver/window_test.h"
+#include "platform/files/files.h"
+#include "platform/text/code_page.h"
+
+namespace kovanta::bank {
+namespace {
+
+/// The own account's card as it would carry the import settings.
+class AccountCard : public CardWindow
+{
+public:
+    AccountCard(Workspace& workspace, Id id)
+        : CardWindow(workspace, "fmucty1"), loaded(*db().find<UctyRow>(id)), account(loaded)
+    {
+        bind(account);
+        setContent(Column{
+            Form{field(account.banka), field(account.ucet), field(account.iban), field(account.swift),
+                 field(account.kod_banka)},
+            add<AccountImportPanel>(account),
+            Stretch(),
+            cardButtons(),
+        });
+    }
+
+    bool hasChanges() override { return account != loaded; }
+    bool store() override { return db().update(loaded, account); }
+
+    UctyRow loaded, account;
+};
+
+/// The archive as it would carry the import controls, and what it hears of them.
+class Archive : public ChildWindow
+{
+public:
+    explicit Archive(Workspace& workspace) : ChildWindow(workspace, "fmfaktury")
+    {
+        StatementImportPanel& panel = add<StatementImportPanel>(&session);
+        QObject::connect(&panel, &StatementImportPanel::invoicesCredited,
+                         [this](int count) { heard.push_back(count); });
+        setContent(Column{Group{"Import", panel}, Stretch()});
+    }
+
+    DataSession session{db()};
+    std::vector<int> heard;
+};
+
+/// What opens the card of one account.
+struct AccountRequest
+{
+    Id account = 0;
+
+    Id record() const { return account; }
+    bool operator==(const AccountRequest&) const = default;
+};
+
+class ImportPanelsTest : public WindowTest
+{
+protected:
+    ImportPanelsTest()
+        : WindowTest({requestedBy<AccountRequest>(
+                          "KARTA_UCTU", [](auto&) { return "Karta účtu"; },
+                          [](Workspace& in, const AccountRequest& request) {
+                              return std::make_unique<AccountCard>(in, request.account);
+                          }),
+                      {"ARCHIV", [](auto&) { return "Archiv faktur"; },
+                       [](Workspace& in, auto&) { return std::make_unique<Archive>(in); }}})
+    {
+    }
+
+    Id addAccount(int type, const QString& folder = {})
+    {
+        UctyRow row;
+        row.id_firma = firm;
+        row.banka = "Česká spořitelna";
+        row.ucet = "19-123456789/0800";
+        row.imp_typ = type;
+        row.imp_adr = folder;
+        return db.insert(row);
+    }
+
+    const Id firm = db.insert(withDefaults<DodRow>());
+};
+
+TEST_F(ImportPanelsTest, TheAccountPanelWritesTheTypeAndFolderIntoTheCardsRow)
+{
+    const Id id = addAccount(NoImport);
+    const Driver card = workspace.open(AccountRequest{id});
+    EXPECT_EQ(card.text("cmbImpTyp"), "Bez výběru");
+    EXPECT_EQ(card.entries("cmbImpTyp"),
+              QStringList({"Bez výběru", "", "Česká spořitelna (DAT)", "Česká spořitelna (CSV)"}));
+
+    card.choose("cmbImpTyp", "Česká spořitelna (CSV)");
+    prompts.files.push_back(office.folder() + "/VYPISY/");
+    card.click("cmdImpAdr");
+    EXPECT_EQ(card.text("txtImpAdr"), office.folder() + "/VYPISY\\");
+    card.screenshot("bank-account-import-settings");
+    EXPECT_EQ(db.find<UctyRow>(id)->imp_typ, NoImport);
+    prompts.answers.push_back(Answer::Yes);
+    card.click("Uložit změny");
+    const UctyRow stored = *db.find<UctyRow>(id);
+    EXPECT_EQ(stored.imp_typ, CsvStatement);
+    EXPECT_EQ(stored.imp_adr, office.folder() + "/VYPISY\\");
+
+    const Driver again = workspace.open(AccountRequest{id});
+    EXPECT_EQ(again.text("cmbImpTyp"), "Česká spořitelna (CSV)");
+}
+
+TEST_F(ImportPanelsTest, TheArchivePanelCreditsTheChosenAccountsStatementAndSaysSo)
+{
+    addAccount(NoImport);
+    makeFolder(office.folder() + "/VYPISY");
+    addAccount(DatStatement, office.folder() + "/VYPISY\\");
+    addAccount(CsvStatement, office.folder() + "/VYPISY\\");
+    FakturyRow invoice;
+    invoice.id_firma = firm;
+    invoice.cislo = 2024001;
+    invoice.castka = 1210_d;
+    invoice.mena = "Kč";
+    const Id invoiceId = db.insert(invoice);
+    const QString file = office.folder() + "/VYPISY/VYPIS.CSV";
+    writeFile(file, encode(QString("\"Datum splatnosti\"\r\n"
+                                   "\"20240315\";\"Platba\";\"\";\"1 210,00\";\"CZK\";\"\";\"\";\"\";\"2024001\"\r\n"),
+                           CodePage::Windows1250));
+
+    const Driver archive = workspace.open("ARCHIV");
+    EXPECT_EQ(archive.entries("cmbImportBanka"), QStringList({"Česká spořitelna (DAT)", "Česká spořitelna (CSV)"}));
+    archive.screenshot("bank-statement-import");
+    Archive& window = static_cast<Archive&>(archive.window());
+
+    // A cancelled dialog.
+    archive.click("cmdImportBanka");
+    EXPECT_TRUE(window.heard.empty());
+
+    archive.choose("cmbImportBanka", "Česká spořitelna (CSV)");
+    prompts.files.push_back(file);
+    archive.click("cmdImportBanka");
+    EXPECT_EQ(window.heard, std::vector<int>{1});
+    EXPECT_TRUE(db.find<FakturyRow>(invoiceId)->uhrazeno);
+    EXPECT_TRUE(QFile::exists(office.folder() + "/VYPISY/VYPIS.BAK"));
+    const Cursor& read = window.session.cursor("z_banky");
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.all()[1].decimal("castka"), 1210_d);
+    EXPECT_EQ(read.all()[1].integer("vs"), 2024001);
+    ASSERT_NE(window.findChild<QWidget*>("import_banka"), nullptr);
+}
+
+} // namespace
+} // namespace kovanta::bank

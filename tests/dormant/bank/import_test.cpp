@@ -1,0 +1,299 @@
+#include "data/record.h"
+#include "dormant/bank/statement_import.h"
+#include "platform/files/files.h"
+#include "platform/text/code_page.h"
+#include "support/child_process.h"
+#include "support/office.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+namespace kovanta::bank {
+namespace {
+
+/// One movement of a CSV statement.
+struct Movement
+{
+    qint64 vs;
+    const char* amount;
+    const char* currency = "CZK";
+    const char* date = "20240315";
+    const char* vsText = nullptr; ///< the symbol as the bank wrote it, when it is not `vs`
+};
+
+class StatementImportTest : public OfficeTest
+{
+protected:
+    StatementImportTest()
+    {
+        firm = addFirm("Kč");
+        otherFirm = addFirm("Kč");
+        makeFolder(folder());
+        account = addAccount(firm, CsvStatement, folder() + "/");
+    }
+
+    Id addFirm(const QString& currency)
+    {
+        DodRow settings = withDefaults<DodRow>();
+        settings.mena = currency;
+        return db.insert(settings);
+    }
+
+    Id addAccount(Id owner, int type, const QString& path = {})
+    {
+        UctyRow row;
+        row.id_firma = owner;
+        row.imp_typ = type;
+        row.imp_adr = path;
+        row.banka = "Česká spořitelna";
+        return db.insert(row);
+    }
+
+    Id addInvoice(Id owner, qint64 number, const Decimal& total, const QString& currency = "Kč",
+                  const NamedValues& changes = {})
+    {
+        FakturyRow invoice;
+        invoice.id_firma = owner;
+        invoice.cislo = number;
+        invoice.castka = total;
+        invoice.mena = currency;
+        invoice.dat_uhr = QDate(2024, 1, 31);
+        RecordRef(invoice).assign(changes);
+        return db.insert(invoice);
+    }
+
+    FakturyRow invoice(Id id) { return *db.find<FakturyRow>(id); }
+
+    QString folder() const { return office.folder() + "/VYPISY"; }
+    QString statementFile() const { return folder() + "/VYPIS.CSV"; }
+
+    void writeStatement(const std::vector<Movement>& movements, const QString& file = {})
+    {
+        QString text = "\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\";\"Typ\"\r\n";
+        for (const Movement& movement : movements)
+            text += QString("\"%1\";\"Platba\";\"\";\"%2\";\"%3\";\"\";\"\";\"\";\"%4\"\r\n")
+                        .arg(movement.date, movement.amount, movement.currency,
+                             movement.vsText ? QString(movement.vsText) : QString::number(movement.vs));
+        writeFile(file.isEmpty() ? statementFile() : file, encode(text, CodePage::Windows1250));
+    }
+
+    /// The button " Načíst", with the file chosen in the dialog.
+    int import(const QString& file)
+    {
+        prompts.files.push_back(file);
+        return StatementImport(context).nacti(account);
+    }
+
+    Id firm = 0;
+    Id otherFirm = 0;
+    Id account = 0;
+};
+
+TEST_F(StatementImportTest, CreditsOnlyTheInvoicesOfTheAccountsFirmInTheMovementsCurrency)
+{
+    const Id creditNote = addInvoice(firm, 100, -1000_d, "Kč", {{"je_storno", true}});
+    const Id ofOtherFirm = addInvoice(otherFirm, 100, 1000_d);
+    const Id paid = addInvoice(firm, 100, 1000_d);
+    const Id later = addInvoice(firm, 100, 1000_d);
+    const Id inEuro = addInvoice(firm, 200, 50_d, "EUR");
+    const Id reversed = addInvoice(firm, 300, 500_d, "Kč", {{"castka_uhr", 500_d}, {"uhrazeno", true}});
+    const Id ticked = addInvoice(firm, 400, 800_d, "Kč", {{"uhrazeno", true}});
+    const Id withoutDate = addInvoice(firm, 500, 300_d, "Kč");
+    const Id cancelled = addInvoice(firm, 600, 200_d, " kč ", {{"stornovano", true}});
+    const Id inParts = addInvoice(firm, 700, 1000_d);
+    writeStatement({
+        {100, "1 000,00"},
+        {200, "50,00", "CZK"},
+        {200, "50,00", "eur"},
+        {300, "-500,00"},
+        {400, "-100,00"},
+        {500, "300,00", "", "not a date"},
+        {600, "200,00", "Kč"},
+        {700, "400,00"},
+        {700, "600,00", "CZK", "20240316"},
+        {0, "1 000,00", "CZK", "20240315", "990000000100"},
+    });
+
+    EXPECT_EQ(import(statementFile()), 7);
+    EXPECT_EQ(invoice(paid).castka_uhr, 1000_d);
+    EXPECT_TRUE(invoice(paid).uhrazeno);
+    EXPECT_EQ(invoice(paid).dat_uhr, QDate(2024, 3, 15));
+    for (const Id untouched : {creditNote, ofOtherFirm, later})
+        EXPECT_EQ(invoice(untouched).castka_uhr, Decimal()) << untouched;
+    EXPECT_EQ(invoice(inEuro).castka_uhr, 50_d);
+    EXPECT_TRUE(invoice(inEuro).uhrazeno);
+    // A reversal takes back the paid tick that the import gave; a tick set by hand stays.
+    EXPECT_EQ(invoice(reversed).castka_uhr, Decimal());
+    EXPECT_FALSE(invoice(reversed).uhrazeno);
+    EXPECT_EQ(invoice(ticked).castka_uhr, -100_d);
+    EXPECT_TRUE(invoice(ticked).uhrazeno);
+    EXPECT_EQ(invoice(withoutDate).dat_uhr, QDate(2024, 1, 31));
+    EXPECT_TRUE(invoice(withoutDate).uhrazeno);
+    EXPECT_TRUE(invoice(cancelled).uhrazeno);
+    EXPECT_EQ(invoice(inParts).castka_uhr, 1000_d);
+    EXPECT_TRUE(invoice(inParts).uhrazeno);
+    EXPECT_EQ(invoice(inParts).dat_uhr, QDate(2024, 3, 16));
+
+    EXPECT_FALSE(QFile::exists(statementFile()));
+    EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK"));
+    EXPECT_EQ(prompts.takeSaid(), "");
+}
+
+TEST_F(StatementImportTest, KeepsAndReportsAFileThatIsNoStatement)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    writeFile(statementFile(), {});
+    const QString other = folder() + "/JINY.CSV";
+    writeFile(other, "0000190000123456 Platba                  0000001000,00\r\n");
+    for (const QString& file : {statementFile(), other, folder() + "/NENI.CSV"}) {
+        EXPECT_EQ(import(file), 0);
+        EXPECT_THAT(prompts.takeSaid().toStdString(), testing::HasSubstr("nelze načíst jako bankovní výpis"));
+    }
+    EXPECT_TRUE(QFile::exists(statementFile()));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_EQ(invoice(open).castka_uhr, Decimal());
+
+    // A cancelled dialog does nothing at all.
+    EXPECT_EQ(import(""), 0);
+    EXPECT_EQ(prompts.takeSaid(), "");
+}
+
+TEST_F(StatementImportTest, StartsTheDialogInTheAccountsFolderOrTheWorkingOne)
+{
+    const QString before = QDir::currentPath();
+    import("");
+    EXPECT_EQ(prompts.fileAsked.proposal, folder());
+    EXPECT_EQ(prompts.fileAsked.prompt, "Vyberte soubor");
+    EXPECT_EQ(prompts.fileAsked.kinds, "Výpisy (*.CSV *.csv)");
+    for (const QString missing : {"", "NIKDE\\"}) {
+        db.update<UctyRow>(account, {{"imp_adr", missing}, {"imp_typ", DatStatement}});
+        import("");
+        EXPECT_EQ(prompts.fileAsked.proposal, context.paths.working);
+        EXPECT_EQ(prompts.fileAsked.kinds, "Výpisy (*.DAT *.dat)");
+    }
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST_F(StatementImportTest, NeverOverwritesAnOlderBackup)
+{
+    writeFile(folder() + "/VYPIS.BAK", "older");
+    writeFile(folder() + "/VYPIS_1.BAK", "older still");
+    writeStatement({{100, "10,00"}});
+    EXPECT_EQ(import(statementFile()), 0);
+    EXPECT_EQ(readFile(folder() + "/VYPIS.BAK"), "older");
+    EXPECT_TRUE(QFile::exists(folder() + "/VYPIS_2.BAK"));
+    EXPECT_FALSE(QFile::exists(statementFile()));
+}
+
+TEST_F(StatementImportTest, ReadsTheFixedWidthStatementForTypeOne)
+{
+    db.update<UctyRow>(account, {{"imp_typ", DatStatement}});
+    const Id open = addInvoice(firm, 2024001, 12345.67_d);
+    QByteArray line(230, ' ');
+    line.replace(54, 13, "0000012345,67");
+    line.replace(83, 8, "05.03.24");
+    line.replace(111, 10, "2024001   ");
+    writeFile(folder() + "/VYPIS.DAT", line + "\r\n");
+    EXPECT_EQ(import(folder() + "/VYPIS.DAT"), 1);
+    EXPECT_TRUE(invoice(open).uhrazeno);
+    EXPECT_EQ(invoice(open).dat_uhr, QDate(2024, 3, 5));
+    EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK"));
+}
+
+TEST_F(StatementImportTest, ListsTheAccountsWithAKnownImportType)
+{
+    addAccount(otherFirm, DatStatement);
+    addAccount(otherFirm, NoImport);
+    addAccount(firm, 5);
+    const std::vector<ImportAccount> accounts = importAccounts(context);
+    ASSERT_EQ(accounts.size(), 2u);
+    EXPECT_EQ(std::pair(accounts[0].label, accounts[0].id), std::pair(QString("Česká spořitelna (CSV)"), account));
+    EXPECT_EQ(accounts[1].label, "Česká spořitelna (DAT)");
+
+    const Ucet types(context, 99);
+    EXPECT_EQ(prompts.takeSaid(), "Účet ID = 99 nebyl nalezen v seznamu účtů.");
+    ASSERT_EQ(types.laImpTyp.size(), 4u);
+    EXPECT_EQ(types.laImpTyp[1].label, "");
+    EXPECT_EQ(Ucet(context, account).row.imp_adr, folder() + "/");
+}
+
+// Wherever the program ends, the next import finishes what the first began: each payment counts once.
+TEST_F(StatementImportTest, CreditsEachMovementOnceWhereverAnImportIsKilled)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    const Id other = addInvoice(firm, 200, 500_d);
+    for (int crashAt = 1;; ++crashAt) {
+        db.update<FakturyRow>(open, {{"castka_uhr", Decimal()}, {"uhrazeno", false}});
+        db.update<FakturyRow>(other, {{"castka_uhr", Decimal()}, {"uhrazeno", false}});
+        QFile::remove(folder() + "/VYPIS.BAK");
+        writeStatement({{100, "600,00"}, {100, "400,00"}, {200, "500,00"}});
+
+        const ChildProcess child([&] {
+            Workstation killed(office);
+            int counted = 0;
+            killed.context.db.watchStatements([&](const QString&) {
+                if (++counted == crashAt)
+                    ChildProcess::crash();
+            });
+            killed.prompts.files.push_back(statementFile());
+            StatementImport(killed.context).nacti(account);
+        });
+        const ChildProcess::End end = child.wait();
+        // The server notices a little later that a connection has gone.
+        if (onPostgreSql())
+            QThread::msleep(100);
+        import(statementFile());
+        prompts.takeSaid();
+        EXPECT_EQ(invoice(open).castka_uhr, 1000_d) << crashAt;
+        EXPECT_TRUE(invoice(open).uhrazeno) << crashAt;
+        EXPECT_EQ(invoice(other).castka_uhr, 500_d) << crashAt;
+        EXPECT_FALSE(QFile::exists(statementFile())) << crashAt;
+        EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK")) << crashAt;
+        EXPECT_FALSE(QFile::exists(folder() + "/VYPIS_1.BAK")) << crashAt;
+        if (end == ChildProcess::End::Done) {
+            // It was killed at every statement of an import, of the credit's transaction and of the rename.
+            EXPECT_GT(crashAt, 10);
+            break;
+        }
+        ASSERT_EQ(end, ChildProcess::End::Killed) << crashAt;
+        ASSERT_LT(crashAt, 200);
+    }
+}
+
+// Killed right after the credit was committed, before the file had its new name.
+TEST_F(StatementImportTest, FinishesARenameThatACreditOwesBeforeAnythingElse)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    writeStatement({{100, "1000,00"}});
+    {
+        StatementImport first(context);
+        ZBanky statement;
+        statement.imp_soubor = statementFile();
+        ASSERT_TRUE(statement.cs_csv());
+        const UctyRow row = *db.find<UctyRow>(account);
+        EXPECT_EQ(first.credit(row, first.match(row, statement.rows), statementFile()), 1);
+    }
+    ASSERT_TRUE(QFile::exists(statementFile()));
+    // The user chooses the same file again: it is renamed before the dialog, so it is not there to read.
+    EXPECT_EQ(import(statementFile()), 0);
+    EXPECT_EQ(invoice(open).castka_uhr, 1000_d);
+    EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK"));
+    EXPECT_EQ(db.count(pendingRenames()), 0);
+}
+
+TEST(Currencies, AreTheSameTrimmedWithoutCaseAndTheHomeOneByAnyName)
+{
+    EXPECT_TRUE(sameCurrency("", "CZK", "Kč"));
+    EXPECT_TRUE(sameCurrency(" kč", "czk ", "Kč"));
+    EXPECT_TRUE(sameCurrency("EUR", "eur", "Kč"));
+    EXPECT_FALSE(sameCurrency("EUR", "", "Kč"));
+    // A firm at home in euro.
+    EXPECT_TRUE(sameCurrency("EUR", "", "EUR"));
+    EXPECT_TRUE(sameCurrency("CZK", "", "EUR"));
+    EXPECT_FALSE(sameCurrency("USD", "EUR", "EUR"));
+}
+
+} // namespace
+} // namespace kovanta::bank

@@ -1,0 +1,76 @@
+#include "dormant/base/tq_class.h"
+#include "driver/window_test.h"
+#include "support/printers.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <gmock/gmock.h>
+
+namespace kovanta::dormant {
+namespace {
+
+/// What opens the orders' form set for a partner.
+struct PartnersFormSet
+{
+    Id partner = 0;
+
+    bool operator==(const PartnersFormSet&) const = default;
+};
+
+class SpareBaseTest : public WindowTest
+{
+protected:
+    SpareBaseTest()
+        : WindowTest({requestedBy<PartnersFormSet>(
+                          "FMZAKAZ1", [](auto&) { return "Form1"; },
+                          [](Workspace& in, const PartnersFormSet& request) {
+                              return std::make_unique<FormSetStub>(in, "fmzakaz1", request.partner);
+                          }),
+                      {"FMAFM1", [](auto&) { return "Form1"; },
+                       [](Workspace& in, auto&) { return std::make_unique<FormSetStub>(in, "fmafm1"); }}})
+    {
+    }
+};
+
+/// Whether hovering over the button shows its tooltip.
+bool showsTooltip(QWidget& button)
+{
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button.mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(&button, &hover);
+    const bool shown = QToolTip::isVisible() && !QToolTip::text().isEmpty();
+    QToolTip::hideText();
+    return shown;
+}
+
+TEST_F(SpareBaseTest, TranslationSwitchesTooltipsOffOnlyForAnotherLanguageAndHelpAlwaysOff)
+{
+    for (const std::optional<int> language : {std::optional<int>(), std::optional<int>(0), std::optional<int>(2)}) {
+        Dialog form(context, "preklad", "Překlad");
+        form.setContent(Line{form.button("Uložit", "document-save", [&] { form.accept(); }).hint("Uloží záznam."),
+                             form.button({}, "help-contents", [] {}).named("whelp")});
+        tq_class::tq_preklad(form, language);
+        modals.onDialog("preklad", [&](const Driver& driver) {
+            EXPECT_EQ(showsTooltip(driver.find("Uložit")), language.value_or(0) == 0) << language.value_or(-1);
+            EXPECT_FALSE(driver.find("whelp").isEnabled());
+            driver.click("Uložit");
+        });
+        form.exec();
+    }
+}
+
+TEST_F(SpareBaseTest, TheOrdersFormSetOpensOnlyForAKnownPartner)
+{
+    const Id partner = db.insert(ZakazRow::table(), {{"nazev1", "Alfa"}});
+    const Driver stub = workspace.open(PartnersFormSet{partner});
+    EXPECT_EQ(stub.window().windowTitle(), "Form1");
+    stub.screenshot("fmzakaz1");
+    ASSERT_TRUE(workspace.closeAll());
+    EXPECT_EQ(workspace.Workspace::open(PartnersFormSet{partner + 10}), nullptr);
+    EXPECT_THAT(prompts.takeSaid(),
+                HasText("Zákazník ID = " + QString::number(partner + 10) + " nebyl nalezen v seznamu zákazníků."));
+    EXPECT_TRUE(workspace.open("FMAFM1").isOpen());
+}
+
+} // namespace
+} // namespace kovanta::dormant
