@@ -4,8 +4,8 @@
 
 namespace kovanta {
 
-Context::Context(const QString& workingFolder, Prompts& prompts, Desktop& desktop)
-    : prompts(prompts), desktop(desktop), paths{workingFolder}, uz_datum(desktop.now().date())
+Context::Context(const QString& workingFolder, Prompts& prompts, Desktop& desktop, Printing& printing)
+    : prompts(prompts), desktop(desktop), printing(printing), paths{workingFolder}, uz_datum(desktop.now().date())
 {
 }
 

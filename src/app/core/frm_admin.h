@@ -21,8 +21,6 @@ public:
     Condition whereDispatcherVisible(SqlLiteral column);
 
     QString xx_text_sestavy; ///< the footer of reports
-    int rok_zobrazeni = 0;   ///< the year chosen in the order list
-    bool std_hledani = true; ///< a right click in a grid starts the search
 
 private:
     Context& m_context;

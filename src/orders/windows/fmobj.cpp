@@ -160,6 +160,7 @@ void FmObj::yearLeft()
 {
     m_list.showYear(m_year);
     m_year = m_list.year();
+    workspace().showOrderYear(m_year);
     showCount(m_list.cursor().size());
     m_grid.focus();
 }
@@ -206,7 +207,7 @@ void FmObj::cancelOrder()
 void FmObj::print()
 {
     const auto overviews = [this] {
-        context().frm_app.rok_zobrazeni = m_list.year();
+        workspace().showOrderYear(m_list.year());
         workspace().open(OrderReports());
     };
     popupMenu({{"Opis objednávky", [this] { Objednavka(context(), m_list.current()).Tisk(); }},

@@ -30,7 +30,10 @@ Options reportOptions()
 
 FmTisk::FmTisk(Workspace& workspace) : ChildWindow(workspace, "fmtisk"), m_selection(context().uz_datum)
 {
-    const auto print = [this] { context().tq.tiskw(orderReport(context(), OrderReport(m_report), m_selection)); };
+    // The order list may have turned to another year since this window opened.
+    const auto print = [this] {
+        context().tq.tiskw(orderReport(context(), OrderReport(m_report), m_selection, this->workspace().orderYear()));
+    };
     setContent(Column{
         Line{
             Group{"Sestava", optionGroup(m_report, reportOptions(), Qt::Vertical).named("sestava")},

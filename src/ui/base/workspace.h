@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/context.h"
+#include "ui/grid/search_memory.h"
 
 #include <QMdiArea>
 
@@ -63,6 +64,11 @@ public:
     ~Workspace() override;
 
     Context& context() const { return m_context; }
+    /// What the interactive search of every grid here remembers.
+    SearchMemory& searchMemory() { return m_searchMemory; }
+    /// The year that the order list shows, which the order reports read when they print; 0 until one is chosen.
+    int orderYear() const { return m_orderYear; }
+    void showOrderYear(int year) { m_orderYear = year; }
 
     /// Opens the window of that key, or brings it forward when it is open already. Null when it did not open.
     ChildWindow* frm_reg(const QString& key);
@@ -113,6 +119,8 @@ private:
     std::vector<FormEntry> m_forms;
     std::vector<Registered> m_registered;
     std::vector<ChildWindow*> m_history; ///< the active one last
+    SearchMemory m_searchMemory;
+    int m_orderYear = 0;
 };
 
 } // namespace kovanta

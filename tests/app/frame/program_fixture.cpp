@@ -22,7 +22,7 @@ FormEntry plainWindow(const QString& key)
 bool ProgramTest::startUp(const QString& startSwitch)
 {
     program.reset();
-    context.emplace(folder.path(), prompts, desktop);
+    context.emplace(folder.path(), prompts, desktop, printing);
     std::vector<FormEntry> forms;
     for (const char* key : {"FMZAK", "FMOBJ", "FMFAKTURY", "FMPRIJFA", "FMDISP"})
         forms.push_back(plainWindow(key));

@@ -25,7 +25,7 @@ bool MailOut::offer()
 {
     if (nezobrazovat)
         return send();
-    m_context.printing->showMailDialog(*this);
+    m_context.printing.showMailDialog(*this);
     return !m_failed;
 }
 

@@ -58,7 +58,7 @@ void PrintRun::runDialog()
     const auto main = std::ranges::find_if(polerep, &ReportVariant::isMain);
     vyberrep = main == polerep.end() ? 0 : main - polerep.begin();
     kopie = std::max(m_job.lnKopie, 1);
-    m_context.printing->showPrintDialog(*this);
+    m_context.printing.showPrintDialog(*this);
 }
 
 QString PrintRun::preferredPrinter() const
@@ -66,7 +66,7 @@ QString PrintRun::preferredPrinter() const
     if (!m_job.lcTiskarna.trimmed().isEmpty())
         return m_job.lcTiskarna.trimmed();
     const QString saved = readVariables(m_context.paths.resolve(savedPrinterFile)).value("cftwt").toString();
-    return saved.isEmpty() ? m_context.printing->defaultPrinter() : saved;
+    return saved.isEmpty() ? m_context.printing.defaultPrinter() : saved;
 }
 
 int PrintRun::preselectedPrinter(const QStringList& printers) const
@@ -134,7 +134,7 @@ void PrintRun::printOn(const QString& printer)
 
 void PrintRun::printOnPaper(const QString& printer)
 {
-    const QStringList printers = m_context.printing->printers();
+    const QStringList printers = m_context.printing.printers();
     if (printers.isEmpty()) {
         m_context.prompts.note("Není nainstalována žádná tiskárna");
         m_failed = true;
@@ -143,7 +143,7 @@ void PrintRun::printOnPaper(const QString& printer)
     const std::optional<Report> report = render();
     const QString name = printer.isEmpty() ? printers.first() : printer;
     try {
-        if (report && !m_context.printing->print(*report, name, kopie, chosenPages()))
+        if (report && !m_context.printing.print(*report, name, kopie, chosenPages()))
             fail("Na tiskárně " + name + " se nepodařilo tisknout.");
     } catch (const Error& error) {
         fail(error.message());

@@ -227,13 +227,11 @@ void InvoiceExport::mailToAccountant(const QString& path) const
 {
     if (m_settings.mail_exp.isEmpty())
         return;
-    if (!m_context.printing)
-        return m_context.prompts.note("Nevytvořil objekt FM_MAIL");
     MailOut mail(m_context);
     mail.addr_to = m_settings.mail_exp;
     mail.subject = "Export faktur z programu KOVANTA";
     mail.att_add(path);
-    m_context.printing->showMailDialog(mail); // also to a user who has turned the dialog off
+    m_context.printing.showMailDialog(mail); // also to a user who has turned the dialog off
 }
 
 } // namespace kovanta

@@ -90,7 +90,6 @@ void OrderList::refresh_p_objedn(Id order)
 void OrderList::showYear(int year)
 {
     m_year = year >= 1 && year <= 9999 ? year : m_context.uz_datum.year();
-    m_context.frm_app.rok_zobrazeni = m_year;
     refresh_p_objedn();
     m_cursor.setPosition(m_cursor.size() - 1);
 }

@@ -176,9 +176,9 @@ PrintJob reportOver(Database& db, const Query& selected, OrderReport report)
 
 } // namespace
 
-PrintJob orderReport(Context& context, OrderReport report, const OrderSelection& selection)
+PrintJob orderReport(Context& context, OrderReport report, const OrderSelection& selection, int listsYear)
 {
-    const int year = context.frm_app.rok_zobrazeni != 0 ? context.frm_app.rok_zobrazeni : context.uz_datum.year();
+    const int year = listsYear != 0 ? listsYear : context.uz_datum.year();
     const Query selected = Query("objedn")
                                .filter(selection.vrat_podminku(year) && where("not objedn.storno"))
                                .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp"));

@@ -21,7 +21,8 @@ enum class OrderReport {
     ByDriverAndVehicle,
 };
 
-/// The report over the selected orders that are not cancelled and that the user may see.
-PrintJob orderReport(Context& context, OrderReport report, const OrderSelection& selection);
+/// The report over the selected orders that are not cancelled and that the user may see. The month filters take the
+/// year of the order list, or the working date's before one is chosen (0).
+PrintJob orderReport(Context& context, OrderReport report, const OrderSelection& selection, int listsYear);
 
 } // namespace kovanta
