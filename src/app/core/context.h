@@ -31,7 +31,7 @@ struct Context
     Database db;
     Events events;
     TqProc tq{*this};
-    FrmAdmin frm_app{*this};
+    FrmAdmin frm_app{db, prompts, osecurity};
 
     // The logged-in user.
     qint64 uz_cislo = 0;

@@ -99,7 +99,7 @@ bool Faktura::Nacti(Id invoice)
     }
     FakturyRow::operator=(m_loaded = *stored);
     objednavka = std::make_unique<Objednavka>(m_context, id_obj);
-    zakaznik = Zakaznik(m_context, id_zakaz);
+    zakaznik = Zakaznik(m_context.db, m_context.prompts, id_zakaz);
     laObjednavky.clear();
     if (hrom_fakt) {
         for (const Row order : db.fetch(Query("objedn").columns({"id"}).filter(where("id_fa = ?", id))))

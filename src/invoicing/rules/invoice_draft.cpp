@@ -353,7 +353,7 @@ std::optional<InvoiceDraft::Objection> InvoiceDraft::kontrola() const
 void InvoiceDraft::reloadCustomer()
 {
     faktura.zakaznik = {};
-    faktura.zakaznik.Nacti(m_context, faktura.id_zakaz);
+    faktura.zakaznik.Nacti(m_context.db, m_context.prompts, faktura.id_zakaz);
 }
 
 bool InvoiceDraft::save()

@@ -109,7 +109,7 @@ void Prilohy::OtevreniSouboru() const
 Rows attachmentsOf(const Objednavka& order)
 {
     const Condition own = order.id != 0 ? where("id_dbf = ?", order.id) : whereIn("id", order.newAttachments);
-    Rows rows = order.context().db.fetch(
+    Rows rows = order.uses().db.fetch(
         Query("prilohy").filter(own && where("typ = 0")).orderBy({{"datum", Qt::DescendingOrder}}));
     rows.addColumn(Field::text("popis_soub", 150, "Soubor"),
                    [](const Row& row) { return fileNameOf(row.text("soubor")); });
@@ -118,7 +118,7 @@ Rows attachmentsOf(const Objednavka& order)
 
 void adoptAttachment(Objednavka& order, Id attachment)
 {
-    Context& context = order.context();
+    const auto& context = order.uses();
     if (order.id == 0) {
         order.newAttachments.append(attachment);
     } else if (auto transaction = context.tq.flock({"prilohy"})) {

@@ -65,14 +65,14 @@ std::optional<Decimal> storedOrFetchedRate(Context& context, QDate date, const Q
     return storedRate(context.db, date, currency);
 }
 
-void rememberRate(Context& context, QDate date, const QString& currency, const Decimal& rate)
+void rememberRate(Database& db, TqProc& tq, QDate date, const QString& currency, const Decimal& rate)
 {
-    if (rate.isZero() || storedRate(context.db, date, currency))
+    if (rate.isZero() || storedRate(db, date, currency))
         return;
-    auto transaction = context.tq.flock({"kurzy"});
-    if (!transaction || storedRate(context.db, date, currency))
+    auto transaction = tq.flock({"kurzy"});
+    if (!transaction || storedRate(db, date, currency))
         return;
-    addRate(context.db, date, currency, rate);
+    addRate(db, date, currency, rate);
     transaction.commit();
 }
 

@@ -9,6 +9,7 @@ namespace kovanta {
 
 class Database;
 struct Context;
+class TqProc;
 
 /// The stored rate, or nothing when the table has no row for the date and the currency.
 std::optional<Decimal> storedRate(Database& db, QDate date, const QString& currency);
@@ -17,7 +18,7 @@ std::optional<Decimal> storedRate(Database& db, QDate date, const QString& curre
 std::optional<Decimal> storedOrFetchedRate(Context& context, QDate date, const QString& currency);
 
 /// Stores a rate that a user typed, unless it is 0 or the table has one already.
-void rememberRate(Context& context, QDate date, const QString& currency, const Decimal& rate);
+void rememberRate(Database& db, TqProc& tq, QDate date, const QString& currency, const Decimal& rate);
 
 /// Stores the national bank's rates of the date over those that are there. False, after a message, when the bank gave
 /// no answer or the table is locked. Call it outside a transaction.

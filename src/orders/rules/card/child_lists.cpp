@@ -20,7 +20,7 @@ constexpr std::pair<const char*, const char*> requiredOfInvoices[] = {
 
 void removeWhenConfirmed(Objednavka& order, Cursor& list, const QString& what)
 {
-    if (order.context().prompts.confirm(what + " ze seznamu?"))
+    if (order.uses().prompts.confirm(what + " ze seznamu?"))
         list.remove(list.position());
 }
 
@@ -38,14 +38,14 @@ void deleteReceivedInvoice(Objednavka& order)
     if (!row)
         return;
     if (row->flag("export"))
-        return order.context().prompts.inform(exportedInvoiceStays);
+        return order.uses().prompts.inform(exportedInvoiceStays);
     removeWhenConfirmed(order, order.p_prij_fa,
                         "Opravdu chcete smazat přijatou fakturu č. " + row->text("cislo_fa").trimmed());
 }
 
 void addReceivedInvoice(Objednavka& order)
 {
-    order.p_prij_fa.append({{"dat_prij", order.context().uz_datum},
+    order.p_prij_fa.append({{"dat_prij", order.uses().uz_datum},
                             {"mena", order.mena_prep},
                             {"kurz", isHomeCurrency(order.firm(), order.mena_prep) ? 1 : 0}});
 }
@@ -87,7 +87,7 @@ QStringList receivedInvoiceFaults(const Objednavka& order)
 QStringList carriersAccounts(const Objednavka& order)
 {
     QStringList accounts;
-    for (const Row account : order.context().db.fetch(p_ucty_zak(order.id_dopr)))
+    for (const Row account : order.uses().db.fetch(p_ucty_zak(order.id_dopr)))
         accounts.append(account.text("ucet").trimmed());
     return accounts;
 }

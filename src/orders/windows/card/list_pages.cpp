@@ -9,7 +9,7 @@ namespace {
 GridColumn currencyColumn(const Objednavka& order)
 {
     const auto allowed = [&order](const Value& typed) {
-        return order.context().frm_app.kontrola_povolenych_men(order.firm(), typed.text());
+        return order.uses().frm_app.kontrola_povolenych_men(order.firm(), typed.text());
     };
     return {.field = "mena", .width = 30, .cell = Cell::Editable, .check = allowed};
 }
