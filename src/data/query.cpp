@@ -13,6 +13,14 @@ Condition whereIn(SqlLiteral column, const QList<Id>& ids)
             {ids.begin(), ids.end()}};
 }
 
+Condition whereIn(const Table& table, const QString& field, const QList<Id>& ids)
+{
+    if (ids.isEmpty())
+        return where("false");
+    const QString column = sqlName(table.name) + u'.' + sqlName(table.field(field).name);
+    return {ConditionKey(), column + " in (?" + QString(",?").repeated(ids.size() - 1) + ")", {ids.begin(), ids.end()}};
+}
+
 Condition whereEqual(const Table& table, const QString& field, const Value& value)
 {
     const Field& described = table.field(field);

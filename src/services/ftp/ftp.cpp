@@ -6,6 +6,7 @@
 #include "platform/values/mask.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace kovanta {
@@ -205,18 +206,28 @@ bool Ftp::adresar_z_ftp(bool quiet, bool autoClose)
     return failures == 0;
 }
 
-bool stahni_aktualizaci(Context& context, OpenTransferView openView)
+bool stahni_aktualizaci(Context& context, OpenTransferView openView, const UpdateArchive& archive)
 {
+    if (!archive.missingSettings.isEmpty() && !QFileInfo::exists(context.paths.data("FTP.CFG"))) {
+        context.prompts.stop(archive.missingSettings, archive.messageTitle);
+        return false;
+    }
     Ftp ftp(context, std::move(openView));
     ftp.useAccess(FtpSettings::load(context));
+    ftp.xx_PORT_FTP = archive.port;
+    if (archive.dropsOld) {
+        // Only the archive of this download counts: an older one goes before the connection is tried.
+        makeFolder(context.paths.scratch());
+        QFile::remove(context.paths.scratch(archive.name));
+    }
     if (!ftp.otevri_ftp())
         return false;
     makeFolder(context.paths.scratch());
-    ftp.xx_MASKA = "KOVANTA.ZIP";
+    ftp.xx_MASKA = archive.name;
     ftp.xx_CILOVY_ADRESAR = context.paths.scratch();
     const bool arrived = ftp.adresar_z_ftp();
     ftp.zavri_ftp();
-    return arrived;
+    return arrived && QFileInfo::exists(context.paths.scratch(archive.name));
 }
 
 } // namespace kovanta

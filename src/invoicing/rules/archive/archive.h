@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/context.h"
+#include "data/change_journal.h"
 #include "data/cursor.h"
 
 namespace kovanta {
@@ -9,8 +10,9 @@ namespace kovanta {
 class Archive
 {
 public:
-    /// Reads the list again. The filter, the order and the current invoice stay; the marks are lost.
-    void NactiData() { pom_data.requery(); }
+    /// Brings the list up to the stored invoices, reading only those saved since. The filter, the order and the current
+    /// invoice stay; the marks are lost.
+    void NactiData();
     /// Stores one edited cell (paid, payment date, exported) and shows it; a mark is only shown.
     void UhrazeniFaktury(int position, const QString& field, const Value& value);
 
@@ -19,10 +21,21 @@ public:
     /// The number of the current invoice's order as people read it; nothing when it has none.
     std::optional<QString> orderNumber() const;
 
+protected:
+    FollowedRows m_followed;
+
+public:
     Cursor pom_data;
 
 protected:
-    Archive(Context& context, const Table& table, Cursor::Loader load);
+    Archive(Context& context, const Table& table, FollowedRows::Reader read);
+
+public:
+    /// Reads the rows of the query, all or those of the given keys.
+    static Rows fetch(Context& context, Query query, const std::optional<QList<Id>>& keys);
+
+protected:
+    void unmark(Id invoice) { m_marked.remove(invoice); }
 
     void applyFilter(RowFilter passes);
     bool hasMarkInView() const;
@@ -32,6 +45,7 @@ protected:
     Context& m_context;
 
 private:
+    QSet<Id> m_marked;
     RowFilter m_filter = [](const Row&) { return true; };
 };
 

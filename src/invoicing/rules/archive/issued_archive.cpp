@@ -9,9 +9,9 @@
 namespace kovanta {
 namespace {
 
-Rows load(Context& context)
+Rows read(Context& context, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = context.db.fetch(IssuedArchive::query(context));
+    Rows invoices = Archive::fetch(context, IssuedArchive::query(context), keys);
     addHomeAmounts(context.db, invoices, "castka_kc");
     return invoices;
 }
@@ -19,8 +19,9 @@ Rows load(Context& context)
 } // namespace
 
 IssuedArchive::IssuedArchive(Context& context)
-    : Archive(context, FakturyRow::table(), [&context] { return load(context); })
+    : Archive(context, FakturyRow::table(), [&context](const auto& keys) { return read(context, keys); })
 {
+    m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("dod");
 }
 
 Query IssuedArchive::query(Context& context)
@@ -112,8 +113,10 @@ void IssuedArchive::mailMarked(const QString& address)
     if (!mail.offer())
         return;
     for (int position = 0; position < pom_data.size(); ++position) {
-        if (pom_data[position].flag("vyber"))
+        if (pom_data[position].flag("vyber")) {
+            unmark(pom_data[position].integer("id"));
             pom_data.show(position, "vyber", false);
+        }
     }
 }
 

@@ -28,9 +28,11 @@ void addPartnersAccounts(Database& db, Rows& invoices)
     }
 }
 
-Rows load(Context& context)
+} // namespace
+
+Rows ReceivedArchive::read(Context& context, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = context.db.fetch(ReceivedArchive::query(context));
+    Rows invoices = fetch(context, ReceivedArchive::query(context), keys);
     invoices.addColumn(Field::logical("vyber", "Výběr"));
     invoices.addColumn(UctyZakRow::table().field("iban"));
     invoices.addColumn(UctyZakRow::table().field("swift"));
@@ -39,12 +41,11 @@ Rows load(Context& context)
     return invoices;
 }
 
-} // namespace
-
 ReceivedArchive::ReceivedArchive(Context& context)
-    : Archive(context, PrijFaRow::table(), [&context] { return load(context); }), ldDatum1(context.uz_datum),
-      ldDatum2(context.uz_datum)
+    : Archive(context, PrijFaRow::table(), [&context](const auto& keys) { return read(context, keys); }),
+      ldDatum1(context.uz_datum), ldDatum2(context.uz_datum)
 {
+    m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("zakaz").joins("dod").joins("ucty_zak");
 }
 
 Query ReceivedArchive::query(Context& context)
