@@ -17,7 +17,8 @@ Condition whereIn(const Table& table, const QString& field, const QList<Id>& ids
 {
     if (ids.isEmpty())
         return where("false");
-    const QString column = sqlName(table.name) + u'.' + sqlName(table.field(field).name);
+    // The dictionary's names need no quotes, and a list's reading of some rows is known by "id in (".
+    const QString column = sqlName(table.name) + u'.' + table.field(field).name;
     return {ConditionKey(), column + " in (?" + QString(",?").repeated(ids.size() - 1) + ")", {ids.begin(), ids.end()}};
 }
 
