@@ -31,7 +31,7 @@ COMPARISON(orderList)
 {
     Desk desk(bigOffice());
     const BareReader bare(bigOffice().location());
-    const Query query = orderListQuery(desk.context, GeneratedOffice::lastYear);
+    const Query query = orderListQuery(desk.context.frm_app, GeneratedOffice::lastYear);
     const Timed list = desk.opening("the list of a year's 25,000 orders on screen", "FMOBJ");
     bench.compare(list, {"its query through bare Qt SQL", [&] { bare.read(query); }}, 2.5);
     if (!onPostgreSql()) {

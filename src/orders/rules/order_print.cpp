@@ -172,7 +172,7 @@ void Objednavka::Tisk(bool mail, const QString& address)
     m_uses.tq.tiskw(job);
 }
 
-void mailOrderToCarrier(Context& context, Id id)
+void mailOrderToCarrier(const Objednavka::Uses& context, Id id)
 {
     Objednavka order(context, id);
     if (order.id == 0)

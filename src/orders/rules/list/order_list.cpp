@@ -1,6 +1,5 @@
 #include "orders/rules/list/order_list.h"
 
-#include "app/core/context.h"
 #include "orders/rules/list/stav_objednavky.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
@@ -27,7 +26,7 @@ QString withNewBeginning(const QString& note, const QString& beginning)
 
 } // namespace
 
-Query orderListQuery(Context& context, int year)
+Query orderListQuery(FrmAdmin& frm_app, int year)
 {
     return withPartyNames(Query("objedn"), "nazev_z", "nazev1")
         .join("zakaz", "dopr", "dopr.id = objedn.id_dopr")
@@ -46,11 +45,11 @@ Query orderListQuery(Context& context, int year)
         .computed(Field::text("poznamka", shownOfNote), "substr(objedn.pozn, 1, 150)")
         .columns({"pal_vrac", "spz1", "cislo_obj", "cena_zak", "mena_zak", "cena_prep", "mena_prep", "provize"})
         .columns({"prij_cas", "vicenakl", "mno_prep", "dopr.ne_prij_fa"})
-        .filter(whereYear(year) && context.frm_app.whereDispatcherVisible("objedn.id_disp"));
+        .filter(whereYear(year) && frm_app.whereDispatcherVisible("objedn.id_disp"));
 }
 
-OrderList::OrderList(Context& context)
-    : m_context(context), m_settings(firstFirm(context.db)), m_numbers(context.db), m_year(context.uz_datum.year()),
+OrderList::OrderList(const Uses& uses)
+    : m_uses(uses), m_settings(firstFirm(uses.db)), m_numbers(uses.db), m_year(uses.uz_datum.year()),
       m_cursor([this] { return load(); }, &ObjednRow::table())
 {
     m_cursor.setOrder({{"cislo"}});
@@ -59,9 +58,9 @@ OrderList::OrderList(Context& context)
 
 Rows OrderList::load() const
 {
-    m_context.prompts.note("Moment prosím, provádím aktualizaci dat ...");
-    const auto takeNoteAway = qScopeGuard([this] { m_context.prompts.note({}); });
-    Rows rows = m_context.db.fetch(orderListQuery(m_context, m_year));
+    m_uses.prompts.note("Moment prosím, provádím aktualizaci dat ...");
+    const auto takeNoteAway = qScopeGuard([this] { m_uses.prompts.note({}); });
+    Rows rows = m_uses.db.fetch(orderListQuery(m_uses.frm_app, m_year));
     const int id = rows.column("id");
     rows.addColumn(Field::logical("vyber"), [&](const Row& row) { return m_marked.contains(row.value(id).integer()); });
     return rows;
@@ -75,13 +74,13 @@ Id OrderList::current() const
 
 qint64 OrderList::storedCount() const
 {
-    return m_context.db.count<ObjednRow>(whereYear(m_year));
+    return m_uses.db.count<ObjednRow>(whereYear(m_year));
 }
 
 void OrderList::refresh_p_objedn(Id order)
 {
     m_marked.clear();
-    m_numbers = OrderNumbers(m_context.db);
+    m_numbers = OrderNumbers(m_uses.db);
     reload();
     if (order != 0)
         m_cursor.seek("id", order);
@@ -89,7 +88,7 @@ void OrderList::refresh_p_objedn(Id order)
 
 void OrderList::showYear(int year)
 {
-    m_year = year >= 1 && year <= 9999 ? year : m_context.uz_datum.year();
+    m_year = year >= 1 && year <= 9999 ? year : m_uses.uz_datum.year();
     refresh_p_objedn();
     m_cursor.setPosition(m_cursor.size() - 1);
 }
@@ -109,9 +108,8 @@ void OrderList::showUnresolved()
 
 void OrderList::showLackingInvoices()
 {
-    filter([this](const Row& order) {
-        return StavObjednavky(order).lacksInvoiceAfterTerm(m_settings, m_context.uz_datum);
-    });
+    filter(
+        [this](const Row& order) { return StavObjednavky(order).lacksInvoiceAfterTerm(m_settings, m_uses.uz_datum); });
 }
 
 void OrderList::showContaining(const QString& column, const QString& text)
@@ -133,13 +131,13 @@ void OrderList::edit(int position, const QString& column, const Value& value)
 void OrderList::ulozeni(int position, const QString& column, const QString& text)
 {
     const Id id = m_cursor[position].integer("id");
-    auto transaction = m_context.tq.flock({"objedn"});
-    const auto stored = transaction ? m_context.db.find<ObjednRow>(id) : std::nullopt;
+    auto transaction = m_uses.tq.flock({"objedn"});
+    const auto stored = transaction ? m_uses.db.find<ObjednRow>(id) : std::nullopt;
     if (!stored)
         return;
     const bool isNote = column == u"poznamka";
     const QString whole = isNote ? withNewBeginning(stored->pozn, text) : text;
-    m_context.db.update<ObjednRow>(id, {{isNote ? "pozn" : column, whole}});
+    m_uses.db.update<ObjednRow>(id, {{isNote ? "pozn" : column, whole}});
     transaction.commit();
     m_cursor.show(position, column, cutTo(whole, shownOfNote));
 }
