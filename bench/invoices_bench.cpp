@@ -17,9 +17,9 @@ COMPARISON(invoiceArchives)
         return Timed{"its query through bare Qt SQL", [&bare, query] { bare.read(query); }};
     };
     bench.compare(desk.opening("the archive of 150,000 issued invoices on screen", "FMFAKTURY"),
-                  floorOf(IssuedArchive::query(desk.context)), 2.5);
+                  floorOf(IssuedArchive::query(desk.context.frm_app)), 2.5);
     bench.compare(desk.opening("the archive of 200,000 received ones on screen", "FMPRIJFA"),
-                  floorOf(ReceivedArchive::query(desk.context)), 2.5);
+                  floorOf(ReceivedArchive::query(desk.context.frm_app)), 2.5);
 }
 
 COMPARISON(memoryOfLists)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/context.h"
 #include "data/cursor.h"
+#include "invoicing/rules/faktura.h"
 
 namespace kovanta {
 
@@ -9,6 +9,9 @@ namespace kovanta {
 class Archive
 {
 public:
+    /// An archive opens, prints and mails invoices, so it works with what they do.
+    using Uses = Faktura::Uses;
+
     /// Reads the list again. The filter, the order and the current invoice stay; the marks are lost.
     void NactiData() { pom_data.requery(); }
     /// Stores one edited cell (paid, payment date, exported) and shows it; a mark is only shown.
@@ -22,14 +25,14 @@ public:
     Cursor pom_data;
 
 protected:
-    Archive(Context& context, const Table& table, Cursor::Loader load);
+    Archive(const Uses& uses, const Table& table, Cursor::Loader load);
 
     void applyFilter(RowFilter passes);
     bool hasMarkInView() const;
     /// With a mark in view all marked rows, else those that pass the filter; in the sequence of loading.
     Rows rowsToPrint() const;
 
-    Context& m_context;
+    Uses m_uses;
 
 private:
     RowFilter m_filter = [](const Row&) { return true; };

@@ -11,10 +11,10 @@ public:
     /// The values of `view`.
     enum View { All, Unpaid, DueInPeriod };
 
-    explicit ReceivedArchive(Context& context);
+    explicit ReceivedArchive(const Uses& uses);
 
     /// What the list is read with.
-    static Query query(Context& context);
+    static Query query(FrmAdmin& frm_app);
 
     /// Applies `view`, the period and `id_firma`, and goes to the first row.
     void NastavFiltr();
