@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/core/context.h"
 #include "app/core/desktop.h"
 #include "app/core/events.h"
 #include "app/core/frm_admin.h"

@@ -1,6 +1,5 @@
 #include "orders/rules/order_print.h"
 
-#include "app/core/context.h"
 #include "orders/rules/order_number.h"
 #include "orders/rules/places.h"
 #include "orders/rules/standard_texts.h"

@@ -1,6 +1,5 @@
 #include "orders/rules/prilohy.h"
 
-#include "app/core/context.h"
 #include "partners/rules/own_firm.h"
 #include "platform/error.h"
 #include "platform/files/files.h"

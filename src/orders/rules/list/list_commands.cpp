@@ -1,6 +1,5 @@
 #include "orders/rules/list/list_commands.h"
 
-#include "app/core/context.h"
 #include "orders/rules/list/stav_objednavky.h"
 #include "platform/text/czech.h"
 
