@@ -12,7 +12,10 @@ struct OrderDesk : Desk
 {
     using Desk::Desk;
 
-    Timed openingCard(const QString& name) { return opening(name, "FMOBJ1", {.id = lastOrder}); }
+    Timed openingCard(const QString& name)
+    {
+        return opening(name, [this] { return workspace.Workspace::open(OrderCard{.order = lastOrder}); });
+    }
 
     Timed saving(const QString& name)
     {

@@ -67,7 +67,7 @@ public:
     bool Storno(Id invoice);
     /// Prints the invoice as this object holds it, saved or not; with an address, mails it as a PDF. With
     /// `llpouze_export_do_souboru` it only writes the file `pdfFile(suffix)`. False when that failed.
-    bool Tisk(const QString& lcmail = {}, bool llpouze_export_do_souboru = false, const QString& suffix = {});
+    bool Tisk(const QString& lcmail = {}, bool llpouze_export_do_souboru = false, const QString& suffix = {}) const;
     QString pdfFile(const QString& suffix = {}) const;
 
     /// Why a stored invoice is closed to corrections by this user; empty when it is not.
@@ -81,8 +81,7 @@ public:
     QList<Id> laObjednavky; ///< the orders of a collective invoice
     /// The orders as they were when it was prepared. A new invoice is not stored once they have changed.
     std::vector<BilledOrder> billed;
-    Cursor pom_telo;    ///< the lines of a manual invoice: `id` (0 until stored) and `popis`
-    QString lcQrPlatba; ///< the QR picture of the last print
+    Cursor pom_telo; ///< the lines of a manual invoice: `id` (0 until stored) and `popis`
 
 private:
     /// Runs `write` in one transaction and takes over the row and the lines that it stored. What `write` returns is
@@ -95,8 +94,9 @@ private:
     QString linkOrders(const FakturyRow& saved);
     QString storeCreditNote(Id invoice, QDate date, FakturyRow& note);
     void takeLines(const Rows& lines);
-    void makeQrPayment(const DodRow& firm);
-    bool mailWithAttachments(const QString& pdf, const QString& address);
+    /// The file of the QR picture that the print shows; empty when the firm prints none.
+    QString makeQrPayment(const DodRow& firm) const;
+    bool mailWithAttachments(const QString& pdf, const QString& address) const;
 
     Uses m_uses;
     FakturyRow m_loaded;

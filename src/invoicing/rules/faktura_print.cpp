@@ -35,19 +35,19 @@ QString Faktura::pdfFile(const QString& suffix) const
     return m_uses.paths.resolve(pdfStem(*this, suffix) + ".PDF");
 }
 
-bool Faktura::Tisk(const QString& lcmail, bool llpouze_export_do_souboru, const QString& suffix)
+bool Faktura::Tisk(const QString& lcmail, bool llpouze_export_do_souboru, const QString& suffix) const
 {
     const auto firm = m_uses.db.find<DodRow>(id_firma);
     if (!firm) {
         m_uses.prompts.stop(missingFirmMessage(id_firma));
         return false;
     }
-    makeQrPayment(*firm);
-    preklad.Jazyk = printLanguage(m_uses.prompts, *firm, !llpouze_export_do_souboru);
+    InvoicePrint print{preklad, makeQrPayment(*firm)};
+    print.preklad.Jazyk = printLanguage(m_uses.prompts, *firm, !llpouze_export_do_souboru);
 
     const QString address = lcmail.trimmed();
     const bool atOnce = llpouze_export_do_souboru || !address.isEmpty();
-    PrintJob job{atOnce ? "!REPORTS\\RFAKTURA" : "REPORTS\\RFAKTURA", invoiceReport(*this, *firm)};
+    PrintJob job{atOnce ? "!REPORTS\\RFAKTURA" : "REPORTS\\RFAKTURA", invoiceReport(*this, *firm, print)};
     if (address.isEmpty()) {
         job.xx_SOUBOR = pdfStem(*this, suffix);
         return m_uses.tq.tiskw(job);
@@ -59,14 +59,14 @@ bool Faktura::Tisk(const QString& lcmail, bool llpouze_export_do_souboru, const 
     return m_uses.tq.tiskw(job);
 }
 
-void Faktura::makeQrPayment(const DodRow& firm)
+QString Faktura::makeQrPayment(const DodRow& firm) const
 {
     const QString number = QString::number(cislo);
-    lcQrPlatba = firm.qrplatba ? qrPayment(m_uses, firm, cislo, ucet, iban, {castka, mena, number, "Faktura:" + number})
-                               : QString();
+    return firm.qrplatba ? qrPayment(m_uses, firm, cislo, ucet, iban, {castka, mena, number, "Faktura:" + number})
+                         : QString();
 }
 
-bool Faktura::mailWithAttachments(const QString& pdf, const QString& address)
+bool Faktura::mailWithAttachments(const QString& pdf, const QString& address) const
 {
     MailOut mail(m_uses);
     mail.addr_to = address;
