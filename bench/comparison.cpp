@@ -1,9 +1,11 @@
 #include "comparison.h"
 
+#include "desk.h"
+
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <fstream>
-#include <unistd.h>
 
 namespace kovanta {
 namespace {
@@ -18,11 +20,16 @@ double millisecondsOf(const Timed& timed)
     return timer.nsecsElapsed() / 1e6;
 }
 
-int residentMegabytes()
+constexpr auto peakMemoryArgument = "--peak-memory-of";
+
+/// The most that the process has held at once, VmHWM in /proc/self/status.
+qint64 peakKilobytes()
 {
-    qint64 mappedPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) / 1'000'000);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6));
+    return 0;
 }
 
 void printRow(const QStringList& cells)
@@ -51,18 +58,27 @@ void Bench::printHeading()
     printRow({"operation", "ms", "floor", "ms", "ratio", "bound"});
 }
 
-void Bench::compare(const Timed& operation, const Timed& floor, std::optional<double> bound)
+double Bench::bestOf(const Timed& operation, const Timed* floor, double& bestFloor)
 {
     constexpr int leastRounds = 5, mostRounds = 50, enoughMilliseconds = 2000, tooManyMilliseconds = 30'000;
-    double best = qInf(), bestFloor = qInf();
+    double best = qInf();
+    bestFloor = qInf();
     QElapsedTimer spent;
     spent.start();
     for (int round = 0; round < leastRounds || (round < mostRounds && !spent.hasExpired(enoughMilliseconds)); ++round) {
-        bestFloor = std::min(bestFloor, millisecondsOf(floor));
+        if (floor)
+            bestFloor = std::min(bestFloor, millisecondsOf(*floor));
         best = std::min(best, millisecondsOf(operation));
         if (spent.hasExpired(tooManyMilliseconds))
             break;
     }
+    return best;
+}
+
+void Bench::compare(const Timed& operation, const Timed& floor, std::optional<double> bound)
+{
+    double bestFloor = 0;
+    const double best = bestOf(operation, &floor, bestFloor);
     const double ratio = best / bestFloor;
     const bool exceeded = bound && ratio > *bound;
     m_exceeded |= exceeded;
@@ -70,17 +86,56 @@ void Bench::compare(const Timed& operation, const Timed& floor, std::optional<do
               QString::number(ratio, 'f', 2), bound ? QString::number(*bound) : "-", exceeded ? "EXCEEDED" : ""});
 }
 
-void Bench::limitMemory(const QString& state, int megabytes)
+void Bench::limitTime(const Timed& operation, double milliseconds)
 {
-    const int held = residentMegabytes();
-    m_exceeded |= held == 0 || held > megabytes;
-    printRow({state,
-              QString("%1 MB").arg(held),
+    double unused = 0;
+    const double best = bestOf(operation, nullptr, unused);
+    const bool exceeded = best > milliseconds;
+    m_exceeded |= exceeded;
+    printRow({operation.name,
+              QString::number(best, 'f', 2),
               {},
               {},
               {},
-              QString::number(megabytes),
-              held > megabytes ? "EXCEEDED" : ""});
+              QString("%1 ms").arg(milliseconds),
+              exceeded ? "EXCEEDED" : ""});
+}
+
+void Bench::compareMemory(const QString& name, double megabytes, const QString& floorName, double floorMegabytes,
+                          double bound)
+{
+    const double ratio = megabytes / floorMegabytes;
+    const bool exceeded = !(ratio <= bound);
+    m_exceeded |= exceeded;
+    printRow({name, QString("%1 MB").arg(megabytes, 0, 'f', 0), floorName,
+              QString("%1 MB").arg(floorMegabytes, 0, 'f', 0), QString::number(ratio, 'f', 2), QString::number(bound),
+              exceeded ? "EXCEEDED" : ""});
+}
+
+double Bench::peakMegabytesOpening(const QString& folder, const QStringList& lists)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{peakMemoryArgument, folder} + lists);
+    child.waitForFinished(-1);
+    bool read = false;
+    const double kilobytes = child.readAllStandardOutput().trimmed().toDouble(&read);
+    if (child.exitCode() != 0 || !read)
+        throw std::runtime_error("the process that opens the lists failed");
+    return kilobytes / 1000;
+}
+
+int Bench::peakMemoryOf(const QStringList& arguments)
+{
+    if (arguments.size() < 2 || arguments[0] != peakMemoryArgument)
+        return -1;
+    Desk desk(arguments[1]);
+    desk.workspace.show();
+    desk.workspace.repaint();
+    for (const QString& list : arguments.mid(2))
+        desk.show(list);
+    std::printf("%lld\n", peakKilobytes());
+    return 0;
 }
 
 } // namespace kovanta

@@ -27,10 +27,21 @@ public:
     /// Times the two in turns, takes the best time of each and prints a row of the table.
     /// The operation may take `bound` times as long as the floor; without a bound it is only reported.
     void compare(const Timed& operation, const Timed& floor, std::optional<double> bound = {});
-    /// Prints a row with the memory that the whole process holds now.
-    void limitMemory(const QString& state, int megabytes);
+    /// Times the operation as `compare` does, against a bound in milliseconds.
+    void limitTime(const Timed& operation, double milliseconds);
+    /// Prints a row of memory against the size of the data that it holds.
+    void compareMemory(const QString& name, double megabytes, const QString& floorName, double floorMegabytes,
+                       double bound);
+
+    /// The peak memory (VmHWM) of a fresh process of this program that opens the lists, given by their launcher keys,
+    /// in an office's working folder. In that process `peakMemoryOf` does the work.
+    static double peakMegabytesOpening(const QString& folder, const QStringList& lists);
+    /// Returns the exit status; `arguments` are those after the program's name.
+    static int peakMemoryOf(const QStringList& arguments);
 
 private:
+    static double bestOf(const Timed& operation, const Timed* floor, double& bestFloor);
+
     bool m_exceeded = false;
 };
 

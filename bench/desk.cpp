@@ -4,6 +4,8 @@ namespace kovanta {
 
 Desk::Desk(const Office& office, const std::vector<FormEntry>& more) : station(office), workspace(context, more) {}
 
+Desk::Desk(const QString& folder) : station(folder), workspace(context) {}
+
 void Desk::show(const QString& key)
 {
     show([&] { return workspace.frm_reg(key); });

@@ -9,6 +9,8 @@ namespace kovanta {
 struct Desk
 {
     explicit Desk(const Office& office, const std::vector<FormEntry>& more = {});
+    /// In the working folder of an office that another process has made.
+    explicit Desk(const QString& folder);
 
     /// Opens the window and waits until it has been painted.
     void show(const std::function<ChildWindow*()>& open);

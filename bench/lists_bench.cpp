@@ -1,69 +1,75 @@
-#include "bare_query.h"
 #include "big_office.h"
 #include "desk.h"
+#include "native_query.h"
 #include "partners/rules/partner_register.h"
-#include "ui/grid/search.h"
+#include "ui/grid/grid_model.h"
+
+#include <QTableView>
 
 namespace kovanta {
 namespace {
 
-/// A year's orders under the first forty fields of their table.
-Query fortyColumns()
-{
-    QStringList columns;
-    for (const Field& field : ObjednRow::table().fields)
-        if (columns.size() < 39 && field.name != "popis_nakl")
-            columns.append(field.name);
-    const int year = GeneratedOffice::lastYear;
-    return Query("objedn")
-        .columns(columns << "popis_nakl")
-        .filter(where("datum between ? and ?", QDate(year, 1, 1), QDate(year, 12, 31)));
-}
-
-class WideList : public ChildWindow
-{
-public:
-    explicit WideList(Workspace& workspace) : ChildWindow(workspace, "wide"), rows(db(), fortyColumns())
-    {
-        Columns columns;
-        for (const Field& field : rows.fields())
-            columns.push_back({.field = field.name, .sortable = true});
-        grid = &add<Grid>("grid", rows, columns);
-        setContent(Column{*grid, add<ColumnSearch>(*grid).startsOn(rows.field("popis_nakl"))});
-        fillWorkspace();
-    }
-
-    Cursor rows;
-    Grid* grid;
-};
-
-COMPARISON(wideGrid)
-{
-    Desk desk(bigOffice(), {{"WIDE", [](auto&) { return "Seznam"; },
-                             [](Workspace& in, auto&) { return std::make_unique<WideList>(in); }}});
-    const Driver window = desk.workspace.open("WIDE");
-    auto& list = static_cast<WideList&>(window.window());
-    const BareReader bare(bigOffice().location());
-    const Timed floor{"its query through bare Qt SQL", [&] { bare.read(fortyColumns()); }};
-
-    const auto sort = [&] {
-        list.grid->reorder("popis_nakl");
-        QCoreApplication::processEvents();
-    };
-    bench.compare({"sorting 25,000 rows of 40 columns in Czech", sort, [&] { list.grid->reorder("cislo"); }}, floor,
-                  0.5);
-
-    window.focus("hledani");
-    bench.compare({"a keystroke of the filter", [&] { window.type("o"); }, [&] { window.press("Backspace"); }}, floor,
-                  0.2);
-}
+/// What the user sees at a keystroke or a click: the list's work, and the grid painted again.
+constexpr double frameMilliseconds = 16;
 
 COMPARISON(partners)
 {
     Desk desk(bigOffice());
-    const BareReader bare(bigOffice().location());
+    const NativeReader native(bigOffice().location());
     bench.compare(desk.opening("the list of 20,000 partners on screen", "FMZAK"),
-                  {"its query through bare Qt SQL", [&] { bare.read(partnerList()); }}, 2.5);
+                  {"its query through the engine's C interface", [&] { native.read(partnerList()); }}, 1.5);
+}
+
+struct ListOnScreen
+{
+    ListOnScreen(Desk& desk, const QString& key, const QString& grid)
+        : window(desk.workspace.open(key)), view(window.find<QTableView>(grid)),
+          cursor(*static_cast<GridModel*>(view.model())->cursor())
+    {
+    }
+
+    Timed sorting(const QString& name, const QString& column)
+    {
+        return {name, [this, column] { shown([&] { cursor.setOrder({{column}}); }); },
+                [this] { cursor.setOrder({{"id"}}); }};
+    }
+
+    void shown(const std::function<void()>& change)
+    {
+        change();
+        QCoreApplication::processEvents();
+        view.viewport()->repaint();
+    }
+
+    Driver window;
+    QTableView& view;
+    Cursor& cursor;
+};
+
+COMPARISON(sortAndFilter)
+{
+    Desk desk(bigOffice());
+    ListOnScreen orders(desk, "FMOBJ", "tq_grid1");
+    bench.limitTime(orders.sorting("sorting 25,000 orders by the customer's name", "nazev_z"), frameMilliseconds);
+    bench.limitTime(orders.sorting("sorting them by the vehicle's plate", "spz1"), frameMilliseconds);
+
+    orders.window.clickCell("tq_grid1", 0, "nazev_z");
+    orders.window.press("Ctrl+F");
+    bench.limitTime({"a keystroke of their filter by the customer's name",
+                     [&] { orders.shown([&] { orders.window.type("o"); }); },
+                     [&] { orders.window.press("Backspace"); }},
+                    frameMilliseconds);
+
+    // The first keystroke folds the accents of every name; going through another column first forgets them.
+    ListOnScreen partners(desk, "FMZAK", "Tq_grid1");
+    partners.window.focus("hledani");
+    bench.limitTime({"the first keystroke of the 20,000 partners' filter",
+                     [&] { partners.shown([&] { partners.window.type("o"); }); },
+                     [&] {
+                         partners.window.press("Backspace");
+                         partners.cursor.setSearch({"mesto"}, {});
+                     }},
+                    frameMilliseconds);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     kovanta::applyLook();
+    if (const int status = kovanta::Bench::peakMemoryOf(application.arguments().mid(1)); status >= 0)
+        return status;
 
     kovanta::Bench::printHeading();
     Verdict verdict;

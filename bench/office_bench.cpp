@@ -5,9 +5,12 @@
 #include "bare_query.h"
 #include "big_office.h"
 #include "desk.h"
+#include "export_floor.h"
 #include "invoicing/rules/export/invoice_export.h"
+#include "invoicing/rules/export/period.h"
 #include "invoicing/rules/invoice_draft.h"
 #include "partners/rules/own_firm.h"
+#include "platform/files/files.h"
 
 namespace kovanta {
 namespace {
@@ -85,28 +88,23 @@ COMPARISON(monthlyExport)
         station.prompts.lines = {QString::number(GeneratedOffice::lastYear)};
         EXPECT_TRUE(InvoiceExport(station.context, firstFirm(db)).Export_Pohoda20());
     };
-    const BareReader bare(bigOffice().location());
-    const auto readMonth = [&] {
-        bare.read(Query("faktury").filter(issued));
-        bare.read(Query("prij_fa").filter(received));
-    };
-    bench.compare({"a month's invoices to Pohoda", exportYear, leaveDecember},
-                  {"their rows through bare Qt SQL", readMonth});
-}
 
-COMPARISON(backup)
-{
-    Workstation station(bigOffice());
-    const auto backUp = [&] {
-        station.prompts.answers = {Answer::Yes};
-        EXPECT_TRUE(backUpData(station.context));
+    // The export's own filters: the year's invoices that are not yet exported.
+    const ExportPeriod year = *ExportPeriod::ofYear(QString::number(GeneratedOffice::lastYear));
+    const std::vector<std::pair<const Table*, Condition>> unexported{
+        {&FakturyRow::table(), whereEqual(FakturyRow::table(), "export", false) && year.issuedInvoices()},
+        {&PrijFaRow::table(), whereEqual(PrijFaRow::table(), "export", false) && year.receivedInvoices()}};
+    const QString folder = station.context.paths.in(station.context.paths.ccfexp);
+    ExportFloor floor(bigOffice().location());
+    const auto bareExport = [&] {
+        floor.read({Query("faktury").filter(unexported[0].second), Query("prij_fa").filter(unexported[1].second)});
+        const QFileInfoList written = QDir(folder).entryInfoList({"FAKTURY_*.XML"}, QDir::Files, QDir::Time);
+        writeFile(folder + "/FLOOR.XML", QByteArray(written.isEmpty() ? 0 : written.front().size(), 'x'));
+        floor.flag(unexported, "export");
     };
-    const BareReader bare(bigOffice().location());
-    const auto readAll = [&] {
-        for (const Table& table : dictionary())
-            bare.read(Query(table.name));
-    };
-    bench.compare({"a verified backup of the whole office", backUp}, {"all its rows through bare Qt SQL", readAll});
+    exportYear(); // so that there is a file whose size the floor writes
+    bench.compare({"a month's invoices to Pohoda", exportYear, leaveDecember},
+                  {"their rows through the engine itself, the file and the flags", bareExport, leaveDecember}, 2);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "bare_query.h"
 #include "big_office.h"
 #include "desk.h"
 #include "native_query.h"
@@ -33,14 +32,10 @@ struct OrderDesk : Desk
 COMPARISON(orderList)
 {
     Desk desk(bigOffice());
-    const BareReader bare(bigOffice().location());
+    const NativeReader native(bigOffice().location());
     const Query query = orderListQuery(desk.context.frm_app, GeneratedOffice::lastYear);
-    const Timed list = desk.opening("the list of a year's 25,000 orders on screen", "FMOBJ");
-    bench.compare(list, {"its query through bare Qt SQL", [&] { bare.read(query); }}, 2.5);
-    if (!onPostgreSql()) {
-        const NativeReader native(bigOffice().location());
-        bench.compare(list, {"its query in SQLite itself", [&] { native.read(query); }}, 2.5);
-    }
+    bench.compare(desk.opening("the list of a year's 25,000 orders on screen", "FMOBJ"),
+                  {"its query through the engine's C interface", [&] { native.read(query); }}, 1.5);
 }
 
 COMPARISON(orderCard)

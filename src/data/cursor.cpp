@@ -44,6 +44,8 @@ struct Cursor::State
     void take(Rows fresh)
     {
         rows = std::move(fresh);
+        dropped.clear();
+        rowOfKey.clear();
         isLoaded = true;
         ++generation;
         edits = {};
@@ -62,6 +64,8 @@ struct Cursor::State
     {
         rows.set(row, column, value);
         dropCaches();
+        if (hasKey() && column == rows.column(table->key.name))
+            rowOfKey.clear();
     }
 
     bool matchesSearch(int row)
@@ -85,6 +89,70 @@ struct Cursor::State
         searchTexts = std::move(texts);
     }
 
+    QString searchTextOf(int row) const
+    {
+        QString text;
+        for (const QString& name : searchColumns)
+            text.append(searchableText(rows.value(row, rows.column(name)))).append(u'\n');
+        return searchForm(text);
+    }
+
+    bool isShowable(int row) { return !edits.isGone(row) && !dropped.contains(row); }
+    bool passes(int row) { return isShowable(row) && matchesSearch(row) && (!filter || filter(rows[row])); }
+
+    /// The order of `sortIndexes`: by the keys, and equal rows in their sequence.
+    bool precedes(int left, int right) const
+    {
+        for (const SortKey& key : order) {
+            const int column = rows.column(key.column);
+            const Value a = rows.value(left, column);
+            const Value b = rows.value(right, column);
+            int comparison = 0;
+            if (rows.fields()[column].isText())
+                comparison = czechCompare(a.text(), b.text());
+            else if (a.isDate() || b.isDate())
+                comparison = a.date() < b.date() ? -1 : (b.date() < a.date() ? 1 : 0);
+            else
+                comparison = a.decimal() < b.decimal() ? -1 : (b.decimal() < a.decimal() ? 1 : 0);
+            if (comparison != 0)
+                return key.order == Qt::AscendingOrder ? comparison < 0 : comparison > 0;
+        }
+        return left < right;
+    }
+
+    /// Changes a row through `write`. Where it still belongs at the same place, the position at which it is shown (-1
+    /// when it is not shown); else nothing, and the row is as it was written but still in its old place.
+    std::optional<int> updateInPlace(int row, const std::function<void()>& write)
+    {
+        const auto precedesRow = [&](int other, int) { return precedes(other, row); };
+        const auto find = [&](const std::vector<int>& order) {
+            const auto at = std::lower_bound(order.begin(), order.end(), row, precedesRow);
+            return at != order.end() && *at == row ? at : std::ranges::find(order, row);
+        };
+        const auto fits = [&](const std::vector<int>& order, std::vector<int>::const_iterator at) {
+            return (at == order.begin() || precedes(*(at - 1), row))
+                   && (at + 1 == order.end() || precedes(row, *(at + 1)));
+        };
+        const auto sortedAt = find(sorted);
+        const auto shownAt = find(shown);
+        const bool wasShown = shownAt != shown.end();
+        write();
+        if (sortedAt == sorted.end() || !fits(sorted, sortedAt) || wasShown != passes(row)
+            || (wasShown && !fits(shown, shownAt)))
+            return std::nullopt;
+        return wasShown ? static_cast<int>(shownAt - shown.begin()) : -1;
+    }
+
+    int rowWithKey(Id key)
+    {
+        if (rowOfKey.isEmpty()) {
+            const int column = rows.column(table->key.name);
+            for (int row = 0; row < rows.size(); ++row)
+                rowOfKey.insert(rows.value(row, column).integer(), row);
+        }
+        return rowOfKey.value(key, -1);
+    }
+
     /// Works out what is shown, staying on the current row if it can, else at `fallback`.
     void arrange(int fallback = 0)
     {
@@ -95,7 +163,7 @@ struct Cursor::State
         }
         std::vector<int> passing;
         for (const int row : sorted)
-            if (!edits.isGone(row) && matchesSearch(row) && (!filter || filter(rows[row])))
+            if (passes(row))
                 passing.push_back(row);
         const auto kept = std::ranges::find(passing, currentRow());
         const int at = kept == passing.end() ? fallback : static_cast<int>(kept - passing.begin());
@@ -124,6 +192,8 @@ struct Cursor::State
 
     Rows rows;
     PendingEdits edits;
+    QSet<int> dropped; ///< rows that a fresh reading no longer gave
+    QHash<Id, int> rowOfKey;
     std::vector<int> shown;
     int position = -1;
 
@@ -224,6 +294,152 @@ void Cursor::requery(Database& database, const Query& query)
     reload(loaderOf(database, query), &query.table(), query.writableColumns());
 }
 
+void Cursor::replaceRows(const QSet<Id>& keys, const Rows& fresh)
+{
+    if (!m_state->isLoaded)
+        return;
+    State& state = *m_state;
+    if (!state.hasKey())
+        throw Error(ErrorCode::Internal, "Seznam nemá klíč, podle kterého by mohl číst změněné řádky.");
+    const int keyColumn = fresh.column(state.table->key.name);
+    std::vector<int> columns;
+    for (const Field& field : fresh.fields())
+        columns.push_back(state.rows.column(field.name));
+
+    // Where each fresh row goes, and which rows are gone.
+    std::vector<std::pair<int, int>> writes; // the cursor's row, the fresh row
+    QSet<int> changed;
+    QSet<int> gone;
+    QSet<Id> given;
+    for (const Row row : fresh) {
+        const Id key = row.value(keyColumn).integer();
+        given.insert(key);
+        writes.emplace_back(state.rowWithKey(key), row.index());
+    }
+    for (const Id key : keys)
+        if (const int at = state.rowWithKey(key); at >= 0 && !given.contains(key))
+            gone.insert(at);
+
+    const int current = state.currentRow();
+    const bool inOrder = !state.sorted.empty();
+    const auto write = [&](int at, int row) {
+        for (int column = 0; column < std::ssize(columns); ++column)
+            state.rows.set(at, columns[column], fresh.value(row, column));
+    };
+    std::vector<int> inPlace; // shown rows that changed without moving
+    for (auto& [at, row] : writes) {
+        if (at < 0) {
+            at = state.rows.append();
+            state.rowOfKey.insert(fresh.value(row, keyColumn).integer(), at);
+            write(at, row);
+            changed.insert(at);
+        } else if (!inOrder || state.dropped.contains(at) || changed.contains(at)) {
+            write(at, row);
+            state.dropped.remove(at);
+            changed.insert(at);
+        } else if (const auto position = state.updateInPlace(at, [&] { write(at, row); })) {
+            if (*position >= 0)
+                inPlace.push_back(at);
+        } else {
+            hide(at);
+            changed.insert(at);
+        }
+    }
+    for (const int at : gone) {
+        if (inOrder && !changed.contains(at) && !state.dropped.contains(at))
+            hide(at);
+        changed.insert(at);
+        state.dropped.insert(at);
+    }
+    if (!state.searchTexts.empty()) {
+        state.searchTexts.resize(state.rows.size());
+        for (const int row : changed)
+            state.searchTexts[row] = state.searchTextOf(row);
+    }
+
+    if (!inOrder) {
+        rearrange([&](State& arranged) { arranged.arrange(arranged.position); });
+        return;
+    }
+    const int before = state.position;
+    for (const int row : changed)
+        reveal(row);
+    for (const int row : inPlace) {
+        const auto at = std::lower_bound(state.shown.begin(), state.shown.end(), row,
+                                         [&](int other, int) { return state.precedes(other, row); });
+        emit valueChanged(static_cast<int>(at - state.shown.begin()), 0);
+    }
+    const auto kept = current < 0 ? state.shown.end()
+                                  : std::lower_bound(state.shown.begin(), state.shown.end(), current,
+                                                     [&](int other, int) { return state.precedes(other, current); });
+    state.moveTo(kept != state.shown.end() && *kept == current ? static_cast<int>(kept - state.shown.begin()) : before);
+    if (changed.contains(current) || state.currentRow() != current || state.position != before)
+        emit currentChanged();
+}
+
+void Cursor::hide(int row)
+{
+    State& state = *m_state;
+    const auto precedesRow = [&](int other, int) { return state.precedes(other, row); };
+    const auto find = [&](std::vector<int>& order) {
+        const auto at = std::lower_bound(order.begin(), order.end(), row, precedesRow);
+        // An order made otherwise still holds the row at most once.
+        return at != order.end() && *at == row ? at : std::ranges::find(order, row);
+    };
+    if (const auto at = find(state.sorted); at != state.sorted.end())
+        state.sorted.erase(at);
+    const auto at = find(state.shown);
+    if (at == state.shown.end())
+        return;
+    const int position = static_cast<int>(at - state.shown.begin());
+    emit aboutToRemove(position);
+    state.shown.erase(at);
+    if (state.position > position || state.position == static_cast<int>(state.shown.size()))
+        --state.position;
+    emit removed(position);
+}
+
+void Cursor::reveal(int row)
+{
+    State& state = *m_state;
+    if (!state.isShowable(row))
+        return;
+    const auto precedesRow = [&](int other, int) { return state.precedes(other, row); };
+    state.sorted.insert(std::lower_bound(state.sorted.begin(), state.sorted.end(), row, precedesRow), row);
+    if (!state.passes(row))
+        return;
+    const auto at = std::lower_bound(state.shown.begin(), state.shown.end(), row, precedesRow);
+    const int position = static_cast<int>(at - state.shown.begin());
+    emit aboutToInsert(position);
+    state.shown.insert(at, row);
+    if (state.position >= position || state.position < 0)
+        ++state.position;
+    emit inserted(position);
+}
+
+int Cursor::rowCount() const
+{
+    const State& state = loaded();
+    int count = 0;
+    for (int row = 0; row < state.rows.size(); ++row)
+        count += state.edits.isGone(row) || state.dropped.contains(row) ? 0 : 1;
+    return count;
+}
+
+QList<Id> Cursor::keysWhere(const QString& column, const QSet<Id>& values) const
+{
+    const State& state = loaded();
+    QList<Id> keys;
+    if (values.isEmpty() || !state.hasKey())
+        return keys;
+    const int index = state.rows.column(column);
+    const int key = state.rows.column(state.table->key.name);
+    for (int row = 0; row < state.rows.size(); ++row)
+        if (!state.dropped.contains(row) && values.contains(state.rows.value(row, index).integer()))
+            keys << state.rows.value(row, key).integer();
+    return keys;
+}
+
 const Table* Cursor::table() const
 {
     return m_state->table;
@@ -264,7 +480,8 @@ Rows Cursor::shown() const
 Rows Cursor::all() const
 {
     const State& state = loaded();
-    return state.rows.filtered([&](const Row& row) { return !state.edits.isGone(row.index()); });
+    return state.rows.filtered(
+        [&](const Row& row) { return !state.edits.isGone(row.index()) && !state.dropped.contains(row.index()); });
 }
 
 int Cursor::position() const
@@ -295,6 +512,14 @@ int Cursor::find(const RowFilter& passes) const
 
 bool Cursor::seek(const QString& field, const Value& value)
 {
+    if (State& state = loaded(); state.hasKey() && field.compare(state.table->key.name, Qt::CaseInsensitive) == 0) {
+        const int row = state.rowWithKey(value.integer());
+        const auto at = std::ranges::find(state.shown, row);
+        if (row < 0 || at == state.shown.end())
+            return false;
+        setPosition(static_cast<int>(at - state.shown.begin()));
+        return true;
+    }
     const int index = column(field);
     const Value wanted = fields()[index].normalized(value);
     const int found = find([&](const Row& row) { return row.value(index) == wanted; });

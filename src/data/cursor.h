@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QObject>
+#include <QSet>
 
 namespace kovanta {
 
@@ -29,6 +30,14 @@ public:
     void requery();
     void requery(Loader load);
     void requery(Database& database, const Query& query);
+
+    /// Puts fresh copies of the rows with these keys in place of the old ones: a key that `fresh` lacks is no longer
+    /// shown, one that the cursor lacks is added. Order, filter, search and the current row stay; nothing else is read.
+    void replaceRows(const QSet<Id>& keys, const Rows& fresh);
+    /// The rows that are not removed, whatever the filter.
+    int rowCount() const;
+    /// The keys of the rows, shown or not, whose value in the column is one of these.
+    QList<Id> keysWhere(const QString& column, const QSet<Id>& values) const;
 
     const Table* table() const;
     const std::vector<Field>& fields() const;
@@ -82,6 +91,11 @@ signals:
     void aboutToReset();
     void reset();
     void valueChanged(int position, int column);
+    /// Around one row that comes into view or leaves it while the others keep their order.
+    void aboutToInsert(int position);
+    void inserted(int position);
+    void aboutToRemove(int position);
+    void removed(int position);
     /// The current row is another row, or there is none any more.
     void currentChanged();
 
@@ -92,6 +106,9 @@ private:
     /// Makes a change of the shown rows between the signals that announce it.
     void rearrange(const std::function<void(State&)>& change);
     void reload(Loader load, const Table* table, std::optional<QStringList> writable);
+    /// Takes a row out of view, or puts it into view, telling the grid of that one row.
+    void hide(int row);
+    void reveal(int row);
     /// After the commit: nothing is pending, and the appended rows learn their keys and their owner.
     void settle(const std::map<int, Id>& keys, const NamedValues& owner);
 

@@ -62,6 +62,36 @@ struct Assignments
     std::vector<Value> values;
 };
 
+constexpr auto journalName = "zmeny";
+
+/// Lists follow the office's own tables; the journal itself, and the tables that live beside the dictionary, are not
+/// noted.
+bool isFollowed(const Table& table)
+{
+    if (table.name == QLatin1String(journalName))
+        return false;
+    return std::ranges::any_of(dictionary(), [&](const Table& known) { return known.name == table.name; });
+}
+
+/// Notes in the change journal the rows that a statement with this condition is about to write.
+void noteWrites(SqlConnection& connection, const Table& table, const Condition& condition)
+{
+    if (!isFollowed(table))
+        return;
+    SqlConnection::Values values{table.name, QDate::currentDate()};
+    values.insert(values.end(), condition.values().begin(), condition.values().end());
+    connection.execute(QString("insert into zmeny (tabulka, datum, klic) select ?, ?, ") + sqlName(table.key.name)
+                           + " from " + sqlName(table.name) + whereClause(condition),
+                       values);
+}
+
+void noteWrite(SqlConnection& connection, const Table& table, Id key)
+{
+    if (isFollowed(table))
+        connection.execute("insert into zmeny (tabulka, datum, klic) values (?, ?, ?)",
+                           {table.name, QDate::currentDate(), key});
+}
+
 /// Writes in the caller's transaction, or else in one of its own.
 qint64 writing(Database& database, const Table& table, const std::function<qint64()>& write)
 {
@@ -275,7 +305,11 @@ Id Database::insert(const Table& table, const NamedValues& values)
                                                      : " (" + given.columns.join(", ") + ") values (?"
                                                            + QString(", ?").repeated(given.columns.size() - 1) + ")";
     const QString sql = "insert into " + sqlName(table.name) + contents + " returning " + sqlName(table.key.name);
-    return writing(*this, table, [&] { return connection().fetchInteger(sql, given.values); });
+    return writing(*this, table, [&] {
+        const Id key = connection().fetchInteger(sql, given.values);
+        noteWrite(connection(), table, key);
+        return key;
+    });
 }
 
 qint64 Database::update(const Table& table, const NamedValues& values, const Condition& condition)
@@ -286,13 +320,19 @@ qint64 Database::update(const Table& table, const NamedValues& values, const Con
     const QString sql =
         "update " + sqlName(table.name) + " set " + given.columns.join(" = ?, ") + " = ?" + whereClause(condition);
     given.values.insert(given.values.end(), condition.values().begin(), condition.values().end());
-    return writing(*this, table, [&] { return connection().execute(sql, given.values); });
+    return writing(*this, table, [&] {
+        noteWrites(connection(), table, condition);
+        return connection().execute(sql, given.values);
+    });
 }
 
 qint64 Database::remove(const Table& table, const Condition& condition)
 {
     const QString sql = "delete from " + sqlName(table.name) + whereClause(condition);
-    return writing(*this, table, [&] { return connection().execute(sql, condition.values()); });
+    return writing(*this, table, [&] {
+        noteWrites(connection(), table, condition);
+        return connection().execute(sql, condition.values());
+    });
 }
 
 } // namespace kovanta

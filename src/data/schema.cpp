@@ -21,6 +21,79 @@ void createIndexes(SqlConnection& connection, const Table& table)
         connection.createIndex(table.name, columns);
 }
 
+namespace {
+
+struct Missing
+{
+    std::vector<const Table*> tables;
+    std::vector<std::pair<const Table*, const Field*>> columns;
+    std::vector<std::pair<const Table*, QStringList>> indexes;
+    std::vector<std::pair<const Table*, const Field*>> narrow;
+
+    bool isEmpty() const { return tables.empty() && columns.empty() && indexes.empty() && narrow.empty(); }
+};
+
+Missing missingParts(SqlConnection& connection)
+{
+    Missing missing;
+    const QStringList tables = connection.tableNames();
+    QSet<QString> indexes;
+    for (const QString& name : connection.indexNames())
+        indexes.insert(name.toLower());
+    for (const Table& table : dictionary()) {
+        if (!tables.contains(table.name)) {
+            missing.tables.push_back(&table);
+            continue;
+        }
+        QSet<QString> columns;
+        for (const Field& column : connection.columnsOf(table.name))
+            columns.insert(column.name.toLower());
+        const QHash<QString, int> widths = connection.enforcedWidths(table.name);
+        for (const Field& field : table.fields) {
+            if (!columns.contains(field.name.toLower()))
+                missing.columns.emplace_back(&table, &field);
+            else if (field.isText() && widths.value(field.name.toLower(), field.width) < field.width)
+                missing.narrow.emplace_back(&table, &field);
+        }
+        for (const QStringList& index : table.indexes)
+            if (!indexes.contains(SqlConnection::indexName(table.name, index).toLower()))
+                missing.indexes.emplace_back(&table, index);
+    }
+    return missing;
+}
+
+} // namespace
+
+QStringList upgradeStructure(Database& database)
+{
+    SqlConnection& connection = database.connection();
+    if (missingParts(connection).isEmpty())
+        return {};
+    // Another workstation may be starting at the same moment: what is missing is known again under the lock.
+    Transaction transaction = database.begin({});
+    const Missing missing = missingParts(connection);
+    QStringList added;
+    for (const Table* table : missing.tables) {
+        createTable(connection, *table);
+        createIndexes(connection, *table);
+        added << table->name;
+    }
+    for (const auto& [table, field] : missing.columns) {
+        connection.addColumn(table->name, *field);
+        added << table->name + u'.' + field->name;
+    }
+    for (const auto& [table, field] : missing.narrow) {
+        connection.widen(table->name, *field);
+        added << table->name + u'.' + field->name + QString("(%1)").arg(field->width);
+    }
+    for (const auto& [table, index] : missing.indexes) {
+        connection.createIndex(table->name, index);
+        added << SqlConnection::indexName(table->name, index);
+    }
+    transaction.commit();
+    return added;
+}
+
 void soubory(const DatabaseLocation& location, const std::function<void(const QString&)>& status)
 {
     const auto DisplayStatus = [&](const QString& text) {

@@ -15,4 +15,10 @@ void createTable(SqlConnection& connection, const Table& table);
 /// Creates those of the table's indexes that are missing.
 void createIndexes(SqlConnection& connection, const Table& table);
 
+/// Brings an existing database up to the dictionary where that needs no copying: it creates the tables, columns and
+/// indexes that are missing, and widens text columns that the engine holds to a smaller width. It runs at every
+/// start-up, and changes nothing when there is nothing to add; whatever else changed in the structure is for the
+/// structure repair. Returns what it added, for the program log.
+QStringList upgradeStructure(Database& database);
+
 } // namespace kovanta

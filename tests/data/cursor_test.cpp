@@ -73,6 +73,38 @@ TEST_F(CursorTest, RequeryFindsTheCurrentRowAgainOrKeepsItsPosition)
     EXPECT_EQ(cursor.current()->text("popis"), "Chalupa");
 }
 
+TEST_F(CursorTest, ReplacedRowsTakeTheirPlacesAndTheGridHearsOfEachOne)
+{
+    cursor.setOrder({{"popis"}});
+    cursor.setFilter([](const Row& row) { return !row.text("popis").startsWith(u"X"); });
+    cursor.seek("popis", "Hora");
+    QStringList heard;
+    QObject::connect(&cursor, &Cursor::inserted, [&](int at) { heard << "+" + QString::number(at); });
+    QObject::connect(&cursor, &Cursor::removed, [&](int at) { heard << "-" + QString::number(at); });
+    QObject::connect(&cursor, &Cursor::valueChanged, [&](int at) { heard << "=" + QString::number(at); });
+    QObject::connect(&cursor, &Cursor::reset, [&] { heard << "reset"; });
+
+    const auto idOf = [&](const char* name) { return db.first<VozidlaRow>(where("popis = ?", name))->id; };
+    db.update<VozidlaRow>(idOf("Cibulka"), {{"popis", "Cibulky"}});
+    db.update<VozidlaRow>(idOf("Ibl"), {{"popis", "Adam"}});
+    db.update<VozidlaRow>(idOf("Čech"), {{"popis", "Xaver"}});
+    const Id added = db.insert(VozidlaRow::table(), {{"id_zakaz", 1}, {"popis", "Dub"}});
+    const Id chalupa = idOf("Chalupa");
+    db.remove<VozidlaRow>(chalupa);
+    QList<Id> keys{idOf("Cibulky"), idOf("Adam"), idOf("Xaver"), added, chalupa};
+    cursor.replaceRows({keys.begin(), keys.end()}, db.fetch(p_vozidla(1).filter(whereIn("id", keys))));
+
+    EXPECT_EQ(shown(), (QStringList{"Adam", "Cibulky", "Dub", "Hora"}));
+    EXPECT_EQ(cursor.current()->text("popis"), "Hora");
+    EXPECT_EQ(cursor.rowCount(), 5);
+    // Cibulka keeps its place among the others and is only repainted, now below Adam.
+    EXPECT_EQ(heard.filter("=").join(' ') + " | " + heard.filter("-").join(' '), "=1 | -4 -1 -2");
+    EXPECT_EQ(heard.filter("+").size(), 2);
+    EXPECT_FALSE(heard.contains("reset"));
+    cursor.requery();
+    EXPECT_EQ(shown(), (QStringList{"Adam", "Cibulky", "Dub", "Hora"}));
+}
+
 TEST_F(CursorTest, EditsThatCancelOutOrAreRevertedLeaveNothingPending)
 {
     const QStringList before = shown();

@@ -38,6 +38,8 @@ TEST_F(DatabaseTest, HasEveryDeclaredTableWithItsFirstIdAndDefaults)
     size_t fields = 0;
     for (const Table& table : dictionary()) {
         fields += table.fields.size();
+        if (table.name == u"zmeny") // each of the inserts before has written to it
+            continue;
         EXPECT_EQ(db.insert(table, {}), table.firstId) << table.name.toStdString();
         const Rows stored = db.fetch(Query(table.name));
         for (const Field& field : table.fields)
@@ -45,10 +47,32 @@ TEST_F(DatabaseTest, HasEveryDeclaredTableWithItsFirstIdAndDefaults)
                 EXPECT_EQ(stored[0].value(field.name), field.initialValue()) << field.name.toStdString();
             }
     }
-    EXPECT_EQ(dictionary().size(), 27u);
-    EXPECT_EQ(fields, 498u + 1);
+    EXPECT_EQ(dictionary().size(), 28u);
+    EXPECT_EQ(fields, 498u + 1 + 3);
     EXPECT_EQ(db.find<DodRow>(7)->mena, "Kč");
     EXPECT_THAT(errorOf([&] { soubory(office.location()); }).what(), HasSubstr("již existuje"));
+}
+
+TEST_F(DatabaseTest, AnEarlierDatabaseGetsTheMissingTablesColumnsAndIndexesAndKeepsItsRows)
+{
+    const Id order = db.insert(ObjednRow::table(), {{"popis_nakl", "Praha"}});
+    SqlConnection& connection = db.connection();
+    for (const char* sql : {"drop table zmeny", "drop index prij_fa_by_dat_zp", "alter table objedn drop column spz1"})
+        connection.command(sql);
+
+    EXPECT_EQ(upgradeStructure(db), (QStringList{"zmeny", "objedn.spz1", "prij_fa_by_dat_zp"}));
+    EXPECT_TRUE(upgradeStructure(db).isEmpty());
+    EXPECT_TRUE(connection.indexNames().contains("prij_fa_by_dat_zp"));
+    EXPECT_EQ(db.find<ObjednRow>(order)->popis_nakl, "Praha");
+    db.update<ObjednRow>(order, {{"spz1", "1A2 3456"}});
+    EXPECT_EQ(db.find<ObjednRow>(order)->spz1, "1A2 3456");
+    EXPECT_EQ(db.count<ZmenyRow>(), 1);
+
+    if (onPostgreSql()) {
+        connection.command("alter table prij_fa alter column cislo_fa type varchar(5)");
+        EXPECT_EQ(upgradeStructure(db), QStringList{"prij_fa.cislo_fa(15)"});
+        EXPECT_EQ(connection.enforcedWidths("prij_fa").value("cislo_fa"), 15);
+    }
 }
 
 TEST_F(DatabaseTest, RecordsComeBackExactly)
@@ -69,6 +93,25 @@ TEST_F(DatabaseTest, RecordsComeBackExactly)
               1);
     EXPECT_EQ(db.max(ObjednRow::table(), "datum"), Value(order.datum));
     EXPECT_EQ(db.max(ObjednRow::table(), "cislo", whereIn("id", {})), Value(0));
+}
+
+TEST_F(DatabaseTest, AResultComesInItsFieldsTypesAndAFailedOneLeavesTheConnectionWhole)
+{
+    SqlConnection& sql = db.connection();
+    const std::vector<Field> fields{Field::text("a", 10),      Field::memo("b"),          Field::number("c", 10, 2),
+                                    Field::number("d", 10, 2), Field::number("e", 10, 1), Field::date("f"),
+                                    Field::date("g"),          Field::logical("h"),       Field::text("i", 10)};
+    const Rows rows =
+        sql.fetch("select 'a?b  ', ?, 2.125, -2.125, 7, '2024-02-29', null, 1 = 1, null", {" Čáp "}, fields);
+    ASSERT_EQ(rows.size(), 1);
+    const std::vector<Value> expected{"a?b", " Čáp", 2.13_d, -2.13_d, 7_d, QDate(2024, 2, 29), QDate(), true, ""};
+    for (int column = 0; column < std::ssize(expected); ++column)
+        EXPECT_EQ(rows.value(0, column), expected[column]) << column;
+
+    const Error failed = errorOf([&] { sql.fetch("select * from nowhere", {}, {}); });
+    EXPECT_EQ(failed.code(), ErrorCode::Database);
+    EXPECT_THAT(failed.what(), HasSubstr("Chyba databáze: "));
+    EXPECT_EQ(sql.fetchInteger("select ? + 1", {41}), 42);
 }
 
 TEST_F(DatabaseTest, CutsTextAndRefusesANumberWithoutRoom)

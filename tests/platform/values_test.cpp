@@ -67,6 +67,9 @@ TEST(Dates, AreReadAsTheyAreTyped)
 
 TEST(Fields, CutTextAndRefuseNumbersWithoutRoom)
 {
+    for (const Decimal number : {0_d, -0.004_d, 0.005_d, -1_d, 9.995_d, -99.5_d, 123456789012.345_d})
+        for (const int decimals : {0, 1, 2, 3})
+            EXPECT_EQ(number.length(decimals), number.toString(decimals).size()) << number.toString().toStdString();
     EXPECT_EQ(Field::text("ozn", 4).fitted("Žlu ťoučký"), Value("Žlu"));
     EXPECT_EQ(Field::number("kurz", 7, 3).fitted(999.9994_d), Value(999.999_d));
     EXPECT_THROW(Field::number("kurz", 7, 3).fitted(999.9995_d), Error);
@@ -83,6 +86,28 @@ TEST(Rows, SortInCzechOrderAndKeepTheSequenceOfEquals)
     for (const Row row : sorted)
         shown.append(row.text("nazev") + QString::number(row.integer("id")));
     EXPECT_EQ(shown.join(u' '), "Cibulka4 Čech2 Čech5 Hora3 Chalupa1 Ibl0");
+}
+
+TEST(Rows, KeepEditedTextsTrimmedAndApartFromTheirNeighbours)
+{
+    Rows rows({Field::text("nazev", 20), Field::integer("id")});
+    for (const char* name : {"Žluťoučký  ", "", "Ábel"})
+        rows.append({{"nazev", name}, {"id", rows.size()}});
+    rows.set(1, "nazev", "Čáp 😀 ");
+    rows.set(0, "nazev", "  ");
+    rows.set(2, "nazev", "Ábelová");
+
+    QStringList shown;
+    for (const Row row : rows.sorted({{"nazev", Qt::DescendingOrder}}).picked({0, 2, 1}))
+        shown.append(row.text("nazev") + u'|' + QString::number(row.integer("id")));
+    EXPECT_EQ(shown.join(u' '), "Čáp 😀|1 |0 Ábelová|2");
+
+    // A length takes more than one byte beyond 127 bytes of text, and more than two beyond 16,383.
+    for (const int length : {63, 64, 8191, 8192, 100'000}) {
+        rows.set(1, "nazev", QString(length, u'ž'));
+        EXPECT_EQ(rows[1].text("nazev"), QString(length, u'ž'));
+        EXPECT_EQ(rows[2].text("nazev"), "Ábelová");
+    }
 }
 
 TEST(CodePages, CarryCzechLetters)

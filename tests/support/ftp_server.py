@@ -19,7 +19,8 @@ class Handler(FTPHandler):
             self.push_dtp_data(names.read(), cmd="NLST")
 
     def ftp_SIZE(self, path):
-        if not os.path.basename(path).startswith("cut"):
+        cut_all = os.path.exists(os.path.join(os.path.dirname(path), "cut-all"))
+        if not (os.path.basename(path).startswith("cut") or cut_all):
             return super().ftp_SIZE(path)
         self.respond(f"213 {2 * os.path.getsize(path)}")
 

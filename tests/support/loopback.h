@@ -55,7 +55,8 @@ private:
 };
 
 /// An FTP server over the folder for the user "jana" with the password "tajné heslo". A file whose name begins with
-/// "cut" is broken off in the middle; a folder that holds a file "listing" is listed as that file's lines.
+/// "cut", or any file of a folder that holds a file "cut-all", is broken off in the middle; a folder that holds a file
+/// "listing" is listed as that file's lines.
 LoopbackScript loopbackFtp(const QString& folder);
 
 /// An SMTP server that writes each mail it takes, after its envelope, to the file. It refuses "nobody@…".

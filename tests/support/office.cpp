@@ -87,7 +87,7 @@ void Office::admitConnections(bool admit) const
                         {m_serverDatabase});
 }
 
-Workstation::Workstation(const Office& office) : context(office.folder(), prompts, desktop, printing)
+Workstation::Workstation(const QString& folder) : context(folder, prompts, desktop, printing)
 {
     context.db.open(context.databaseLocation());
     context.uz_cislo = 1;

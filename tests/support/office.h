@@ -34,7 +34,9 @@ private:
 /// One running program in an office: database open, user 1 logged in as administrator with every right.
 struct Workstation
 {
-    explicit Workstation(const Office& office);
+    explicit Workstation(const Office& office) : Workstation(office.folder()) {}
+    /// In the working folder of an office that another process has made.
+    explicit Workstation(const QString& folder);
 
     ScriptedPrompts prompts;
     ScriptedDesktop desktop;

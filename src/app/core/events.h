@@ -15,9 +15,11 @@ signals:
     void partnerSaved(kovanta::Id id);
     void orderSaved(kovanta::Id id);
     void attachmentSaved(kovanta::Id id);
-    /// An issued invoice was stored or cancelled.
-    void invoiceSaved(kovanta::Id id);
-    void receivedInvoiceSaved(kovanta::Id id);
+    /// An issued invoice was stored, for these orders.
+    void invoiceSaved(kovanta::Id id, const QList<kovanta::Id>& orders);
+    /// An issued invoice was cancelled by a credit note, and these orders were freed of it.
+    void invoiceCancelled(kovanta::Id id, const QList<kovanta::Id>& orders);
+    void receivedInvoiceSaved(kovanta::Id id, kovanta::Id order);
 };
 
 } // namespace kovanta

@@ -176,8 +176,42 @@ void copyTable(const Source& source, Database& target, const Table& table, const
     copyTable(source, target.connection(), table, options);
 }
 
+/// Leaves in a copy only the tables and indexes that the program declares, and no free space after others.
+void keepDeclared(SqlConnection& copy)
+{
+    QStringList tables, indexes;
+    for (const Table* table : officeTables()) {
+        tables << table->name;
+        for (const QStringList& columns : table->indexes)
+            indexes << table->name + "_by_" + columns.join(u'_'); // as SqlConnection::createIndex names them
+    }
+    bool dropped = false;
+    for (const auto& [kind, name] : copy.storedObjects()) {
+        if (kind == u"table" ? tables.contains(name) : kind == u"index" && indexes.contains(name))
+            continue;
+        // Dropping a table takes its indexes and triggers along.
+        const auto objects = copy.storedObjects();
+        if (kind == u"table")
+            copy.dropTable(name);
+        else if (std::ranges::find(objects, std::pair(kind, name)) != objects.end())
+            copy.command("drop " + kind + u' ' + sqlName(name));
+        dropped = true;
+    }
+    if (dropped)
+        copy.compact();
+}
+
 void saveSnapshot(Database& database, const QString& folder, CopyOptions options)
 {
+    // A file copies itself page by page, many times quicker than row by row.
+    if (options.onTable)
+        options.onTable(dictionary().front(), 0);
+    if (database.connection().copyInto(QDir(folder).filePath(databaseFileName))) {
+        Database copy;
+        copy.openUnchecked({folder});
+        keepDeclared(copy.connection());
+        return;
+    }
     Database copy;
     copy.openUnchecked({folder});
     options.keepUnknownFields = true;

@@ -169,7 +169,7 @@ bool Faktura::Ulozeni()
         return refusal;
     });
     if (stored)
-        emit m_uses.events.invoiceSaved(id);
+        emit m_uses.events.invoiceSaved(id, je_storno ? QList<Id>() : orders());
     return stored;
 }
 
@@ -267,13 +267,14 @@ bool Faktura::Storno(Id invoice)
         return false;
     }
 
-    if (!Nacti(invoice) || !transact([&](FakturyRow& note) { return storeCreditNote(invoice, date, note); }))
+    QList<Id> freed;
+    if (!Nacti(invoice) || !transact([&](FakturyRow& note) { return storeCreditNote(invoice, date, note, freed); }))
         return false;
-    emit m_uses.events.invoiceSaved(invoice);
+    emit m_uses.events.invoiceCancelled(invoice, freed);
     return true;
 }
 
-QString Faktura::storeCreditNote(Id invoice, QDate date, FakturyRow& note)
+QString Faktura::storeCreditNote(Id invoice, QDate date, FakturyRow& note, QList<Id>& freed)
 {
     Database& db = m_uses.db;
     const auto stored = db.find<FakturyRow>(invoice);
@@ -282,6 +283,9 @@ QString Faktura::storeCreditNote(Id invoice, QDate date, FakturyRow& note)
         return refusal;
 
     db.update<FakturyRow>(invoice, {{"stornovano", true}});
+    freed.clear();
+    for (const ObjednRow& order : db.select<ObjednRow>(where("id_fa = ?", invoice)))
+        freed << order.id;
     db.update(ObjednRow::table(), {{"id_fa", 0}}, where("id_fa = ?", invoice));
     note = creditNoteOf(*stored, date);
     note.id = db.insert(note);

@@ -92,7 +92,8 @@ private:
     QString storeNew(FakturyRow& saved);
     QString storeEdits(FakturyRow& saved);
     QString linkOrders(const FakturyRow& saved);
-    QString storeCreditNote(Id invoice, QDate date, FakturyRow& note);
+    /// `freed` learns the orders that the invoice no longer holds.
+    QString storeCreditNote(Id invoice, QDate date, FakturyRow& note, QList<Id>& freed);
     void takeLines(const Rows& lines);
     /// The file of the QR picture that the print shows; empty when the firm prints none.
     QString makeQrPayment(const DodRow& firm) const;

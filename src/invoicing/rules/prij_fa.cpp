@@ -83,7 +83,7 @@ bool PrijFa::Ulozeni()
             {"prij_fa"}, [&] { return store(saved); }, &Prompts::stop))
         return false;
     PrijFaRow::operator=(m_loaded = saved);
-    emit m_uses.events.receivedInvoiceSaved(id);
+    emit m_uses.events.receivedInvoiceSaved(id, id_obj);
     return true;
 }
 

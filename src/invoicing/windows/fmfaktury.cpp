@@ -14,10 +14,12 @@ FmFaktury::FmFaktury(Workspace& workspace)
     Grid& grid = addGrid(m_archive, columns()).rowColour([this](const Row& invoice) { return colourOf(invoice); });
     setContent(Column{commandBar(), selectionBar(grid), grid});
     onKey("Ctrl+F", [this] { prompts().inform("Není aktivní mřížka pro vyhledávání.", "Upozornění ... "); });
-    on(context().events, &Events::invoiceSaved, [this] {
+    const auto reload = [this] {
         m_archive.NactiData();
         m_settings = m_archive.firm();
-    });
+    };
+    on(context().events, &Events::invoiceSaved, reload);
+    on(context().events, &Events::invoiceCancelled, reload);
 }
 
 Columns FmFaktury::columns() const

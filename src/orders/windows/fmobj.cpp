@@ -71,12 +71,16 @@ FmObj::FmObj(Workspace& workspace)
 
     const Events& events = context().events;
     connect(&events, &Events::orderSaved, this, [this](Id order) { run([&] { orderSaved(order); }); });
-    on(events, &Events::receivedInvoiceSaved, [this] { m_list.reload(); });
-    on(events, &Events::invoiceSaved, [this] {
-        restore();
-        m_list.reload();
-        showCount(m_list.storedCount());
+    connect(&events, &Events::receivedInvoiceSaved, this,
+            [this](Id, Id order) { run([&] { m_list.aktualizujprijatoufakturu(order); }); });
+    connect(&events, &Events::invoiceSaved, this, [this](Id, const QList<Id>& orders) {
+        run([&] {
+            restore();
+            m_list.aktualizujvydanoufakturu(orders);
+            showCount(m_list.storedCount());
+        });
     });
+    on(events, &Events::invoiceCancelled, [this] { m_list.refresh_p_objedn(); });
 }
 
 Item FmObj::table()

@@ -56,6 +56,26 @@ void writeFile(const QString& path, const QByteArray& content)
         throw Error(ErrorCode::File, "Soubor " + path + " se nepodařilo zapsat.");
 }
 
+void copyFile(const QString& from, const QString& to)
+{
+    constexpr qint64 piece = 1 << 20;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw Error(ErrorCode::File, "Soubor " + from + " se nepodařilo přečíst.");
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        throw Error(ErrorCode::File, "Soubor " + to + " se nepodařilo zapsat.");
+    QByteArray buffer(piece, Qt::Uninitialized);
+    for (qint64 read; (read = source.read(buffer.data(), piece)) != 0;) {
+        if (read < 0)
+            throw Error(ErrorCode::File, "Soubor " + from + " se nepodařilo přečíst.");
+        if (target.write(buffer.constData(), read) != read)
+            throw Error(ErrorCode::File, "Soubor " + to + " se nepodařilo zapsat.");
+    }
+    if (!target.commit())
+        throw Error(ErrorCode::File, "Soubor " + to + " se nepodařilo zapsat.");
+}
+
 void makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))

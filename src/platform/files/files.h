@@ -19,6 +19,9 @@ QByteArray readFile(const QString& path);
 /// Writes under a temporary name and renames, so that the file is the old one or the new one, never a part. Throws.
 void writeFile(const QString& path, const QByteArray& content);
 
+/// Copies a file piece by piece, never holding it whole, and as `writeFile` writes. Throws.
+void copyFile(const QString& from, const QString& to);
+
 /// Creates the folder and its parents when they are missing. Throws.
 void makeFolder(const QString& path);
 

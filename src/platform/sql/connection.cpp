@@ -1,8 +1,7 @@
 #include "platform/sql/connection.h"
 
-#include "platform/sql/result_reader.h"
-
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -55,7 +54,7 @@ void SqlConnection::connect()
     // A server forgets the locks of a connection that it has lost.
     for (const auto& [key, lock] : QSet(m_locks)) {
         if (!acquire(key, static_cast<Lock>(lock))) {
-            m_link.reset();
+            dropLink();
             throw busy();
         }
     }
@@ -63,7 +62,22 @@ void SqlConnection::connect()
 
 void SqlConnection::disconnect()
 {
+    dropLink();
+}
+
+void SqlConnection::dropLink() noexcept
+{
+    forgetStatements();
     m_link.reset();
+}
+
+void* SqlConnection::handle(std::initializer_list<const char*> types) const
+{
+    const QVariant handle = m_link->database.driver()->handle();
+    if (std::ranges::none_of(types, [&](const char* type) { return qstrcmp(handle.typeName(), type) == 0; })
+        || !handle.constData())
+        throw Error(ErrorCode::Internal, QString("Ovladač databáze nevydal spojení typu %1.").arg(*types.begin()));
+    return *static_cast<void* const*>(handle.constData());
 }
 
 void SqlConnection::attempt(const QString& sql, const std::function<void()>& statement)
@@ -82,7 +96,7 @@ void SqlConnection::attempt(const QString& sql, const std::function<void()>& sta
         m_failed = m_depth > 0;
         if (error.code() != ErrorCode::Connection)
             throw;
-        m_link.reset();
+        dropLink();
         if (!repeatable)
             throw;
         attempt(sql, statement);
@@ -126,26 +140,22 @@ QSqlQuery& SqlConnection::run(const QString& sql, const Values& values)
 qint64 SqlConnection::execute(const QString& sql, const Values& values)
 {
     qint64 found = 0;
-    attempt(sql, [&] {
-        QSqlQuery& query = run(sql, values);
-        found = query.numRowsAffected();
-        query.finish();
-    });
+    attempt(sql, [&] { found = write(sql, values); });
+    return found;
+}
+
+qint64 SqlConnection::write(const QString& sql, const Values& values)
+{
+    QSqlQuery& query = run(sql, values);
+    const qint64 found = query.numRowsAffected();
+    query.finish();
     return found;
 }
 
 Rows SqlConnection::fetch(const QString& sql, const Values& values, const std::vector<Field>& fields)
 {
     Rows rows;
-    attempt(sql, [&] {
-        QSqlQuery& query = run(sql, values);
-        rows = readResult(query, fields);
-        // A damaged page or a lost connection shows only as an early end of the rows.
-        const QSqlError error = query.lastError();
-        query.finish();
-        if (error.isValid())
-            throw describe(error);
-    });
+    attempt(sql, [&] { rows = read(sql, values, fields); });
     return rows;
 }
 
@@ -186,6 +196,7 @@ void SqlConnection::dropTable(const QString& name)
     command("drop table if exists " + sqlName(name));
     // A server refuses a prepared statement once the types of its result have changed.
     m_link->prepared.clear();
+    forgetStatements();
 }
 
 void SqlConnection::beginWriting(const QStringList& tables)
@@ -229,7 +240,7 @@ void SqlConnection::rollback() noexcept
     m_failed = false;
     // Closing the connection ends whatever is left of the transaction.
     if (!tryCommand("rollback"))
-        m_link.reset();
+        dropLink();
 }
 
 bool SqlConnection::tryLock(qint64 key, Lock lock)

@@ -62,6 +62,15 @@ public:
     /// The key counts up from `firstKey` and never gives a value twice.
     void createTable(const QString& name, const Field& key, Id firstKey, const std::vector<Field>& fields);
     void createIndex(const QString& table, const QStringList& columns);
+    /// The name under which `createIndex` makes the index.
+    static QString indexName(const QString& table, const QStringList& columns);
+    /// Adds a column to a table that has rows: they get the field's default.
+    void addColumn(const QString& table, const Field& field);
+    virtual QStringList indexNames() = 0;
+    /// The widths of the text columns where the engine holds a text to its declared width; none where it does not.
+    virtual QHash<QString, int> enforcedWidths(const QString& table) = 0;
+    /// Lets a text column hold the field's width.
+    virtual void widen(const QString& table, const Field& field) = 0;
     void dropTable(const QString& name);
     virtual QStringList tableNames() = 0;
     /// The stored columns, by name and with the nearest field type; empty for a missing table.
@@ -77,6 +86,12 @@ public:
     virtual void setAside() {}
     /// Gives the free space back, and with it what was deleted.
     virtual void compact() {}
+    /// Writes the data of one moment, without free space, into a new file of this engine at `path`, outside a
+    /// transaction. False when the engine cannot.
+    virtual bool copyInto(const QString& /*path*/) { return false; }
+    /// Of a file: what it holds besides the engine's own objects, as pairs of kind (table, index, view, trigger) and
+    /// name.
+    virtual std::vector<std::pair<QString, QString>> storedObjects() { return {}; }
 
 protected:
     SqlConnection();
@@ -91,6 +106,12 @@ protected:
 
     virtual Login login() = 0;
     virtual Error describe(const QSqlError& error) const = 0;
+    /// Runs a query through the engine's own interface, over the live connection's handle, and reads its result.
+    virtual Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) = 0;
+    /// Runs a statement that returns no rows, and returns the number of rows that it found.
+    virtual qint64 write(const QString& sql, const Values& values);
+    /// Frees what `read` and `write` keep of the present connection; called before it closes.
+    virtual void forgetStatements() noexcept {}
     virtual QVariant fraction(const Decimal& number) const = 0;
     virtual QString keyDefinition() const = 0;
     virtual void startWriting(const QStringList& tables) = 0;
@@ -104,12 +125,15 @@ protected:
     bool tryCommand(const QString& sql) noexcept;
     QStringList fetchTexts(const QString& sql, const Values& values = {});
     void disconnect();
+    /// The live connection's own handle of its engine, such as `sqlite3*`, under one of the names of its type.
+    void* handle(std::initializer_list<const char*> types) const;
     bool holds(qint64 key, Lock lock) const { return m_locks.contains({key, static_cast<int>(lock)}); }
 
 private:
     struct Link;
 
     void connect();
+    void dropLink() noexcept;
     void attempt(const QString& sql, const std::function<void()>& statement);
     QSqlQuery& run(const QString& sql, const Values& values);
     QVariant bindable(const Value& value) const;

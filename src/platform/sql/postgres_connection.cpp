@@ -8,6 +8,8 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <libpq-fe.h>
+
 namespace kovanta {
 namespace {
 
@@ -19,6 +21,39 @@ constexpr std::chrono::seconds reconnectWait{2};
 QString parameter(const QString& name, QString value)
 {
     return value.isEmpty() ? QString() : name + "='" + value.replace(u'\\', "\\\\").replace(u'\'', "\\'") + "' ";
+}
+
+/// The statement with `$1`, `$2`... for its `?`; those inside quotes stay.
+QByteArray numberedPlaceholders(const QString& sql)
+{
+    QByteArray numbered;
+    numbered.reserve(sql.size() + 16);
+    char quote = 0;
+    int placeholder = 0;
+    for (const char character : sql.toUtf8()) {
+        if (quote && character == quote)
+            quote = 0;
+        else if (!quote && (character == '\'' || character == '"'))
+            quote = character;
+        if (!quote && character == '?')
+            numbered += '$' + QByteArray::number(++placeholder);
+        else
+            numbered += character;
+    }
+    return numbered;
+}
+
+/// A value in the server's text form, as Qt's driver writes it into its statements.
+QByteArray serverText(const Value& value)
+{
+    if (value.isText())
+        return value.text().toUtf8();
+    if (value.isFlag())
+        return value.flag() ? "t" : "f";
+    if (value.isNumber())
+        return value.decimal().scale() == 0 ? QByteArray::number(value.integer())
+                                            : value.decimal().toString().toLatin1();
+    return value.date().isValid() ? value.date().toString(Qt::ISODate).toLatin1() : QByteArray();
 }
 
 /// A database on a PostgreSQL server.
@@ -41,6 +76,28 @@ public:
     {
         return fetchTexts("select tablename from pg_tables where schemaname = current_schema() "
                           "and tablename <> 'commit_receipts'");
+    }
+
+    QStringList indexNames() override
+    {
+        return fetchTexts("select indexname from pg_indexes where schemaname = current_schema()");
+    }
+
+    QHash<QString, int> enforcedWidths(const QString& table) override
+    {
+        QHash<QString, int> widths;
+        for (const Row row : fetch("select column_name, character_maximum_length from information_schema.columns "
+                                   "where table_schema = current_schema() and table_name = ? and "
+                                   "character_maximum_length is not null",
+                                   {table}, {Field::memo("name"), Field::integer("width")}))
+            widths.insert(row.text("name").toLower(), static_cast<int>(row.integer("width")));
+        return widths;
+    }
+
+    void widen(const QString& table, const Field& field) override
+    {
+        command("alter table " + sqlName(table) + " alter column " + sqlName(field.name)
+                + QString(" type varchar(%1)").arg(field.width));
     }
 
     std::vector<Field> columnsOf(const QString& table) override
@@ -101,6 +158,54 @@ private:
             return {ErrorCode::Connection,
                     "Nepodařilo se spojit s databázovým serverem " + m_url.host() + ".\n" + detail};
         return {ErrorCode::Database, "Chyba databáze: " + detail};
+    }
+
+    /// Row by row, so that a large result is never held twice, once by libpq and once as rows.
+    Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) override
+    {
+        PGconn* const server = static_cast<PGconn*>(handle({"PGconn*", "pg_conn*"}));
+        std::vector<QByteArray> texts;
+        std::vector<const char*> parameters;
+        for (const Value& value : values) {
+            texts.push_back(serverText(value));
+            parameters.push_back(value.isDate() && !value.date().isValid() ? nullptr : texts.back().constData());
+        }
+        // Qt's driver leaves the end of a finished statement's results to its next statement; they are of no use.
+        while (PGresult* const rest = PQgetResult(server))
+            PQclear(rest);
+        // The types are left to the server, as Qt's driver leaves them when it prepares a statement.
+        if (!PQsendQueryParams(server, numberedPlaceholders(sql).constData(), static_cast<int>(parameters.size()),
+                               nullptr, parameters.data(), nullptr, nullptr, 0))
+            throw describe(QSqlError(QString(), QString::fromUtf8(PQerrorMessage(server)), QSqlError::ConnectionError));
+        PQsetSingleRowMode(server);
+        ResultBuilder result(fields);
+        std::optional<QSqlError> failed;
+        while (PGresult* const part = PQgetResult(server)) {
+            const ExecStatusType status = PQresultStatus(part);
+            if (status == PGRES_SINGLE_TUPLE)
+                readRow(part, result);
+            else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && !failed)
+                failed = QSqlError(QString(), QString::fromUtf8(PQresultErrorMessage(part)), QSqlError::StatementError,
+                                   QString::fromLatin1(PQresultErrorField(part, PG_DIAG_SQLSTATE)));
+            PQclear(part);
+        }
+        if (failed)
+            throw describe(*failed);
+        return result.take();
+    }
+
+    static void readRow(const PGresult* row, ResultBuilder& result)
+    {
+        const int columns = std::min(result.columnCount(), PQnfields(row));
+        for (int column = 0; column < columns; ++column) {
+            if (PQgetisnull(row, 0, column))
+                result.null(column);
+            else
+                result.text(column, QByteArrayView(PQgetvalue(row, 0, column), PQgetlength(row, 0, column)));
+        }
+        for (int column = columns; column < result.columnCount(); ++column)
+            result.null(column);
+        result.endRow();
     }
 
     QString withoutPassword(QString text) const

@@ -1,79 +1,139 @@
 #include "platform/sql/result_reader.h"
 
-#include "platform/text/czech.h"
+#include <QDate>
 
-#include <QSqlQuery>
-
+#include <charconv>
 #include <cmath>
 
 namespace kovanta {
 namespace {
 
-/// What the cell holds, if that is a T. Qt's conversions cost as much as the reading itself, so they are the last
-/// resort.
-template <class T>
-const T* held(const QVariant& cell)
+qint64 dayOf(QByteArrayView text)
 {
-    return cell.metaType() == QMetaType::fromType<T>() ? static_cast<const T*>(cell.constData()) : nullptr;
-}
-
-qint64 dayOf(const QVariant& cell)
-{
-    QDate date;
-    if (const QDate* stored = held<QDate>(cell)) {
-        date = *stored;
-    } else if (const QString text = cell.toString(); text.size() >= 10) {
-        // Several times quicker than QDate::fromString.
-        const auto digits = [&](int at) { return (text[at].unicode() - '0') * 10 + text[at + 1].unicode() - '0'; };
-        date = QDate(digits(0) * 100 + digits(2), digits(5), digits(8));
-    }
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return 0;
+    // Several times quicker than QDate::fromString.
+    const auto digits = [&](int at) { return (text[at] - '0') * 10 + text[at + 1] - '0'; };
+    const QDate date(digits(0) * 100 + digits(2), digits(5), digits(8));
     return date.isValid() ? date.toJulianDay() : 0;
 }
 
 /// No field has more than 15 digits, and so many come through a double unharmed.
-qint64 unitsOf(const QVariant& cell, int decimals)
+qint64 unitsOfReal(double number, qint64 scale)
 {
-    qint64 scale = 1;
-    for (int place = 0; place < decimals; ++place)
-        scale *= 10;
-    if (const qint64* whole = held<qint64>(cell))
-        return *whole * scale;
-    if (const bool* flag = held<bool>(cell))
-        return *flag;
-    if (const double* number = held<double>(cell))
-        return std::llround(*number * scale);
-    return cell.isNull() ? 0 : std::llround(cell.toDouble() * scale);
+    return std::isfinite(number) ? std::llround(number * scale) : 0;
 }
 
-/// Neighbouring rows often hold the same text, and most often none: they then share one copy.
-void appendText(std::vector<QString>& texts, const QVariant& cell)
+/// A number as an engine writes it: digits with a point, rarely with an exponent.
+qint64 unitsOfText(QByteArrayView text, int decimals, qint64 scale)
 {
-    const QString* text = held<QString>(cell);
-    if (text && !texts.empty() && texts.back() == *text)
-        texts.push_back(texts.back());
-    else
-        texts.push_back(trimmedRight(text ? *text : cell.toString()));
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
+        ++at;
+    qint64 units = 0;
+    for (; at != end && *at >= '0' && *at <= '9'; ++at)
+        units = units * 10 + (*at - '0');
+    int places = 0;
+    bool roundsUp = false;
+    if (at != end && *at == '.') {
+        for (++at; at != end && *at >= '0' && *at <= '9'; ++at, ++places) {
+            if (places < decimals)
+                units = units * 10 + (*at - '0');
+            else if (places == decimals)
+                roundsUp = *at >= '5';
+        }
+    }
+    if (at != end) {
+        double number = 0;
+        std::from_chars(text.data(), end, number);
+        return unitsOfReal(number, scale);
+    }
+    for (; places < decimals; ++places)
+        units *= 10;
+    units += roundsUp;
+    return negative ? -units : units;
+}
+
+bool isTrue(QByteArrayView text)
+{
+    return text == "t" || text == "1" || text == "true";
 }
 
 } // namespace
 
-Rows readResult(QSqlQuery& query, const std::vector<Field>& fields)
+ResultBuilder::ResultBuilder(const std::vector<Field>& fields) : m_fields(fields), m_columns(fields.size())
 {
-    std::vector<Rows::Cells> columns(fields.size());
-    int size = 0;
-    for (; query.next(); ++size) {
-        for (int column = 0; column < std::ssize(fields); ++column) {
-            const Field& field = fields[column];
-            const QVariant cell = query.value(column);
-            if (field.isText())
-                appendText(columns[column].texts, cell);
-            else if (field.type == FieldType::Date)
-                columns[column].numbers.push_back(dayOf(cell));
-            else
-                columns[column].numbers.push_back(unitsOf(cell, field.decimals));
-        }
+    for (const Field& field : fields) {
+        qint64 scale = 1;
+        for (int place = 0; field.isNumeric() && place < field.decimals; ++place)
+            scale *= 10;
+        m_scales.push_back(scale);
     }
-    return {fields, std::move(columns), size};
+}
+
+void ResultBuilder::null(int column)
+{
+    if (m_fields[column].isText())
+        m_columns[column].texts.append({});
+    else
+        m_columns[column].numbers.push_back(0);
+}
+
+void ResultBuilder::text(int column, QByteArrayView utf8)
+{
+    const Field& field = m_fields[column];
+    Rows::Cells& cells = m_columns[column];
+    // Neighbouring rows often hold the same text: they then share one copy.
+    if (field.isText() && cells.texts.size() > 0 && cells.texts.utf8(cells.texts.size() - 1) == utf8)
+        cells.texts.repeat();
+    else if (field.isText())
+        cells.texts.append(utf8);
+    else if (field.type == FieldType::Date)
+        cells.numbers.push_back(dayOf(utf8));
+    else if (field.type == FieldType::Logical)
+        cells.numbers.push_back(isTrue(utf8));
+    else if (utf8 == "t" || utf8 == "f") // a server's logical, counted as a number
+        cells.numbers.push_back(utf8 == "t");
+    else
+        cells.numbers.push_back(unitsOfText(utf8, field.decimals, m_scales[column]));
+}
+
+void ResultBuilder::integer(int column, qint64 number)
+{
+    const Field& field = m_fields[column];
+    if (field.isText())
+        m_columns[column].texts.append(QByteArray::number(number));
+    else if (field.type == FieldType::Logical)
+        m_columns[column].numbers.push_back(number != 0);
+    else if (field.type == FieldType::Date)
+        m_columns[column].numbers.push_back(0);
+    else
+        m_columns[column].numbers.push_back(number * m_scales[column]);
+}
+
+void ResultBuilder::real(int column, double number)
+{
+    const Field& field = m_fields[column];
+    if (field.isText())
+        m_columns[column].texts.append(QByteArray::number(number, 'g', 15));
+    else if (field.type == FieldType::Logical)
+        m_columns[column].numbers.push_back(number != 0);
+    else if (field.type == FieldType::Date)
+        m_columns[column].numbers.push_back(0);
+    else
+        m_columns[column].numbers.push_back(unitsOfReal(number, m_scales[column]));
+}
+
+Rows ResultBuilder::take()
+{
+    // A list holds its rows for long, and growing has left up to half as much again unused.
+    for (Rows::Cells& cells : m_columns) {
+        cells.texts.shrink();
+        cells.numbers.shrink_to_fit();
+    }
+    return {m_fields, std::move(m_columns), std::exchange(m_size, 0)};
 }
 
 Field fieldOfSqlType(const QString& name, const QString& sqlType)

@@ -2,12 +2,32 @@
 
 #include "platform/values/rows.h"
 
-class QSqlQuery;
-
 namespace kovanta {
 
-/// Reads an executed query to its end. NULL becomes the empty value of the field's type.
-Rows readResult(QSqlQuery& query, const std::vector<Field>& fields);
+/// Puts a result into `Rows` cell by cell, as an engine's own interface hands the cells over. A cell is taken in the
+/// column's field type: text trimmed on the right, a number in units of the field's decimals (rounded half away from
+/// zero), a date as its day, a logical as 0 or 1. NULL is the empty value of the type.
+class ResultBuilder
+{
+public:
+    explicit ResultBuilder(const std::vector<Field>& fields);
+
+    int columnCount() const { return static_cast<int>(m_fields.size()); }
+    // Each fills the next cell of the row.
+    void null(int column);
+    void text(int column, QByteArrayView utf8);
+    void integer(int column, qint64 number);
+    void real(int column, double number);
+    void endRow() { ++m_size; }
+
+    Rows take();
+
+private:
+    std::vector<Field> m_fields;
+    std::vector<Rows::Cells> m_columns;
+    std::vector<qint64> m_scales;
+    int m_size = 0;
+};
 
 /// A field that can hold what a column of this declared SQL type holds. Its width is unknown, and 0.
 Field fieldOfSqlType(const QString& name, const QString& sqlType);

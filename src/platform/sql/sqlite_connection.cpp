@@ -6,6 +6,9 @@
 #include <QSqlError>
 
 #include <fcntl.h>
+#include <sqlite3.h>
+
+#include <unordered_map>
 
 namespace kovanta {
 namespace {
@@ -15,6 +18,18 @@ enum ResultCode { Busy = 5, ReadOnly = 8, Corrupt = 11, DiskFull = 13, CannotOpe
 /// A reader waits for a commit to end, and a commit for the readers; neither is the user's fault, so they wait long.
 constexpr auto patientWait = "pragma busy_timeout = 30000";
 constexpr auto briefWait = "pragma busy_timeout = 3";
+constexpr size_t mostStatements = 300;
+
+/// Ends a statement's reading, so that it holds no lock, and lets go of its values.
+struct StatementReset
+{
+    ~StatementReset()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    sqlite3_stmt* statement;
+};
 
 /// A database in one file. Its advisory locks are bytes of a second, empty file beside it.
 class SqliteConnection : public SqlConnection
@@ -25,10 +40,18 @@ public:
         m_lockFile.setFileName(sibling("LCK"));
     }
 
+    ~SqliteConnection() override { forgetStatements(); }
+
     QStringList tableNames() override
     {
         return fetchTexts("select name from sqlite_master where type = 'table' and name not like 'sqlite%'");
     }
+
+    QStringList indexNames() override { return fetchTexts("select name from sqlite_master where type = 'index'"); }
+
+    /// SQLite keeps a text of any length whatever the declared type.
+    QHash<QString, int> enforcedWidths(const QString&) override { return {}; }
+    void widen(const QString&, const Field&) override {}
 
     std::vector<Field> columnsOf(const QString& table) override
     {
@@ -74,6 +97,21 @@ public:
 
     void compact() override { command("vacuum"); }
 
+    bool copyInto(const QString& path) override
+    {
+        execute("vacuum into ?", {path});
+        return true;
+    }
+
+    std::vector<std::pair<QString, QString>> storedObjects() override
+    {
+        std::vector<std::pair<QString, QString>> objects;
+        for (const Row row : fetch("select type, name from sqlite_master where name not like 'sqlite%'", {},
+                                   {Field::memo("type"), Field::memo("name")}))
+            objects.emplace_back(row.text("type"), row.text("name"));
+        return objects;
+    }
+
 private:
     QString sibling(const QString& suffix) const { return m_path.chopped(QFileInfo(m_path).suffix().size()) + suffix; }
 
@@ -84,7 +122,126 @@ private:
             throw Error(ErrorCode::Database, "Databáze " + m_path + " nebyla nalezena.");
         if (!QFileInfo(file.path()).isWritable() || (file.exists() && !file.isWritable()))
             throw readOnly();
-        return {"QSQLITE", m_path, {}, patientWait + QString(";pragma synchronous = full;pragma cache_size = -32768")};
+        return {"QSQLITE", m_path, {}, patientWait + QString(";pragma synchronous = full;pragma cache_size = -8192")};
+    }
+
+    Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) override
+    {
+        sqlite3* const database = static_cast<sqlite3*>(handle({"sqlite3*"}));
+        sqlite3_stmt* const statement = prepared(database, sql);
+        const StatementReset reset{statement};
+        bind(database, statement, values);
+        ResultBuilder result(fields);
+        const int columns = std::min(result.columnCount(), sqlite3_column_count(statement));
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (int column = 0; column < columns; ++column)
+                readCell(statement, column, result);
+            for (int column = columns; column < result.columnCount(); ++column)
+                result.null(column);
+            result.endRow();
+        }
+        if (step != SQLITE_DONE)
+            throw failure(database);
+        return result.take();
+    }
+
+    /// Through SQLite's own interface too: a copy of a database is mostly this.
+    qint64 write(const QString& sql, const Values& values) override
+    {
+        sqlite3* const database = static_cast<sqlite3*>(handle({"sqlite3*"}));
+        sqlite3_stmt* const statement = prepared(database, sql);
+        const StatementReset reset{statement};
+        bind(database, statement, values);
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        if (step != SQLITE_DONE)
+            throw failure(database);
+        return sqlite3_changes64(database);
+    }
+
+    static void readCell(sqlite3_stmt* statement, int column, ResultBuilder& result)
+    {
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            return result.null(column);
+        case SQLITE_INTEGER:
+            return result.integer(column, sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return result.real(column, sqlite3_column_double(statement, column));
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return result.text(column, QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+        }
+        }
+    }
+
+    sqlite3_stmt* prepared(sqlite3* database, const QString& sql)
+    {
+        // A copy runs one long statement row after row; while the text is held it cannot change under its address.
+        if (sql.constData() == m_lastSql.constData() && sql.size() == m_lastSql.size())
+            return m_lastStatement;
+        if (const auto known = m_statements.find(sql); known != m_statements.end())
+            return remembered(sql, known->second);
+        if (m_statements.size() >= mostStatements)
+            forgetStatements();
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(database, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
+                               &statement, nullptr)
+            != SQLITE_OK)
+            throw failure(database);
+        return remembered(sql, m_statements.emplace(sql, statement).first->second);
+    }
+
+    sqlite3_stmt* remembered(const QString& sql, sqlite3_stmt* statement)
+    {
+        m_lastSql = sql;
+        return m_lastStatement = statement;
+    }
+
+    /// As Qt's driver binds them for the other statements, so that both find the same rows.
+    void bind(sqlite3* database, sqlite3_stmt* statement, const Values& values) const
+    {
+        for (int place = 1; place <= std::ssize(values); ++place) {
+            const Value& value = values[place - 1];
+            int bound = SQLITE_OK;
+            if (value.isText()) {
+                const QByteArray text = value.text().toUtf8();
+                bound = sqlite3_bind_text(statement, place, text.constData(), static_cast<int>(text.size()),
+                                          SQLITE_TRANSIENT);
+            } else if (value.isFlag()) {
+                bound = sqlite3_bind_int64(statement, place, value.flag());
+            } else if (value.isNumber()) {
+                bound = value.decimal().scale() == 0
+                            ? sqlite3_bind_int64(statement, place, value.integer())
+                            : sqlite3_bind_double(statement, place, value.decimal().toDouble());
+            } else if (value.date().isValid()) {
+                const QByteArray day = value.date().toString(Qt::ISODate).toLatin1();
+                bound = sqlite3_bind_text(statement, place, day.constData(), static_cast<int>(day.size()),
+                                          SQLITE_TRANSIENT);
+            } else {
+                bound = sqlite3_bind_null(statement, place);
+            }
+            if (bound != SQLITE_OK)
+                throw failure(database);
+        }
+    }
+
+    Error failure(sqlite3* database) const
+    {
+        return describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(database)), QSqlError::StatementError,
+                                  QString::number(sqlite3_extended_errcode(database))));
+    }
+
+    void forgetStatements() noexcept override
+    {
+        for (const auto& [sql, statement] : m_statements)
+            sqlite3_finalize(statement);
+        m_statements.clear();
+        m_lastSql.clear();
+        m_lastStatement = nullptr;
     }
 
     Error damaged() const { return {ErrorCode::Database, "Databáze " + m_path + " je poškozená."}; }
@@ -150,6 +307,9 @@ private:
     QString m_path;
     Opening m_opening;
     QFile m_lockFile;
+    std::unordered_map<QString, sqlite3_stmt*> m_statements;
+    QString m_lastSql;
+    sqlite3_stmt* m_lastStatement = nullptr;
 };
 
 } // namespace

@@ -55,8 +55,18 @@ void SqlConnection::createIndex(const QString& table, const QStringList& columns
     QStringList names;
     for (const QString& column : columns)
         names << sqlName(column);
-    command("create index if not exists " + sqlName(table + "_by_" + columns.join(u'_')) + " on " + sqlName(table)
-            + " (" + names.join(", ") + ")");
+    command("create index if not exists " + sqlName(indexName(table, columns)) + " on " + sqlName(table) + " ("
+            + names.join(", ") + ")");
+}
+
+QString SqlConnection::indexName(const QString& table, const QStringList& columns)
+{
+    return table + "_by_" + columns.join(u'_');
+}
+
+void SqlConnection::addColumn(const QString& table, const Field& field)
+{
+    command("alter table " + sqlName(table) + " add column " + columnDefinition(field));
 }
 
 } // namespace kovanta

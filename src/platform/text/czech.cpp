@@ -2,8 +2,10 @@
 
 #include <QCollator>
 #include <QHash>
+#include <QThreadPool>
 
 #include <array>
+#include <latch>
 #include <numeric>
 
 namespace kovanta {
@@ -26,6 +28,39 @@ constexpr auto plainLetters = [] {
     return letters;
 }();
 
+/// The keys take most of a sort's time, so the processors share them; each thread has its own collator.
+std::vector<QCollatorSortKey> sortKeys(const std::vector<QByteArrayView>& texts)
+{
+    constexpr qsizetype textsWorthAThread = 2000;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int parts =
+        static_cast<int>(std::clamp<qsizetype>(std::ssize(texts) / textsWorthAThread, 1, pool.maxThreadCount()));
+    std::vector<std::vector<QCollatorSortKey>> keysOfPart(parts);
+    const auto makePart = [&](int part) {
+        keysOfPart[part].reserve(texts.size() / parts + 1);
+        for (size_t index = part; index < texts.size(); index += parts)
+            keysOfPart[part].push_back(collator().sortKey(QString::fromUtf8(texts[index])));
+    };
+    std::latch done(parts - 1);
+    for (int part = 1; part < parts; ++part) {
+        const auto job = [&, part] {
+            makePart(part);
+            done.count_down();
+        };
+        // A busy pool does not keep this one waiting.
+        if (!pool.tryStart(job))
+            job();
+    }
+    makePart(0);
+    done.wait();
+
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (size_t index = 0; index < texts.size(); ++index)
+        keys.push_back(std::move(keysOfPart[index % parts][index / parts]));
+    return keys;
+}
+
 } // namespace
 
 int czechCompare(const QString& left, const QString& right)
@@ -33,21 +68,22 @@ int czechCompare(const QString& left, const QString& right)
     return collator().compare(left, right);
 }
 
-std::vector<qint64> czechRanks(const std::vector<QString>& texts)
+std::vector<qint64> czechRanks(const std::vector<QByteArrayView>& texts)
 {
-    QHash<QStringView, int> numberOfText;
+    QHash<QByteArrayView, int> numberOfText;
     numberOfText.reserve(std::ssize(texts));
-    std::vector<QCollatorSortKey> keys;
+    std::vector<QByteArrayView> distinct;
     std::vector<qint64> ranks;
     ranks.reserve(texts.size());
-    for (const QString& text : texts) {
+    for (const QByteArrayView text : texts) {
         auto known = numberOfText.constFind(text);
         if (known == numberOfText.constEnd()) {
-            known = numberOfText.insert(text, static_cast<int>(keys.size()));
-            keys.push_back(collator().sortKey(text));
+            known = numberOfText.insert(text, static_cast<int>(distinct.size()));
+            distinct.push_back(text);
         }
         ranks.push_back(*known);
     }
+    const std::vector<QCollatorSortKey> keys = sortKeys(distinct);
 
     std::vector<int> inOrder(keys.size());
     std::iota(inOrder.begin(), inOrder.end(), 0);

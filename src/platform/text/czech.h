@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -9,8 +10,9 @@ namespace kovanta {
 /// Czech alphabetical order (č after c, ch after h): negative, zero or positive.
 int czechCompare(const QString& left, const QString& right);
 
-/// For each text its place in Czech order; equal texts share one. Much quicker than comparing pair by pair.
-std::vector<qint64> czechRanks(const std::vector<QString>& texts);
+/// For each text, given in UTF-8, its place in Czech order; equal texts share one. Much quicker than comparing pair by
+/// pair.
+std::vector<qint64> czechRanks(const std::vector<QByteArrayView>& texts);
 
 /// The text with the accents of Czech letters taken off; other letters (ľ, ô, ä) stay.
 QString bezdiakritiky(QString text);

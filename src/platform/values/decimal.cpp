@@ -137,6 +137,15 @@ double Decimal::toDouble() const
     return static_cast<double>(m_units) / static_cast<double>(powerOfTen(m_scale));
 }
 
+int Decimal::length(int decimals) const
+{
+    const Wide units = rounded(decimals).m_units;
+    int digits = 0;
+    for (Wide rest = magnitude(units); rest != 0; rest /= 10)
+        ++digits;
+    return std::max(digits, decimals + 1) + (decimals > 0) + (units < 0);
+}
+
 QString Decimal::toString() const
 {
     QString text;

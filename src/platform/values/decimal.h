@@ -47,6 +47,8 @@ public:
     /// With a decimal point and all its places, as files and SQL want it: "-1234.50".
     QString toString() const;
     QString toString(int decimals) const { return rounded(decimals).toString(); }
+    /// The number of characters of `toString(decimals)`, without writing them.
+    int length(int decimals) const;
 
     Decimal operator-() const { return {-m_units, m_scale}; }
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }

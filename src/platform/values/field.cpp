@@ -88,7 +88,7 @@ bool Field::holds(const Value& value) const
 {
     if (type == FieldType::Integer)
         return value.decimal().abs() <= std::numeric_limits<qint32>::max();
-    return type != FieldType::Number || value.decimal().toString(decimals).size() <= width;
+    return type != FieldType::Number || value.decimal().length(decimals) <= width;
 }
 
 Value Field::fitted(const Value& value) const
@@ -98,8 +98,12 @@ Value Field::fitted(const Value& value) const
         throw Error(ErrorCode::Overflow, "Číslo " + number + " se nevejde do položky " + heading() + ".");
     }
     // No engine stores a NUL character, and one of them would silently cut the text there.
-    if (isText())
-        return normalized(cutTo(value.text().remove(QChar(0)), type == FieldType::Text ? width : -1));
+    if (isText()) {
+        QString text = value.text();
+        if (text.contains(QChar(0)))
+            text.remove(QChar(0));
+        return normalized(cutTo(std::move(text), type == FieldType::Text ? width : -1));
+    }
     return normalized(value);
 }
 

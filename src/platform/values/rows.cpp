@@ -3,10 +3,18 @@
 #include "platform/error.h"
 #include "platform/text/czech.h"
 
+#include <limits>
 #include <numeric>
 
 namespace kovanta {
 namespace {
+
+QByteArrayView withoutEndBlanks(QByteArrayView utf8)
+{
+    while (utf8.endsWith(' '))
+        utf8.chop(1);
+    return utf8;
+}
 
 template <class T>
 std::vector<T> pick(const std::vector<T>& cells, const std::vector<int>& indexes)
@@ -20,7 +28,66 @@ std::vector<T> pick(const std::vector<T>& cells, const std::vector<int>& indexes
     return picked;
 }
 
+std::vector<QByteArrayView> utf8Texts(const TextColumn& texts)
+{
+    std::vector<QByteArrayView> views(texts.size());
+    for (int row = 0; row < texts.size(); ++row)
+        views[row] = texts.utf8(row);
+    return views;
+}
+
 } // namespace
+
+quint32 TextColumn::stored(QByteArrayView utf8)
+{
+    constexpr qsizetype longestLength = 10;
+    utf8 = withoutEndBlanks(utf8);
+    if (utf8.isEmpty())
+        return 0;
+    if (m_bytes.empty())
+        m_bytes.push_back('\0'); // so that no text is at 0
+    if (m_bytes.size() + utf8.size() + longestLength > std::numeric_limits<quint32>::max())
+        throw Error(ErrorCode::Internal, "Texty jednoho sloupce se nevejdou do paměti.");
+    const auto at = static_cast<quint32>(m_bytes.size());
+    for (auto length = static_cast<quint64>(utf8.size());; length >>= 7) {
+        m_bytes.push_back(static_cast<char>((length & 0x7f) | (length > 0x7f ? 0x80 : 0)));
+        if (length <= 0x7f)
+            break;
+    }
+    m_bytes.append(utf8.data(), utf8.size());
+    return at;
+}
+
+void TextColumn::append(QByteArrayView utf8)
+{
+    m_cells.push_back(stored(utf8));
+}
+
+void TextColumn::shrink()
+{
+    m_bytes.shrink_to_fit();
+    m_cells.shrink_to_fit();
+}
+
+void TextColumn::set(int row, QByteArrayView utf8)
+{
+    m_cells[row] = stored(utf8);
+}
+
+TextColumn TextColumn::picked(const std::vector<int>& rows) const
+{
+    TextColumn result;
+    if (m_cells.empty())
+        return result;
+    result.m_cells.reserve(rows.size());
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (index > 0 && m_cells[rows[index]] == m_cells[rows[index - 1]])
+            result.repeat();
+        else
+            result.append(utf8(rows[index]));
+    }
+    return result;
+}
 
 Value Row::value(int column) const
 {
@@ -90,7 +157,7 @@ Value Rows::value(int row, int column) const
 {
     const Field& field = m_fields[column];
     if (field.isText())
-        return m_cells[column].texts[row];
+        return m_cells[column].texts.text(row);
     const qint64 number = m_cells[column].numbers[row];
     if (field.isNumeric())
         return Decimal::fromUnits(number, field.decimals);
@@ -114,7 +181,7 @@ void Rows::set(int row, int column, const Value& value)
     const Field& field = m_fields[column];
     Cells& cells = m_cells[column];
     if (field.isText())
-        cells.texts[row] = trimmedRight(value.text());
+        cells.texts.set(row, value.text().toUtf8());
     else if (field.isNumeric())
         cells.numbers[row] = value.decimal().units(field.decimals);
     else if (field.type == FieldType::Date)
@@ -129,7 +196,7 @@ void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         const int index = column(key->column);
         const Cells& cells = m_cells[index];
-        const std::vector<qint64> ranks = m_fields[index].isText() ? czechRanks(cells.texts) : cells.numbers;
+        const std::vector<qint64> ranks = m_fields[index].isText() ? czechRanks(utf8Texts(cells.texts)) : cells.numbers;
         const bool ascending = key->order == Qt::AscendingOrder;
         std::ranges::stable_sort(indexes, [&](int left, int right) {
             return ascending ? ranks[left] < ranks[right] : ranks[right] < ranks[left];
@@ -142,7 +209,7 @@ Rows Rows::picked(const std::vector<int>& indexes) const
     Rows result(m_fields);
     result.m_size = static_cast<int>(indexes.size());
     for (size_t column = 0; column < m_cells.size(); ++column)
-        result.m_cells[column] = {pick(m_cells[column].texts, indexes), pick(m_cells[column].numbers, indexes)};
+        result.m_cells[column] = {m_cells[column].texts.picked(indexes), pick(m_cells[column].numbers, indexes)};
     return result;
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/values/field.h"
 
+#include <QByteArrayView>
 #include <QHash>
+
+#include <string>
 
 #include <functional>
 #include <vector>
@@ -41,6 +44,47 @@ struct SortKey
 };
 using SortKeys = std::vector<SortKey>;
 
+/// The texts of a column, as UTF-8 one after another, each after its length; a cell is the place of its text, and 0
+/// for none. A text becomes a `QString` only when it is asked for, so a list holds little more than its bytes.
+class TextColumn
+{
+public:
+    int size() const { return static_cast<int>(m_cells.size()); }
+    QByteArrayView utf8(int row) const
+    {
+        const quint32 at = m_cells[row];
+        if (at == 0)
+            return {};
+        // The length is in groups of seven bits, the lowest first; a set high bit says that another follows.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data()) + at;
+        qsizetype length = 0;
+        for (int shift = 0;; shift += 7) {
+            length |= qsizetype(*bytes & 0x7f) << shift;
+            if (!(*bytes++ & 0x80))
+                break;
+        }
+        return {reinterpret_cast<const char*>(bytes), length};
+    }
+    QString text(int row) const { return QString::fromUtf8(utf8(row)); }
+
+    void reserve(int rows) { m_cells.reserve(rows); }
+    /// Blanks at the end are left out.
+    void append(QByteArrayView utf8);
+    /// The same text as the row before, without a second copy.
+    void repeat() { m_cells.push_back(m_cells.back()); }
+    void resize(int rows) { m_cells.resize(rows); }
+    /// Gives back the room kept for growth.
+    void shrink();
+    void set(int row, QByteArrayView utf8);
+    TextColumn picked(const std::vector<int>& rows) const;
+
+private:
+    quint32 stored(QByteArrayView utf8);
+
+    std::string m_bytes;
+    std::vector<quint32> m_cells;
+};
+
 /// A table in memory: what a query returns, a report prints and an export writes.
 /// Values are kept by column, numbers and dates in eight bytes each, so that a whole archive fits.
 class Rows
@@ -49,7 +93,7 @@ public:
     /// One of the two is used: texts, or numbers as units of the field's scale, dates as days, logicals as 0 and 1.
     struct Cells
     {
-        std::vector<QString> texts;
+        TextColumn texts;
         std::vector<qint64> numbers;
     };
 

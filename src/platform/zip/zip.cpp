@@ -10,8 +10,6 @@
 namespace kovanta {
 namespace {
 
-constexpr int highestCompression = 9;
-
 Error unwritable(const QString& path)
 {
     return {ErrorCode::File, "Soubor " + path + " se nepodařilo zapsat."};
@@ -22,25 +20,26 @@ Error unreadable(const QString& path)
     return {ErrorCode::Format, "Archiv " + path + " je poškozený nebo ho nelze přečíst."};
 }
 
-bool add(zip_t* archive, const ZipEntry& entry)
+bool add(zip_t* archive, const ZipEntry& entry, int compression)
 {
     zip_source_t* source = zip_source_file(archive, QFile::encodeName(entry.path).constData(), 0, -1);
     const zip_int64_t index =
         source ? zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0)
         zip_source_free(source);
-    return index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, highestCompression) == 0;
+    return index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, compression) == 0;
 }
 
 } // namespace
 
-void writeZip(const QString& path, const QList<ZipEntry>& entries)
+void writeZip(const QString& path, const QList<ZipEntry>& entries, int compression)
 {
     // libzip writes under a temporary name when the archive is closed, and renames.
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     if (!archive)
         throw unwritable(path);
-    const bool added = std::ranges::all_of(entries, [&](const ZipEntry& entry) { return add(archive, entry); });
+    const bool added =
+        std::ranges::all_of(entries, [&](const ZipEntry& entry) { return add(archive, entry, compression); });
     if (entries.isEmpty() || !added || zip_close(archive) != 0) {
         zip_discard(archive);
         throw unwritable(path);

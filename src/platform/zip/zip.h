@@ -15,8 +15,13 @@ struct ZipEntry
     QString path;
 };
 
-/// Packs the files at the highest compression. An archive at `path` is replaced only by a complete one. Throws.
-void writeZip(const QString& path, const QList<ZipEntry>& entries);
+inline constexpr int highestCompression = 9;
+/// zlib's own default: an archive hardly larger than at the highest, in a fraction of the time.
+inline constexpr int usualCompression = 6;
+
+/// Packs the files, at the highest compression unless told otherwise. An archive at `path` is replaced only by a
+/// complete one. Throws.
+void writeZip(const QString& path, const QList<ZipEntry>& entries, int compression = highestCompression);
 
 /// An entry as the archive states it.
 struct ZipContent

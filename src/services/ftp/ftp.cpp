@@ -5,6 +5,7 @@
 #include "platform/values/mask.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace kovanta {
@@ -204,18 +205,28 @@ bool Ftp::adresar_z_ftp(bool quiet, bool autoClose)
     return failures == 0;
 }
 
-bool stahni_aktualizaci(const Ftp::Uses& uses, OpenTransferView openView)
+bool stahni_aktualizaci(const Ftp::Uses& uses, OpenTransferView openView, const UpdateArchive& archive)
 {
+    if (!archive.missingSettings.isEmpty() && !QFileInfo::exists(uses.paths.data("FTP.CFG"))) {
+        uses.prompts.stop(archive.missingSettings, archive.messageTitle);
+        return false;
+    }
     Ftp ftp(uses, std::move(openView));
     ftp.useAccess(FtpSettings::load(uses.paths));
+    ftp.xx_PORT_FTP = archive.port;
+    if (archive.dropsOld) {
+        // Only the archive of this download counts: an older one goes before the connection is tried.
+        makeFolder(uses.paths.scratch());
+        QFile::remove(uses.paths.scratch(archive.name));
+    }
     if (!ftp.otevri_ftp())
         return false;
     makeFolder(uses.paths.scratch());
-    ftp.xx_MASKA = "KOVANTA.ZIP";
+    ftp.xx_MASKA = archive.name;
     ftp.xx_CILOVY_ADRESAR = uses.paths.scratch();
     const bool arrived = ftp.adresar_z_ftp();
     ftp.zavri_ftp();
-    return arrived;
+    return arrived && QFileInfo::exists(uses.paths.scratch(archive.name));
 }
 
 } // namespace kovanta

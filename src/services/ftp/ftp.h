@@ -73,7 +73,22 @@ private:
     std::unique_ptr<FtpClient> xx_FTP;
 };
 
-/// Fetches the update archive KOVANTA.ZIP from the installation's FTP account into the scratch folder.
-bool stahni_aktualizaci(const Ftp::Uses& uses, OpenTransferView openView);
+/// Which update archive to fetch, and how strictly.
+struct UpdateArchive
+{
+    /// In the server's start folder, found in any letter case, and stored in the scratch folder.
+    QString name = "KOVANTA.ZIP";
+    /// Refuses to start, with this message, when the data folder holds no FTP.CFG; empty: the settings may come from
+    /// kovanta.ini alone.
+    QString missingSettings;
+    QString messageTitle = "Upozornění ... ";
+    /// Deletes an archive left by an earlier download first, so that only a new one counts.
+    bool dropsOld = false;
+    /// The server's port; empty: 21.
+    QString port;
+};
+
+/// Fetches the update archive from the installation's FTP account into the scratch folder. True when it is there now.
+bool stahni_aktualizaci(const Ftp::Uses& uses, OpenTransferView openView, const UpdateArchive& archive = {});
 
 } // namespace kovanta

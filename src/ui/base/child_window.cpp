@@ -118,7 +118,7 @@ CardWindow::CardWindow(Workspace& workspace, const QString& name) : ChildWindow(
     xx_povol_esc = false;
 }
 
-Item CardWindow::cardButtons()
+Item CardWindow::cardButtons(const QString& save, const QString& cancelling)
 {
     const auto closeBy = [this](Ending ending) {
         return [this, ending] {
@@ -133,8 +133,8 @@ Item CardWindow::cardButtons()
     };
     return Line{
         Stretch(),
-        button(" Uložit změny", "document-save", closeBy(Ending::Save)).hint("Uložit změny").key("Ctrl+S"),
-        button(" Ukončení bez uložení", "dialog-cancel", cancel).hint("Zrušit změny").skipsRules(),
+        button(save, "document-save", closeBy(Ending::Save)).hint("Uložit změny").key("Ctrl+S"),
+        button(cancelling, "dialog-cancel", cancel).hint("Zrušit změny").skipsRules(),
     };
 }
 

@@ -73,8 +73,8 @@ protected:
     virtual bool hasChanges() = 0;
     /// Stores everything in one transaction. False, after telling the user why, keeps the card open with its edits.
     virtual bool store() = 0;
-    /// The strip with " Uložit změny" and " Ukončení bez uložení".
-    Item cardButtons();
+    /// The strip with " Uložit změny" and " Ukončení bez uložení", or with captions of a library's own.
+    Item cardButtons(const QString& save = " Uložit změny", const QString& cancelling = " Ukončení bez uložení");
     bool mayClose() override;
 
     enum class Ending { Save, Cancel, Close };

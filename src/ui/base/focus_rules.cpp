@@ -38,6 +38,9 @@ bool FocusRules::leave()
         const QScopedValueRollback guard(m_leaving, true);
         m_window.run([&] { left = m_current->leave(); });
     }
+    // Its rules may have laid its page out anew, and it is gone.
+    if (!m_current)
+        return true;
     if (!left) {
         m_current->focus();
         if (!m_current->hintText().isEmpty())

@@ -17,6 +17,12 @@ public:
     bool settle();
     /// Runs the leave rules of the current control. False, with the focus back in it, when they refuse.
     bool leave();
+    /// The control is going away: the user is in none until the focus moves on.
+    void forget(const Control& control)
+    {
+        if (m_current == &control)
+            m_current = nullptr;
+    }
 
 private:
     void enterFocused();

@@ -94,6 +94,29 @@ void Window::forEachControl(void (Control::*event)())
         (m_controls[index].get()->*event)();
 }
 
+void Window::dropControlsIn(const QWidget& area)
+{
+    for (std::unique_ptr<Control>& control : m_controls) {
+        if (!control->liesIn(area))
+            continue;
+        m_focus.forget(*control);
+        if (m_firstControl == control.get())
+            m_firstControl = nullptr;
+        // Out of the window at once, so that neither Tab nor a search by name finds them; deleted later, since the
+        // command that asked for this may have come from one of them.
+        for (QWidget* widget : std::initializer_list<QWidget*>{control->widget(), control->labelWidget()}) {
+            if (widget) {
+                widget->hide();
+                widget->setParent(nullptr);
+            }
+        }
+        control.release()->deleteLater();
+    }
+    std::erase(m_controls, nullptr);
+    // The buttons that come in their place need letters, however many there are now.
+    m_controlsWithKeys = 0;
+}
+
 void Window::refresh()
 {
     if (m_wasShown)

@@ -52,6 +52,10 @@ public:
     void tell(const QString& text);
 
     using Builder::controlHolding;
+    /// Takes away the controls that lie in the area, with their widgets, so that a page can lay itself out anew. A
+    /// command that does so commits the focused box first, as every command does; the user who was in one of them is
+    /// in none until the focus moves on.
+    void dropControlsIn(const QWidget& area);
     /// The size to open with, as far as the screen allows; by default what the content asks for.
     QSize preferredSize() const;
 

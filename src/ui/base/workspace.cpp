@@ -53,13 +53,18 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event)
 
 ChildWindow* Workspace::frm_reg(const QString& key)
 {
+    return frm_reg(key, std::any());
+}
+
+ChildWindow* Workspace::frm_reg(const QString& key, const std::any& request)
+{
     const QString wanted = key.trimmed().toUpper();
     const auto form = std::ranges::find(m_forms, wanted, &FormEntry::key);
     if (form == m_forms.end()) {
         m_context.prompts.stop("Neznámý název registrovaného formuláře: " + wanted, "Upozornění: FRM_REG");
         return nullptr;
     }
-    return launch(*form, form->byKey);
+    return launch(*form, request.has_value() ? request : form->byKey);
 }
 
 ChildWindow* Workspace::open(std::type_index type, const std::any& request)

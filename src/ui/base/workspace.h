@@ -72,6 +72,8 @@ public:
 
     /// Opens the window of that key, or brings it forward when it is open already. Null when it did not open.
     ChildWindow* frm_reg(const QString& key);
+    /// The same with the request that the key's window reads, for callers that name windows by their keys.
+    ChildWindow* frm_reg(const QString& key, const std::any& request);
     /// Opens the window that the request is for, as `frm_reg` does: `open(OrderCard{.order = id, .number = shown})`.
     template <class R>
     requires(!std::convertible_to<const R&, QString>) // a key goes to `frm_reg`

@@ -30,6 +30,15 @@ Grid& Grid::rowColour(std::function<QColor(const Row&)> colour)
     return set(m_model->rowColour, std::move(colour));
 }
 
+Grid& Grid::headings(const QFont& font, const QIcon& sortablePicture)
+{
+    m_model->headingFont = font;
+    m_model->sortablePicture = sortablePicture;
+    if (m_view)
+        m_view->horizontalHeader()->setFont(font);
+    return self();
+}
+
 Grid& Grid::editableIf(std::function<bool(const Row&, const QString&)> test)
 {
     return set(m_model->mayEdit, std::move(test));
@@ -38,6 +47,8 @@ Grid& Grid::editableIf(std::function<bool(const Row&, const QString&)> test)
 QWidget* Grid::createWidget()
 {
     m_view = new GridView(*m_model, window().context());
+    if (m_model->headingFont)
+        m_view->horizontalHeader()->setFont(*m_model->headingFont);
     loadLayout(*m_view->horizontalHeader(), {layoutFile(), window().objectName(), objectName()});
     m_view->edited = [this](int row, int column, const Value& value) {
         window().run([&] { write(row, column, value); });

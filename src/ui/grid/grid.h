@@ -24,6 +24,8 @@ public:
     Grid& storesAtOnce() { return set(m_storesAtOnce, true); }
     /// An invalid colour leaves the row white.
     Grid& rowColour(std::function<QColor(const Row&)> colour);
+    /// Headings of a library's own look: their font, and a picture after the caption of a column that can be sorted.
+    Grid& headings(const QFont& font, const QIcon& sortablePicture);
     /// Narrows which of the editable cells may be edited now.
     Grid& editableIf(std::function<bool(const Row&, const QString& field)> test);
     /// Takes a changed value in place of the cursor, for a list that stores it itself and then calls `Cursor::show`.

@@ -20,6 +20,10 @@ GridModel::GridModel(Cursor& cursor, Columns columns) : m_cursor(&cursor), m_col
     }
     connect(&cursor, &Cursor::aboutToReset, this, &GridModel::beginResetModel);
     connect(&cursor, &Cursor::reset, this, &GridModel::endResetModel);
+    connect(&cursor, &Cursor::aboutToInsert, this, [this](int position) { beginInsertRows({}, position, position); });
+    connect(&cursor, &Cursor::inserted, this, &GridModel::endInsertRows);
+    connect(&cursor, &Cursor::aboutToRemove, this, [this](int position) { beginRemoveRows({}, position, position); });
+    connect(&cursor, &Cursor::removed, this, &GridModel::endRemoveRows);
     // The whole row, since its colour may depend on any value.
     connect(&cursor, &Cursor::valueChanged, this,
             [this](int position) { emit dataChanged(index(position, 0), index(position, columnCount() - 1)); });
@@ -81,8 +85,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return QColor(sorted ? Qt::white : field(section).tagged ? Qt::blue : Qt::black);
     case Qt::BackgroundRole:
         return m_sorted < 0 ? QVariant() : sorted ? QColor(128, 128, 128) : QColor(192, 192, 192);
+    case Qt::DecorationRole:
+        return field(section).tagged && !sortablePicture.isNull() ? QVariant(sortablePicture) : QVariant();
     case Qt::FontRole: {
-        QFont font;
+        QFont font = headingFont.value_or(QFont());
         font.setBold(sorted);
         return font;
     }

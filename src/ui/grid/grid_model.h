@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
+#include <QIcon>
 #include <QPointer>
 
 namespace kovanta {
@@ -21,6 +23,7 @@ public:
     int columnOf(const QString& field) const;
     Value value(const QModelIndex& cell) const;
     void markSorted(int column);
+    Cursor* cursor() const { return m_cursor; }
 
     int rowCount(const QModelIndex& = {}) const override { return m_cursor ? m_cursor->size() : 0; }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(m_columns.size()); }
@@ -29,6 +32,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& cell) const override;
 
     std::function<QColor(const Row&)> rowColour;
+    /// The headings' font where it is not the program's.
+    std::optional<QFont> headingFont;
+    /// Shown after the caption of a column that can be sorted; none in the program's own grids.
+    QIcon sortablePicture;
     std::function<bool(const Row&, const QString& field)> mayEdit;
 
 private:

@@ -94,9 +94,18 @@ private:
         painter->drawLines(
             QList{QLine(area.topRight(), area.bottomRight()), QLine(area.bottomLeft(), area.bottomRight())});
         painter->setPen(heading(section, Qt::ForegroundRole).value<QColor>());
-        painter->setFont(heading(section, Qt::FontRole).value<QFont>());
-        painter->drawText(area.adjusted(4, 2, -2, -2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                          heading(section, Qt::DisplayRole).toString());
+        const QFont font = heading(section, Qt::FontRole).value<QFont>();
+        painter->setFont(font);
+        const QString caption = heading(section, Qt::DisplayRole).toString();
+        QRect text = area.adjusted(4, 2, -2, -2);
+        if (const QIcon picture = heading(section, Qt::DecorationRole).value<QIcon>(); !picture.isNull()) {
+            // After the caption, blanks included, as far as the section allows.
+            constexpr int side = 12;
+            text.setRight(text.right() - side - 2);
+            const int after = std::min(text.left() + QFontMetrics(font).horizontalAdvance(caption), text.right()) + 2;
+            picture.paint(painter, QRect(after, area.center().y() - side / 2, side, side));
+        }
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     }
 };
 

@@ -38,6 +38,12 @@ FmChyby::FmChyby(Context& context, LogViewerOptions options)
         tall(m_grid.rowColour(colourOf), 5),
         display(Field::memo("info"), details).label("").lines(4),
     });
+    if (m_options.highlight) {
+        QPalette palette = m_grid.widget()->palette();
+        palette.setColor(QPalette::Highlight, *m_options.highlight);
+        palette.setColor(QPalette::HighlightedText, m_options.highlight->lightness() > 140 ? Qt::black : Qt::white);
+        m_grid.widget()->setPalette(palette);
+    }
     setPreferredSize(980, 560);
     startIn(m_grid);
     napln_cursor();
@@ -52,7 +58,7 @@ void FmChyby::napln_cursor()
     const Rows entries =
         file.isEmpty() ? logEntries({}) : logEntries(readFile(file), prompts().progress(caption).get());
     m_entries.requery([entries] { return entries; });
-    setWindowTitle(file.isEmpty() ? caption : caption + (" - " + file));
+    setWindowTitle(file.isEmpty() ? caption : m_options.fileCaption + file);
     m_grid.focus();
 }
 

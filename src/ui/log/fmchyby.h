@@ -10,6 +10,10 @@ struct LogViewerOptions
 {
     /// The title of the message when no file was chosen.
     QString messageTitle = "Upozornění ... ";
+    /// What the caption says before the path of the file shown.
+    QString fileCaption = "Výpisy programu - ";
+    /// The current row's highlight; none: the grid's usual one.
+    std::optional<QColor> highlight;
 };
 
 /// The viewer of a program log. It asks for the file as it opens.

@@ -111,11 +111,16 @@ TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCoun
     // While the main window is not the active one, its focus can fall to the first control that takes it; when the
     // window system activates the main window again, that control gets the focus.
     QWidget& mainWindow = *list.window().window();
+    // The window system answers in its own time, later on a busy machine, so each step waits for its answer.
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        for (int waited = 0; waited < 300 && !done(); ++waited)
+            QTest::qWait(10);
+    };
     QApplication::setActiveWindow(nullptr);
+    waitUntil([&] { return !mainWindow.isActiveWindow(); });
     list.find("Nový").setFocus();
     mainWindow.activateWindow();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    waitUntil([&] { return mainWindow.isActiveWindow() && list.focused() == grid; });
     EXPECT_EQ(list.focused(), grid);
     EXPECT_EQ(list.text("StatusBar1"), "Počet objednávek: 2");
     list.press("Return");

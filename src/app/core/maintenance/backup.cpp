@@ -35,12 +35,12 @@ void writeArchive(Context& context)
     for (const QFileInfo& file : QDir(context.paths.data()).entryInfoList({"*.CFG"}, QDir::Files))
         entries.append({archiveFolder + file.fileName(), file.filePath()});
     const QString packed = work.filePath(archiveName);
-    writeZip(packed, entries);
+    writeZip(packed, entries, usualCompression);
 
     progress->show(100, "Dokončení ... ");
     ZipReader(packed).verify();
     makeFolder(context.paths.in(context.paths.ccfzal));
-    writeFile(archivePath(context), readFile(packed));
+    copyFile(packed, archivePath(context));
 }
 
 /// The name under which an entry belongs into the data folder; empty for one that a backup does not hold.

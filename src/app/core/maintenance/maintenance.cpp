@@ -3,6 +3,7 @@
 #include "app/core/context.h"
 #include "app/core/maintenance/live_data.h"
 #include "app/core/maintenance/staging.h"
+#include "data/change_journal.h"
 #include "data/schema.h"
 #include "platform/sql/connection.h"
 
@@ -55,6 +56,9 @@ bool openDatabase(Context& context)
         return false;
     }
     context.db.open(location);
+    upgradeStructure(context.db);
+    // A list in a program that was started the day before may still need yesterday's changes.
+    clearChangesBefore(context.db, QDate::currentDate().addDays(-1));
     deliverWaitingFiles(context);
     // Only a program that was killed leaves such folders, and only another program could still be using one.
     if (context.db.lockOutOthers())
@@ -71,17 +75,25 @@ bool reindexace(Context& context)
         context.prompts.stop(ExclusiveData::refusal, "Upozornění ... ");
         return false;
     }
-    SqlConnection& connection = context.db.connection();
+    std::vector<const Table*> tables;
+    for (const Table& table : dictionary())
+        tables.push_back(&table);
+    rebuildIndexes(context, context.db, tables);
+    return true;
+}
+
+void rebuildIndexes(Context& context, Database& database, const std::vector<const Table*>& tables)
+{
+    SqlConnection& connection = database.connection();
     const auto progress = context.prompts.progress("Reindexace datových souborů");
     int position = 0;
-    for (const Table& table : dictionary()) {
-        progress->show(++position * 100 / static_cast<int>(dictionary().size()),
-                       "Reindexuji tabulku " + table.name.toUpper());
-        createIndexes(connection, table);
-        connection.reindex(table.name);
+    for (const Table* table : tables) {
+        progress->show(++position * 100 / static_cast<int>(tables.size()),
+                       "Reindexuji tabulku " + table->name.toUpper());
+        createIndexes(connection, *table);
+        connection.reindex(table->name);
     }
     connection.compact();
-    return true;
 }
 
 } // namespace kovanta

@@ -42,7 +42,7 @@ void breakIntoDebugger()
 
 } // namespace
 
-TlbHlavni::TlbHlavni(Workspace& workspace, std::function<void()> help)
+TlbHlavni::TlbHlavni(Workspace& workspace, std::function<void()> help, bool mainLists)
     : QToolBar("Toolbar"), m_workspace(workspace), m_windows(new QComboBox)
 {
     setObjectName("tlbhlavni");
@@ -55,8 +55,10 @@ TlbHlavni::TlbHlavni(Workspace& workspace, std::function<void()> help)
     addSeparator();
     addButton("cmdHelp", "help-contents", "Nápověda", std::move(help));
     addSeparator();
-    addLists();
-    addSeparator();
+    if (mainLists) {
+        addLists();
+        addSeparator();
+    }
 
     connect(&workspace, &Workspace::windowsChanged, this, &TlbHlavni::showOpenWindows);
     showOpenWindows();

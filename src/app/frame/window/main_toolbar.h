@@ -14,14 +14,17 @@ class Workspace;
 class TlbHlavni : public QToolBar
 {
 public:
-    TlbHlavni(Workspace& workspace, std::function<void()> help);
+    /// Without `mainLists` it has only the window commands and help, for a program of other lists.
+    TlbHlavni(Workspace& workspace, std::function<void()> help, bool mainLists = true);
 
     /// Switches off the lists that the user may not open.
     void set_security();
     void addDevelopmentButtons();
 
-private:
+protected:
     QAction* addButton(const QString& name, const QString& iconName, const QString& hint, std::function<void()> run);
+
+private:
     void addWindowCommands();
     void addLists();
     void showOpenWindows();

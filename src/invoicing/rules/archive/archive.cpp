@@ -2,6 +2,7 @@
 
 #include "orders/rules/order_number.h"
 #include "partners/rules/own_firm.h"
+#include "platform/sql/connection.h"
 
 namespace kovanta {
 namespace {
@@ -13,15 +14,36 @@ bool isMarked(const Row& row)
 
 } // namespace
 
-Archive::Archive(const Uses& uses, const Table& table, Cursor::Loader load)
-    : pom_data(std::move(load), &table), m_uses(uses)
+Archive::Archive(const Uses& uses, const Table& table, FollowedRows::Reader read)
+    : m_followed(uses.db, table, std::move(read)), pom_data(m_followed.loader(), &table), m_uses(uses)
 {
+}
+
+Rows Archive::fetch(Database& db, Query query, SqlLiteral key, const std::optional<QList<Id>>& keys)
+{
+    if (keys)
+        query.filter(whereIn(key, *keys));
+    return db.fetch(query);
+}
+
+void Archive::NactiData()
+{
+    const QList<Id> marked = m_marked.values();
+    m_marked.clear();
+    m_followed.catchUp(pom_data);
+    m_followed.reread(pom_data, marked);
 }
 
 void Archive::UhrazeniFaktury(int position, const QString& field, const Value& value)
 {
-    if (field == "vyber")
+    if (field == "vyber") {
+        const Id invoice = pom_data[position].integer("id");
+        if (value.flag())
+            m_marked.insert(invoice);
+        else
+            m_marked.remove(invoice);
         return pom_data.show(position, field, value);
+    }
 
     const Table& table = *pom_data.table();
     const Id invoice = pom_data[position].integer("id");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/change_journal.h"
 #include "data/cursor.h"
 #include "invoicing/rules/faktura.h"
 
@@ -12,8 +13,9 @@ public:
     /// An archive opens, prints and mails invoices, so it works with what they do.
     using Uses = Faktura::Uses;
 
-    /// Reads the list again. The filter, the order and the current invoice stay; the marks are lost.
-    void NactiData() { pom_data.requery(); }
+    /// Brings the list up to the stored invoices, reading only those saved since. The filter, the order and the current
+    /// invoice stay; the marks are lost.
+    void NactiData();
     /// Stores one edited cell (paid, payment date, exported) and shows it; a mark is only shown.
     void UhrazeniFaktury(int position, const QString& field, const Value& value);
 
@@ -22,10 +24,21 @@ public:
     /// The number of the current invoice's order as people read it; nothing when it has none.
     std::optional<QString> orderNumber() const;
 
+protected:
+    FollowedRows m_followed;
+
+public:
     Cursor pom_data;
 
 protected:
-    Archive(const Uses& uses, const Table& table, Cursor::Loader load);
+    Archive(const Uses& uses, const Table& table, FollowedRows::Reader read);
+
+public:
+    /// Reads the rows of the query, all or those of the given keys; `key` is the key column with its table.
+    static Rows fetch(Database& db, Query query, SqlLiteral key, const std::optional<QList<Id>>& keys);
+
+protected:
+    void unmark(Id invoice) { m_marked.remove(invoice); }
 
     void applyFilter(RowFilter passes);
     bool hasMarkInView() const;
@@ -35,6 +48,7 @@ protected:
     Uses m_uses;
 
 private:
+    QSet<Id> m_marked;
     RowFilter m_filter = [](const Row&) { return true; };
 };
 

@@ -9,9 +9,9 @@
 namespace kovanta {
 namespace {
 
-Rows load(const Archive::Uses& uses)
+Rows read(const Archive::Uses& uses, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = uses.db.fetch(IssuedArchive::query(uses.frm_app));
+    Rows invoices = Archive::fetch(uses.db, IssuedArchive::query(uses.frm_app), "faktury.id", keys);
     addHomeAmounts(uses.db, invoices, "castka_kc");
     return invoices;
 }
@@ -19,8 +19,9 @@ Rows load(const Archive::Uses& uses)
 } // namespace
 
 IssuedArchive::IssuedArchive(const Uses& uses)
-    : Archive(uses, FakturyRow::table(), [uses = Uses(uses)] { return load(uses); })
+    : Archive(uses, FakturyRow::table(), [uses = Uses(uses)](const auto& keys) { return read(uses, keys); })
 {
+    m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("dod");
 }
 
 Query IssuedArchive::query(FrmAdmin& frm_app)
@@ -112,8 +113,10 @@ void IssuedArchive::mailMarked(const QString& address)
     if (!mail.offer())
         return;
     for (int position = 0; position < pom_data.size(); ++position) {
-        if (pom_data[position].flag("vyber"))
+        if (pom_data[position].flag("vyber")) {
+            unmark(pom_data[position].integer("id"));
             pom_data.show(position, "vyber", false);
+        }
     }
 }
 

@@ -28,9 +28,11 @@ void addPartnersAccounts(Database& db, Rows& invoices)
     }
 }
 
-Rows load(const Archive::Uses& uses)
+} // namespace
+
+Rows ReceivedArchive::read(const Uses& uses, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = uses.db.fetch(ReceivedArchive::query(uses.frm_app));
+    Rows invoices = fetch(uses.db, ReceivedArchive::query(uses.frm_app), "prij_fa.id", keys);
     invoices.addColumn(Field::logical("vyber", "Výběr"));
     invoices.addColumn(UctyZakRow::table().field("iban"));
     invoices.addColumn(UctyZakRow::table().field("swift"));
@@ -39,12 +41,11 @@ Rows load(const Archive::Uses& uses)
     return invoices;
 }
 
-} // namespace
-
 ReceivedArchive::ReceivedArchive(const Uses& uses)
-    : Archive(uses, PrijFaRow::table(), [uses = Uses(uses)] { return load(uses); }), ldDatum1(uses.uz_datum),
-      ldDatum2(uses.uz_datum)
+    : Archive(uses, PrijFaRow::table(), [uses = Uses(uses)](const auto& keys) { return read(uses, keys); }),
+      ldDatum1(uses.uz_datum), ldDatum2(uses.uz_datum)
 {
+    m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("zakaz").joins("dod").joins("ucty_zak");
 }
 
 Query ReceivedArchive::query(FrmAdmin& frm_app)

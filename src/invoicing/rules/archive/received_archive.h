@@ -30,6 +30,7 @@ public:
     Id id_firma = 0; ///< 0 for all firms
 
 private:
+    static Rows read(const Uses& uses, const std::optional<QList<Id>>& keys);
     QString filterText() const;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/database.h"
+#include "data/change_journal.h"
 
 namespace kovanta {
 
@@ -19,7 +19,8 @@ class Unexported
 public:
     Unexported(Database& database, const QString& flagColumn, const Condition& among)
         : m_database(database), m_flagColumn(flagColumn),
-          m_condition(whereEqual(R::table(), flagColumn, false) && among), m_rows(database.select<R>(m_condition))
+          m_condition(whereEqual(R::table(), flagColumn, false) && among), m_seen(journalEnd(database)),
+          m_rows(database.select<R>(m_condition))
     {
     }
 
@@ -31,10 +32,18 @@ public:
     void flag() const
     {
         QList<Id> unchanged;
-        for (const R& stored : m_database.select<R>(m_condition)) {
-            const auto read = std::ranges::lower_bound(m_rows, stored.id, {}, &R::id);
-            if (read != m_rows.end() && *read == stored)
-                unchanged.append(stored.id);
+        // The change journal names what was written since the reading; where it cannot tell, the rows are read again.
+        if (const Changes changes = changesSince(m_database, m_seen); !changes.unknown) {
+            const auto written = changes.keys.find(R::table().name);
+            for (const R& read : m_rows)
+                if (written == changes.keys.end() || !written->second.contains(read.id))
+                    unchanged.append(read.id);
+        } else {
+            for (const R& stored : m_database.select<R>(m_condition)) {
+                const auto read = std::ranges::lower_bound(m_rows, stored.id, {}, &R::id);
+                if (read != m_rows.end() && *read == stored)
+                    unchanged.append(stored.id);
+            }
         }
         inPortions(unchanged, [this](const QList<Id>& ids) {
             m_database.update(R::table(), {{m_flagColumn, true}}, whereIn("id", ids));
@@ -45,6 +54,7 @@ private:
     Database& m_database;
     QString m_flagColumn;
     Condition m_condition;
+    qint64 m_seen; ///< where the change journal stood when the rows were read
     std::vector<R> m_rows;
 };
 

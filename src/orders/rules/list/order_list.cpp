@@ -37,6 +37,7 @@ Query orderListQuery(FrmAdmin& frm_app, int year)
         .join("disp", "disp", "disp.id = objedn.id_disp")
         .join("prij_fa", "pf", "pf.id = (select min(id) from prij_fa where id_obj = objedn.id)")
         .columns({"id", "id_firma", "id_zakaz", "prefix", "cislo", "datum", "disp.popis", "storno", "ruc_vyres"})
+        .columns({"id_fa", "pf.id as id_pf"})
         .columns(
             {"dat_nakl", "stat_n.ozn as stat_nakl", "popis_nakl", "dat_vykl", "stat_v.ozn as stat_vykl", "popis_vykl"})
         .columns({"fa.cislo as faktura", "fa.uhrazeno as vf_uhr", "pf.cislo_fa as prij_fa", "pf.uhrazeno as pf_uhr"})
@@ -50,17 +51,34 @@ Query orderListQuery(FrmAdmin& frm_app, int year)
 
 OrderList::OrderList(const Uses& uses)
     : m_uses(uses), m_settings(firstFirm(uses.db)), m_numbers(uses.db), m_year(uses.uz_datum.year()),
-      m_cursor([this] { return load(); }, &ObjednRow::table())
+      m_rows(uses.db, ObjednRow::table(), [this](const auto& keys) { return read(keys); }),
+      m_cursor(m_rows.loader(), &ObjednRow::table())
 {
+    m_rows.joins("zakaz").joins("staty").joins("disp").joins("pobocky").joins("faktury", m_rows.linkedBy("id_fa"));
+    // An order shows its first received invoice, so both the order that an invoice names now and the one whose row
+    // shows it may change.
+    m_rows.joins("prij_fa", [this](const QSet<Id>& changed) {
+        QList<Id> orders = m_cursor.keysWhere("id_pf", changed);
+        for (const PrijFaRow& invoice : m_uses.db.select<PrijFaRow>(whereIn("id", changed.values())))
+            orders << invoice.id_obj;
+        return orders;
+    });
     m_cursor.setOrder({{"cislo"}});
     m_cursor.setPosition(m_cursor.size() - 1);
 }
 
-Rows OrderList::load() const
+Rows OrderList::read(const std::optional<QList<Id>>& keys) const
 {
-    m_uses.prompts.note("Moment prosím, provádím aktualizaci dat ...");
-    const auto takeNoteAway = qScopeGuard([this] { m_uses.prompts.note({}); });
-    Rows rows = m_uses.db.fetch(orderListQuery(m_uses.frm_app, m_year));
+    if (!keys)
+        m_uses.prompts.note("Moment prosím, provádím aktualizaci dat ...");
+    const auto takeNoteAway = qScopeGuard([this, &keys] {
+        if (!keys)
+            m_uses.prompts.note({});
+    });
+    Query query = orderListQuery(m_uses.frm_app, m_year);
+    if (keys)
+        query.filter(whereIn("objedn.id", *keys));
+    Rows rows = m_uses.db.fetch(query);
     const int id = rows.column("id");
     rows.addColumn(Field::logical("vyber"), [&](const Row& row) { return m_marked.contains(row.value(id).integer()); });
     return rows;
@@ -74,22 +92,46 @@ Id OrderList::current() const
 
 qint64 OrderList::storedCount() const
 {
+    // A list that shows every dispatcher's orders and every save holds them all.
+    if (m_uses.frm_app.vratpovolenedispecery().isEmpty() && m_rows.isUpToDate())
+        return m_cursor.rowCount();
     return m_uses.db.count<ObjednRow>(whereYear(m_year));
+}
+
+QList<Id> OrderList::listed(const QList<Id>& orders) const
+{
+    return m_cursor.keysWhere("id", {orders.begin(), orders.end()});
 }
 
 void OrderList::refresh_p_objedn(Id order)
 {
+    // The marked rows are read again as well, so that they come unmarked.
+    const QList<Id> marked = m_marked.values();
     m_marked.clear();
-    m_numbers = OrderNumbers(m_uses.db);
     reload();
+    if (m_rows.sawChangesOf("dod"))
+        m_numbers = OrderNumbers(m_uses.db);
+    m_rows.reread(m_cursor, listed(marked));
     if (order != 0)
         m_cursor.seek("id", order);
+}
+
+void OrderList::aktualizujvydanoufakturu(const QList<Id>& orders)
+{
+    m_rows.reread(m_cursor, listed(orders));
+}
+
+void OrderList::aktualizujprijatoufakturu(Id order)
+{
+    m_rows.reread(m_cursor, listed({order}));
 }
 
 void OrderList::showYear(int year)
 {
     m_year = year >= 1 && year <= 9999 ? year : m_uses.uz_datum.year();
-    refresh_p_objedn();
+    m_marked.clear();
+    m_numbers = OrderNumbers(m_uses.db);
+    m_cursor.requery();
     m_cursor.setPosition(m_cursor.size() - 1);
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/frm_admin.h"
 #include "app/core/prompts.h"
 #include "app/core/tq_proc.h"
+#include "data/change_journal.h"
 #include "data/cursor.h"
 #include "data/database.h"
 #include "orders/rules/list/order_rows.h"
@@ -52,8 +53,12 @@ public:
     void refresh_p_objedn(Id order = 0);
     /// The same for another year, standing on the last row. What is no year means that of the working date.
     void showYear(int year);
-    /// Reads the rows again; the marks stay.
-    void reload() { m_cursor.requery(); }
+    /// Reads again the rows that were saved since; the marks stay.
+    void reload() { m_rows.catchUp(m_cursor); }
+    /// An issued invoice was saved for these orders: their rows show it, and the rest of the list stays as it is.
+    void aktualizujvydanoufakturu(const QList<Id>& orders);
+    /// A received invoice was saved for the order: its row shows it.
+    void aktualizujprijatoufakturu(Id order);
 
     // Each of these replaces the filter in force.
     void showAll() { filter({}); }
@@ -67,7 +72,9 @@ public:
     void markUninvoiced(Id customer, QDate from, QDate to);
 
 private:
-    Rows load() const;
+    Rows read(const std::optional<QList<Id>>& keys) const;
+    /// Those of the orders that the list shows or hides.
+    QList<Id> listed(const QList<Id>& orders) const;
     void filter(RowFilter passes);
     void mark(int position, bool marked);
     void ulozeni(int position, const QString& column, const QString& text);
@@ -77,6 +84,7 @@ private:
     OrderNumbers m_numbers;
     int m_year;
     QSet<Id> m_marked;
+    FollowedRows m_rows;
     Cursor m_cursor;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/core/maintenance/staging.h"
 
+#include "platform/sql/connection.h"
 #include "platform/zip/zip.h"
 #include "support/python.h"
 
@@ -93,6 +94,30 @@ saved = sqlite3.connect(archive.extract("DATA/KOVANTA.DB", "out"))
 print(*archive.namelist(), *saved.execute("select typeof(kurz), typeof(mena) from kurzy").fetchone())
 )";
     EXPECT_EQ(runPython(program, office.folder()).trimmed(), "DATA/KOVANTA.DB DATA/ftp.cfg real text");
+}
+
+TEST_F(Backup, OfAFileHoldsOnlyWhatTheProgramDeclaresAndNoFreeSpace)
+{
+    if (onPostgreSql())
+        GTEST_SKIP() << "a server's data is copied table by table into a new file";
+    for (const char* sql :
+         {"create table notes (text)", "create index kurzy_mine on kurzy (mena)",
+          "create view rates as select * from kurzy", "create trigger stamp after insert on kurzy begin select 1; end",
+          "create table filler (x)", "insert into filler values (zeroblob(1000000))", "drop table filler"})
+        db.connection().command(sql);
+    writeFile(settings, "saved");
+    saved = stateOf(db);
+    EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    const auto program = R"py(
+import sqlite3, zipfile
+saved = sqlite3.connect(zipfile.ZipFile("ZAL/KOVANTA.ZIP").extract("DATA/KOVANTA.DB", "out"))
+print(*saved.execute("select count(*) from sqlite_master where name in ('notes', 'kurzy_mine', 'rates', 'stamp')"
+                     "union all select count(*) from sqlite_master where name = 'kurzy_by_datum_mena'"
+                     "union all select freelist_count from pragma_freelist_count").fetchall())
+)py";
+    EXPECT_EQ(runPython(program, office.folder()).trimmed(), "(0,) (1,) (0,)");
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    expectRestored();
 }
 
 TEST_F(Backup, MovesAnOfficeToTheOtherEngineAndBack)
@@ -275,7 +300,9 @@ TEST_F(Backup, AKilledBackupOrRestoreLeavesNoStagingBehind)
     writeFile(context.paths.scratch("zaloha/KOVANTA.DB"), "mine too");
     writeFile(context.paths.scratch("zaloha-mine/KOVANTA.DB"), "and this");
     const auto killedBackup = [&] {
-        crashWhen([](const QString& sql) { return sql.contains("from \"objedn\""); }, backUpData, {Yes});
+        // A file copies itself in one statement, a server's data is read table by table.
+        crashWhen([](const QString& sql) { return sql.startsWith("vacuum into") || sql.contains("from \"objedn\""); },
+                  backUpData, {Yes});
     };
 
     // The program's start removes what the killed backup left, when it is alone.

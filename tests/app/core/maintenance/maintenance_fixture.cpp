@@ -50,9 +50,14 @@ void fillEveryTable(Database& database)
 
 QString stateOf(Database& database)
 {
-    QString state = dumpOf(database);
+    // The change journal tells of the saves, not of the data.
+    QStringList lines = dumpOf(database).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(u"zmeny:"); });
+    QString state = lines.join(u'\n');
     for (const Table& table : dictionary())
-        state += QString("%1 next %2\n").arg(table.name).arg(database.connection().nextKey(table.name, table.key.name));
+        if (table.name != u"zmeny")
+            state +=
+                QString("%1 next %2\n").arg(table.name).arg(database.connection().nextKey(table.name, table.key.name));
     return state;
 }
 

@@ -27,7 +27,12 @@ protected:
             db.connection().command(sql);
     }
 
-    bool isRepaired() { return db.connection().tableNames().contains("ridici"); }
+    /// Start-up adds the missing table and column by itself; only the repair takes a column away.
+    bool isRepaired()
+    {
+        return std::ranges::none_of(db.connection().columnsOf("staty"),
+                                    [](const Field& column) { return column.name == u"stary"; });
+    }
 };
 
 TEST_F(StructureRepair, BringsAnEarlierDatabaseIntoThePresentStructure)

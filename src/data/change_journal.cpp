@@ -1,0 +1,135 @@
+#include "data/change_journal.h"
+
+#include "platform/sql/connection.h"
+
+namespace kovanta {
+namespace {
+
+/// More keys than this are read quicker with the whole list.
+constexpr int mostKeysByName = 2000;
+
+} // namespace
+
+qint64 journalEnd(Database& database)
+{
+    return database.connection().fetchInteger("select coalesce(max(seq), 0) from zmeny");
+}
+
+Changes changesSince(Database& database, qint64 seen)
+{
+    SqlConnection& connection = database.connection();
+    const qint64 end = journalEnd(database);
+    Changes changes{.upTo = end};
+    if (seen < 0 || end < seen) {
+        changes.unknown = true;
+        return changes;
+    }
+    if (end == seen)
+        return changes;
+    // The journal is cleared from its beginning, so what follows its first entry is all there.
+    if (connection.fetchInteger("select coalesce(min(seq), 0) from zmeny") > seen + 1) {
+        changes.unknown = true;
+        return changes;
+    }
+    const Rows entries = connection.fetch("select tabulka, klic, seq from zmeny where seq > ?", {seen},
+                                          {Field::text("tabulka", 10), Field::integer("klic"), Field::integer("seq")});
+    for (const Row entry : entries) {
+        changes.keys[entry.value(0).text().trimmed()].insert(entry.value(1).integer());
+        changes.upTo = std::max(changes.upTo, entry.value(2).integer());
+    }
+    return changes;
+}
+
+void clearChangesBefore(Database& database, QDate keptFrom)
+{
+    Transaction transaction = database.begin({"zmeny"});
+    database.connection().execute("delete from zmeny where seq < coalesce((select min(seq) from zmeny where datum >= "
+                                  "?), (select max(seq) from zmeny))",
+                                  {keptFrom});
+    transaction.commit();
+}
+
+FollowedRows::FollowedRows(Database& database, const Table& table, Reader read)
+    : m_database(database), m_table(table), m_read(std::move(read))
+{
+}
+
+FollowedRows& FollowedRows::joins(const QString& table, Dependents dependents)
+{
+    m_joins[tableNamed(table).name] = std::move(dependents);
+    return *this;
+}
+
+FollowedRows::Dependents FollowedRows::linkedBy(const QString& column) const
+{
+    const QString key = sqlName(m_table.name) + u'.' + sqlName(m_table.key.name);
+    const QString link = sqlName(m_table.name) + u'.' + sqlName(m_table.field(column).name);
+    return [this, key, link](const QSet<Id>& changed) {
+        const QString linked = link + " in (?" + QString(",?").repeated(changed.size() - 1) + ")";
+        std::vector<Value> ids;
+        for (const Id id : changed)
+            ids.push_back(id);
+        QList<Id> keys;
+        for (const Row row : m_database.connection().fetch(
+                 "select " + key + " from " + sqlName(m_table.name) + " where " + linked, ids, {m_table.key}))
+            keys << row.value(0).integer();
+        return keys;
+    };
+}
+
+Cursor::Loader FollowedRows::loader()
+{
+    return [this] {
+        const qint64 end = journalEnd(m_database);
+        Rows rows = m_read(std::nullopt);
+        m_seen = end;
+        m_wasWhole = true;
+        return rows;
+    };
+}
+
+std::optional<QSet<Id>> FollowedRows::touched(const Changes& changes) const
+{
+    if (changes.unknown)
+        return std::nullopt;
+    QSet<Id> keys;
+    for (const auto& [table, changed] : changes.keys) {
+        if (table == m_table.name) {
+            keys.unite(changed);
+        } else if (const auto joined = m_joins.find(table); joined != m_joins.end()) {
+            if (!joined->second || changed.size() > mostKeysByName)
+                return std::nullopt;
+            for (const Id key : joined->second(changed))
+                keys.insert(key);
+        }
+        if (keys.size() > mostKeysByName)
+            return std::nullopt;
+    }
+    return keys;
+}
+
+void FollowedRows::catchUp(Cursor& cursor)
+{
+    if (m_seen < 0)
+        return cursor.requery();
+    const Changes changes = changesSince(m_database, m_seen);
+    const auto keys = touched(changes);
+    if (!keys)
+        return cursor.requery();
+    if (!keys->isEmpty())
+        reread(cursor, keys->values());
+    m_seen = changes.upTo;
+    m_wasWhole = false;
+    m_lastChanged.clear();
+    for (const auto& [table, changed] : changes.keys)
+        m_lastChanged.insert(table);
+}
+
+void FollowedRows::reread(Cursor& cursor, const QList<Id>& keys)
+{
+    if (keys.isEmpty())
+        return;
+    cursor.replaceRows({keys.begin(), keys.end()}, m_read(keys));
+}
+
+} // namespace kovanta

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "data/data_session.h"
+#include "dormant/assets/application.h"
+#include "ui/base/child_window.h"
+
+namespace kovanta::tq_zpt {
+
+/// A record class of the asset register: `Nacti(id)` loads the row with that ID into its properties, and an ID of 0
+/// or -1 loads none. Property names are not case-sensitive.
+class AssetRecord
+{
+public:
+    virtual ~AssetRecord() = default;
+    virtual void Nacti(Id id) = 0;
+
+    Value get(const QString& name) const;
+    void set(const QString& name, const Value& value);
+
+private:
+    std::map<QString, Value> m_properties;
+};
+
+/// Makes the record object of a record class ("UMISTENI", "PARTNER", ...).
+using RecordClasses = std::function<std::unique_ptr<AssetRecord>(const QString& recordClass)>;
+
+/// What a look-up field hands the list that it opens by its key: the record it shows, its window's caption, and where
+/// the list in pick mode hands the chosen record.
+struct AssetPick
+{
+    Id id = 0;
+    QString label;
+    std::function<void(Id)> onPick;
+};
+
+/// What one look-up field picks and how it shows it.
+struct LookupKind
+{
+    QString name;        ///< the control's object name
+    QString recordClass; ///< and the alias of its table in the form's data session
+    QString table;
+    QString caption;
+    QString caption2;         ///< a second label under the first, or none
+    QString defaultText;      ///< the description while nothing is chosen
+    Field code;               ///< named by the record's property; its mask and width are the box's
+    QStringList descriptions; ///< the record's properties shown in the boxes `tq_tbox2`, `tq_tbox3`, ...
+    QString launcherKey;
+    /// An empty record is loaded before the description is set (`PARTNER`); else only the ID and the code are reset.
+    bool loadsEmpty = false;
+};
+
+/// The members of the library: `txt_umisteni`, `txt_skup_odp`, `txt_skupina`, `txt_osoba`, `txt_partner`,
+/// `txt_dodavatel`, `txt_stred` and `txt_umist`; the code modes come from the settings. An unknown name throws.
+LookupKind lookupKind(const QString& name, const AssetSettings& settings = {});
+
+/// A look-up field: a code typed in or a record picked from the code list's window, which the launcher opens by the
+/// kind's key and which hands the chosen record back.
+class LookupField : public Compound<LookupField>
+{
+public:
+    LookupField(Window& window, Workspace& workspace, DataSession& session, LookupKind kind, RecordClasses classes);
+
+    AssetRecord& record() const { return *m_record; }
+    /// Loads the row of that ID, or shows the empty record with the default text.
+    void nacti(Id id);
+    /// Looks the typed code up; then the focus moves on as by Tab.
+    void rejstrik();
+    /// Releases the code list's window that this field opened, if it is still open.
+    void uvolni_form();
+    /// Opens the code list through the launcher.
+    void vyhledat();
+    /// The label, the code box and the button; the description stays off.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+    /// The form's own check after every look-up.
+    std::function<void()> kontrola_zadani;
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+    /// The ID of the row with the code, or 0.
+    Id seek(const Value& code) const;
+    bool isEmptyCode(const Value& code) const;
+    void codeLeft();
+    void check();
+
+    Workspace& m_workspace;
+    DataSession& m_session;
+    LookupKind m_kind;
+    std::unique_ptr<AssetRecord> m_record;
+    QPointer<ChildWindow> m_opened;
+    Button* m_search = nullptr;
+    bool m_enabled = true;
+};
+
+} // namespace kovanta::tq_zpt
+
+namespace kovanta::tq_zpt {
+
+/// `txt_skup_umis`: the group of a location, by its code `ozn`. Enter on an empty code goes to " Vyhledat".
+class txt_skup_umis : public Compound<txt_skup_umis>
+{
+public:
+    txt_skup_umis(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes);
+
+    AssetRecord& record() const { return *m_record; }
+    /// Looks the code up; with `lbForm` the focus then moves on as by Tab.
+    void kontrola_zadani(bool lbForm = false);
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void codeLeft();
+
+    Workspace& m_workspace;
+    DataSession& m_session;
+    std::unique_ptr<AssetRecord> m_record;
+    Button* m_search = nullptr;
+    bool m_enabled = true;
+    bool m_leftByEnter = false;
+};
+
+/// `txt_majetek`: an asset by its inventory and part number, looked up in `DL` once both are given.
+class txt_majetek : public Compound<txt_majetek>
+{
+public:
+    txt_majetek(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes);
+
+    AssetRecord& record() const { return *m_record; }
+    void kontrola_zadani();
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+
+    Workspace& m_workspace;
+    DataSession& m_session;
+    std::unique_ptr<AssetRecord> m_record;
+    bool m_enabled = true;
+};
+
+/// `txt_dr_maj`: a small asset by its prefix and inventory number (`DRMAJ`), or by its registration number
+/// (`STAV_EVC`).
+class txt_dr_maj : public Compound<txt_dr_maj>
+{
+public:
+    txt_dr_maj(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes);
+
+    AssetRecord& record() const { return *m_record; }
+    void kontrola_zadani();
+    /// The registration number typed, which is bound to nothing.
+    QString evidencni;
+
+private:
+    Item content() override;
+    QString labelText() const override { return {}; }
+
+    Workspace& m_workspace;
+    DataSession& m_session;
+    std::unique_ptr<AssetRecord> m_record;
+};
+
+} // namespace kovanta::tq_zpt
