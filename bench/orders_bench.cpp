@@ -33,7 +33,7 @@ COMPARISON(orderList)
 {
     Desk desk(bigOffice());
     const NativeReader native(bigOffice().location());
-    const Query query = orderListQuery(desk.context, GeneratedOffice::lastYear);
+    const Query query = orderListQuery(desk.context.frm_app, GeneratedOffice::lastYear);
     bench.compare(desk.opening("the list of a year's 25,000 orders on screen", "FMOBJ"),
                   {"its query through the engine's C interface", [&] { native.read(query); }}, 1.5);
 }

@@ -1,7 +1,5 @@
 #include "app/core/context.h"
 
-#include "platform/files/ini_file.h"
-
 namespace kovanta {
 
 Context::Context(const QString& workingFolder, Prompts& prompts, Desktop& desktop, Printing& printing)
@@ -11,8 +9,7 @@ Context::Context(const QString& workingFolder, Prompts& prompts, Desktop& deskto
 
 QString Context::setting(const QString& key, const QString& fallback) const
 {
-    const QString value = IniFile(paths.resolve("kovanta.ini")).value(key.section(u'/', 0, 0), key.section(u'/', 1));
-    return value.isEmpty() ? fallback : value;
+    return paths.setting(key, fallback);
 }
 
 DatabaseLocation Context::databaseLocation() const

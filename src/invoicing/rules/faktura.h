@@ -1,5 +1,14 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/events.h"
+#include "app/core/frm_admin.h"
+#include "app/core/paths.h"
+#include "app/core/print/printing.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "app/core/users/security.h"
+#include "data/database.h"
 #include "invoicing/rules/billed_order.h"
 #include "orders/rules/objednavka.h"
 
@@ -9,13 +18,38 @@ namespace kovanta {
 class Faktura : public FakturyRow
 {
 public:
+    /// What an invoice works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        Events& events;
+        FrmAdmin& frm_app;
+        const Paths& paths;
+        const Security& osecurity; ///< the user's rights and dispatcher, as they stand at each use
+        const QDate& uz_datum;     ///< the working date
+        Desktop& desktop;
+        const qint64& uz_cislo;  ///< the user's number
+        const QString& uz_jmeno; ///< the user's name
+        Printing& printing;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), events(from.events), frm_app(from.frm_app),
+              paths(from.paths), osecurity(from.osecurity), uz_datum(from.uz_datum), desktop(from.desktop),
+              uz_cislo(from.uz_cislo), uz_jmeno(from.uz_jmeno), printing(from.printing)
+        {
+        }
+    };
+
     /// The values of `typ`.
     enum Kind { FromOrders = 0, Manual = 1 };
 
     /// A new invoice of the logged-in user, dated with the working date; with an id, that one as `Nacti` loads it.
-    explicit Faktura(Context& context, Id invoice = 0);
+    explicit Faktura(const Uses& uses, Id invoice = 0);
 
-    Context& context() const { return m_context; }
+    const Uses& uses() const { return m_uses; }
     bool isManual() const { return typ == Manual; }
     /// The ids of the orders that it is for.
     QList<Id> orders() const;
@@ -65,12 +99,12 @@ private:
     QString makeQrPayment(const DodRow& firm) const;
     bool mailWithAttachments(const QString& pdf, const QString& address) const;
 
-    Context& m_context;
+    Uses m_uses;
     FakturyRow m_loaded;
 };
 
 /// Prints a stored invoice again; invoice 0 prints nothing.
-void printInvoiceCopy(Context& context, Id invoice);
+void printInvoiceCopy(const Faktura::Uses& uses, Id invoice);
 
 /// "Nebyla nalezena firma ...", for an invoice whose own firm has no settings.
 QString missingFirmMessage(Id firm);

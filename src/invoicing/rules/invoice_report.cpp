@@ -79,7 +79,7 @@ private:
 
     void addPeriod()
     {
-        const Rows orders = m_invoice.context().db.fetch(
+        const Rows orders = m_invoice.uses().db.fetch(
             Query("objedn").columns({"dat_nakl"}).filter(whereIn("id", m_invoice.orders())).orderBy({{"dat_nakl"}}));
         QString text = "Fakturujeme Vám přepravy";
         if (!orders.isEmpty() && orders[0].date("dat_nakl").isValid()) {
@@ -91,7 +91,7 @@ private:
 
     void addTollsAndRate()
     {
-        const Rows tolls = m_invoice.context().db.fetch(p_mytne(m_invoice.id_obj));
+        const Rows tolls = m_invoice.uses().db.fetch(p_mytne(m_invoice.id_obj));
         const int sign = m_invoice.je_storno ? -1 : 1;
         hasTolls = !tolls.isEmpty();
         if (hasTolls)
@@ -167,7 +167,7 @@ void addTexts(ReportData& data, const Faktura& invoice, int language)
 
 Rows transportsOf(const Faktura& invoice, const DodRow& firm)
 {
-    Rows orders = invoice.context().db.fetch(
+    Rows orders = invoice.uses().db.fetch(
         Query("objedn")
             .columns({"prefix", "cislo", "cislo_obj", "dat_nakl", "popis_nakl", "popis_vykl", "spz1"})
             .filter(whereIn("id", invoice.hrom_fakt ? invoice.orders() : QList<Id>()))

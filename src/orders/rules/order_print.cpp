@@ -1,6 +1,5 @@
 #include "orders/rules/order_print.h"
 
-#include "app/core/context.h"
 #include "orders/rules/order_number.h"
 #include "orders/rules/places.h"
 #include "orders/rules/standard_texts.h"
@@ -172,7 +171,7 @@ void Objednavka::Tisk(bool mail, const QString& address)
     m_uses.tq.tiskw(job);
 }
 
-void mailOrderToCarrier(Context& context, Id id)
+void mailOrderToCarrier(const Objednavka::Uses& context, Id id)
 {
     Objednavka order(context, id);
     if (order.id == 0)

@@ -17,7 +17,9 @@ SearchMemory* searchMemoryOf(QWidget* active)
 {
     if (auto* window = dynamic_cast<Window*>(active))
         return &window->searchMemory();
-    auto* workspace = active ? active->findChild<Workspace*>() : nullptr;
+    auto* workspace = qobject_cast<Workspace*>(active);
+    if (!workspace && active)
+        workspace = active->findChild<Workspace*>();
     return workspace ? &workspace->searchMemory() : nullptr;
 }
 

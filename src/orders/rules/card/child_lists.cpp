@@ -1,6 +1,5 @@
 #include "orders/rules/card/child_lists.h"
 
-#include "app/core/context.h"
 #include "data/views.h"
 #include "partners/rules/own_firm.h"
 
@@ -50,11 +49,11 @@ void addReceivedInvoice(Objednavka& order)
                             {"kurz", isHomeCurrency(order.firm(), order.mena_prep) ? 1 : 0}});
 }
 
-bool mayEditReceivedInvoice(const Context& context, const Row& invoice, const QString& field)
+bool mayEditReceivedInvoice(const Security& osecurity, const Row& invoice, const QString& field)
 {
     if (field == u"export")
-        return context.osecurity.allows(Right::UndoExport);
-    return !invoice.flag("export") || context.osecurity.allows(Right::EditClosedDocuments);
+        return osecurity.allows(Right::UndoExport);
+    return !invoice.flag("export") || osecurity.allows(Right::EditClosedDocuments);
 }
 
 void completeReceivedInvoice(Objednavka& order, int position, const QString& field)

@@ -1,6 +1,5 @@
 #include "orders/rules/card/order_editing.h"
 
-#include "app/core/context.h"
 #include "data/views.h"
 #include "platform/text/czech.h"
 

@@ -1,6 +1,5 @@
 #include "orders/rules/card/order_saving.h"
 
-#include "app/core/context.h"
 #include "orders/rules/card/child_lists.h"
 #include "orders/rules/prilohy.h"
 

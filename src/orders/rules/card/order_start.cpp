@@ -1,6 +1,5 @@
 #include "orders/rules/card/order_start.h"
 
-#include "app/core/context.h"
 #include "orders/rules/card/order_editing.h"
 #include "orders/rules/card/prices.h"
 #include "partners/rules/own_firm.h"

@@ -1,6 +1,5 @@
 #include "orders/rules/card/prices.h"
 
-#include "app/core/context.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
 #include "platform/values/dates.h"
