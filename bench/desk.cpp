@@ -6,9 +6,14 @@ Desk::Desk(const Office& office, const std::vector<FormEntry>& more) : station(o
 
 Desk::Desk(const QString& folder) : station(folder), workspace(context) {}
 
-void Desk::show(const QString& key, const FormArguments& arguments)
+void Desk::show(const QString& key)
 {
-    EXPECT_TRUE(workspace.frm_reg(key, arguments));
+    show([&] { return workspace.frm_reg(key); });
+}
+
+void Desk::show(const std::function<ChildWindow*()>& open)
+{
+    EXPECT_TRUE(open());
     QCoreApplication::processEvents();
     workspace.repaint();
 }
@@ -21,9 +26,14 @@ void Desk::clear()
     QCoreApplication::processEvents();
 }
 
-Timed Desk::opening(const QString& name, const QString& key, const FormArguments& arguments)
+Timed Desk::opening(const QString& name, std::function<ChildWindow*()> open)
 {
-    return {name, [this, key, arguments] { show(key, arguments); }, [this] { clear(); }};
+    return {name, [this, open] { show(open); }, [this] { clear(); }};
+}
+
+Timed Desk::opening(const QString& name, const QString& key)
+{
+    return opening(name, [this, key] { return workspace.frm_reg(key); });
 }
 
 } // namespace kovanta

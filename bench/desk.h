@@ -13,10 +13,12 @@ struct Desk
     explicit Desk(const QString& folder);
 
     /// Opens the window and waits until it has been painted.
-    void show(const QString& key, const FormArguments& arguments = {});
+    void show(const std::function<ChildWindow*()>& open);
+    void show(const QString& key);
     /// Closes every window.
     void clear();
-    Timed opening(const QString& name, const QString& key, const FormArguments& arguments = {});
+    Timed opening(const QString& name, std::function<ChildWindow*()> open);
+    Timed opening(const QString& name, const QString& key);
 
     Workstation station;
     Context& context = station.context;

@@ -17,9 +17,9 @@ COMPARISON(invoiceArchives)
         return Timed{"its query through the engine's C interface", [&native, query] { native.read(query); }};
     };
     bench.compare(desk.opening("the archive of 150,000 issued invoices on screen", "FMFAKTURY"),
-                  floorOf(IssuedArchive::query(desk.context)), 1.5);
+                  floorOf(IssuedArchive::query(desk.context.frm_app)), 1.5);
     bench.compare(desk.opening("the archive of 200,000 received ones on screen", "FMPRIJFA"),
-                  floorOf(ReceivedArchive::query(desk.context)), 1.5);
+                  floorOf(ReceivedArchive::query(desk.context.frm_app)), 1.5);
 }
 
 /// The UTF-8 bytes of its texts and eight bytes for every other cell.
@@ -40,8 +40,8 @@ COMPARISON(memoryOfLists)
     Workstation station(office);
     Context& context = station.context;
     double data = 0;
-    for (const Query& query : {partnerList(), orderListQuery(context, GeneratedOffice::lastYear),
-                               IssuedArchive::query(context), ReceivedArchive::query(context)})
+    for (const Query& query : {partnerList(), orderListQuery(context.frm_app, GeneratedOffice::lastYear),
+                               IssuedArchive::query(context.frm_app), ReceivedArchive::query(context.frm_app)})
         data += megabytesOf(context.db.fetch(query));
     const double alone = Bench::peakMegabytesOpening(office.folder(), {});
     const double withLists = Bench::peakMegabytesOpening(office.folder(), {"FMZAK", "FMOBJ", "FMFAKTURY", "FMPRIJFA"});

@@ -23,7 +23,8 @@ Timed startingUp(const QString& name, const Office& office, Modals& modals)
     const auto start = [&office, &modals] {
         ScriptedPrompts prompts;
         ScriptedDesktop desktop;
-        Context context(office.folder(), prompts, desktop);
+        ScriptedPrinting printing;
+        Context context(office.folder(), prompts, desktop, printing);
         modals.onDialog("fm_login", [](const Driver& login) { login.click("konec"); });
         Program(context, launcherTable()).startUp();
     };

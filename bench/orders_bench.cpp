@@ -11,7 +11,10 @@ struct OrderDesk : Desk
 {
     using Desk::Desk;
 
-    Timed openingCard(const QString& name) { return opening(name, "FMOBJ1", {.id = lastOrder}); }
+    Timed openingCard(const QString& name)
+    {
+        return opening(name, [this] { return workspace.Workspace::open(OrderCard{.order = lastOrder}); });
+    }
 
     Timed saving(const QString& name)
     {
@@ -30,7 +33,7 @@ COMPARISON(orderList)
 {
     Desk desk(bigOffice());
     const NativeReader native(bigOffice().location());
-    const Query query = orderListQuery(desk.context, GeneratedOffice::lastYear);
+    const Query query = orderListQuery(desk.context.frm_app, GeneratedOffice::lastYear);
     bench.compare(desk.opening("the list of a year's 25,000 orders on screen", "FMOBJ"),
                   {"its query through the engine's C interface", [&] { native.read(query); }}, 1.5);
 }

@@ -65,13 +65,13 @@ FollowedRows::Dependents FollowedRows::linkedBy(const QString& column) const
     const QString key = sqlName(m_table.name) + u'.' + sqlName(m_table.key.name);
     const QString link = sqlName(m_table.name) + u'.' + sqlName(m_table.field(column).name);
     return [this, key, link](const QSet<Id>& changed) {
-        Condition linked{link + " in (?" + QString(",?").repeated(changed.size() - 1) + ")", {}};
+        const QString linked = link + " in (?" + QString(",?").repeated(changed.size() - 1) + ")";
+        std::vector<Value> ids;
         for (const Id id : changed)
-            linked.values.push_back(id);
+            ids.push_back(id);
         QList<Id> keys;
-        for (const Row row :
-             m_database.connection().fetch("select " + key + " from " + sqlName(m_table.name) + " where " + linked.sql,
-                                           linked.values, {m_table.key}))
+        for (const Row row : m_database.connection().fetch(
+                 "select " + key + " from " + sqlName(m_table.name) + " where " + linked, ids, {m_table.key}))
             keys << row.value(0).integer();
         return keys;
     };

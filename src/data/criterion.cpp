@@ -224,7 +224,8 @@ Value bound(const Value& value)
 }
 
 /// A plain comparison of a column with a bound value or with another column, empty dates included.
-std::optional<Condition> comparisonSql(const Typed& left, Comparison comparison, const Typed& right, const Value& value)
+std::optional<Condition> comparisonSql(ConditionKey key, const Typed& left, Comparison comparison, const Typed& right,
+                                       const Value& value)
 {
     if (left.category == Category::Text && comparison != Comparison::Equal && comparison != Comparison::NotEqual)
         return std::nullopt; // the Czech order is C++'s
@@ -232,59 +233,60 @@ std::optional<Condition> comparisonSql(const Typed& left, Comparison comparison,
     if (!right.column.isEmpty()) {
         const QString a = left.column, b = right.column;
         if (left.category != Category::Date)
-            return Condition{a + u' ' + op + u' ' + b, {}};
+            return Condition{key, a + u' ' + op + u' ' + b, {}};
         switch (comparison) {
         case Comparison::Equal:
-            return Condition{"(" + a + " = " + b + " or (" + a + " is null and " + b + " is null))", {}};
+            return Condition{key, "(" + a + " = " + b + " or (" + a + " is null and " + b + " is null))", {}};
         case Comparison::NotEqual:
-            return Condition{"((" + a + " is null) <> (" + b + " is null) or " + a + " <> " + b + ")", {}};
+            return Condition{key, "((" + a + " is null) <> (" + b + " is null) or " + a + " <> " + b + ")", {}};
         case Comparison::Less:
-            return Condition{"((" + a + " is null and " + b + " is not null) or " + a + " < " + b + ")", {}};
+            return Condition{key, "((" + a + " is null and " + b + " is not null) or " + a + " < " + b + ")", {}};
         case Comparison::LessOrEqual:
-            return Condition{"(" + a + " is null or " + a + " <= " + b + ")", {}};
+            return Condition{key, "(" + a + " is null or " + a + " <= " + b + ")", {}};
         case Comparison::Greater:
-            return Condition{"((" + b + " is null and " + a + " is not null) or " + a + " > " + b + ")", {}};
+            return Condition{key, "((" + b + " is null and " + a + " is not null) or " + a + " > " + b + ")", {}};
         case Comparison::GreaterOrEqual:
-            return Condition{"(" + b + " is null or " + a + " >= " + b + ")", {}};
+            return Condition{key, "(" + b + " is null or " + a + " >= " + b + ")", {}};
         }
     }
     const QString a = left.column;
     if (left.category != Category::Date)
-        return Condition{a + u' ' + op + " ?", {bound(value)}};
+        return Condition{key, a + u' ' + op + " ?", {bound(value)}};
     if (value.date().isNull()) {
         switch (comparison) {
         case Comparison::Equal:
         case Comparison::LessOrEqual:
-            return Condition{a + " is null", {}};
+            return Condition{key, a + " is null", {}};
         case Comparison::NotEqual:
         case Comparison::Greater:
-            return Condition{a + " is not null", {}};
+            return Condition{key, a + " is not null", {}};
         case Comparison::Less:
-            return Condition{"false", {}};
+            return Condition{key, "false", {}};
         case Comparison::GreaterOrEqual:
-            return Condition{{}, {}};
+            return Condition();
         }
     }
     switch (comparison) {
     case Comparison::Less:
     case Comparison::LessOrEqual:
     case Comparison::NotEqual:
-        return Condition{"(" + a + " is null or " + a + u' ' + op + " ?)", {value}};
+        return Condition{key, "(" + a + " is null or " + a + u' ' + op + " ?)", {value}};
     default:
-        return Condition{a + u' ' + op + " ?", {value}};
+        return Condition{key, a + u' ' + op + " ?", {value}};
     }
 }
 
-Condition either(const std::vector<Condition>& conditions)
+Condition either(ConditionKey key, const std::vector<Condition>& conditions)
 {
-    Condition any{"false", {}};
+    QString sql = "false";
+    std::vector<Value> values;
     for (const Condition& condition : conditions) {
-        if (condition.sql.isEmpty())
+        if (condition.sql().isEmpty())
             return {};
-        any.sql = any.sql == u"false" ? "(" + condition.sql + ")" : any.sql + " or (" + condition.sql + ")";
-        any.values.insert(any.values.end(), condition.values.begin(), condition.values.end());
+        sql = sql == u"false" ? "(" + condition.sql() + ")" : sql + " or (" + condition.sql() + ")";
+        values.insert(values.end(), condition.values().begin(), condition.values().end());
     }
-    return any;
+    return {key, sql, values};
 }
 
 } // namespace
@@ -353,7 +355,7 @@ Criterion::Compiled Criterion::compile(const Table& table) const
             parts.push_back(std::move(part.condition));
         }
         // A part that SQL cannot say makes the whole a superset of every row.
-        return exact ? Compiled{either(parts), true} : Compiled{{}, false};
+        return exact ? Compiled{either(ConditionKey(), parts), true} : Compiled{{}, false};
     }
     case Kind::Compare: {
         const Typed left = typed(node.operands[0], table), right = typed(node.operands[1], table);
@@ -364,11 +366,12 @@ Criterion::Compiled Criterion::compile(const Table& table) const
         if (left.column.isEmpty() && right.column.isEmpty()) {
             const bool always =
                 holds(ordered(node.operands[0].constant(), node.operands[1].constant()), node.comparison);
-            return {always ? Condition{} : Condition{"false", {}}, true};
+            return {always ? Condition() : Condition{ConditionKey(), "false", {}}, true};
         }
-        const auto sql = left.column.isEmpty()
-                             ? comparisonSql(right, mirrored(node.comparison), left, node.operands[0].constant())
-                             : comparisonSql(left, node.comparison, right, node.operands[1].constant());
+        const auto sql =
+            left.column.isEmpty()
+                ? comparisonSql(ConditionKey(), right, mirrored(node.comparison), left, node.operands[0].constant())
+                : comparisonSql(ConditionKey(), left, node.comparison, right, node.operands[1].constant());
         return sql ? Compiled{*sql, true} : Compiled{{}, false};
     }
     case Kind::Between:
@@ -385,7 +388,7 @@ Criterion::Compiled Criterion::compile(const Table& table) const
         const Typed field = typed(node.operands[0], table);
         if (field.category != Category::Logical)
             throw cannotCompare(operandText(node.operands[0]) + " jako logickou hodnotu");
-        return {{node.kind == Kind::IsTrue ? field.column : "not " + field.column, {}}, true};
+        return {{ConditionKey(), node.kind == Kind::IsTrue ? field.column : "not " + field.column, {}}, true};
     }
     }
     return {};

@@ -40,7 +40,7 @@ void announcePresence(SqlConnection& connection)
 
 QString whereClause(const Condition& condition)
 {
-    return condition.sql.isEmpty() ? QString() : " where " + condition.sql;
+    return condition.sql().isEmpty() ? QString() : " where " + condition.sql();
 }
 
 /// Columns and values as they are stored. Of two values for one field the later counts; the key is never written.
@@ -79,7 +79,7 @@ void noteWrites(SqlConnection& connection, const Table& table, const Condition& 
     if (!isFollowed(table))
         return;
     SqlConnection::Values values{table.name, QDate::currentDate()};
-    values.insert(values.end(), condition.values.begin(), condition.values.end());
+    values.insert(values.end(), condition.values().begin(), condition.values().end());
     connection.execute(QString("insert into zmeny (tabulka, datum, klic) select ?, ?, ") + sqlName(table.key.name)
                            + " from " + sqlName(table.name) + whereClause(condition),
                        values);
@@ -287,7 +287,7 @@ Rows Database::fetch(const Query& query)
 qint64 Database::count(const Table& table, const Condition& condition)
 {
     return connection().fetchInteger("select count(*) from " + sqlName(table.name) + whereClause(condition),
-                                     condition.values);
+                                     condition.values());
 }
 
 Value Database::max(const Table& table, const QString& field, const Condition& condition)
@@ -295,7 +295,7 @@ Value Database::max(const Table& table, const QString& field, const Condition& c
     const Field& described = table.field(field);
     const QString sql = "select max(" + sqlName(table.name) + u'.' + sqlName(described.name) + ") from "
                         + sqlName(table.name) + whereClause(condition);
-    return connection().fetch(sql, condition.values, {described}).value(0, 0);
+    return connection().fetch(sql, condition.values(), {described}).value(0, 0);
 }
 
 Id Database::insert(const Table& table, const NamedValues& values)
@@ -319,7 +319,7 @@ qint64 Database::update(const Table& table, const NamedValues& values, const Con
         return count(table, condition);
     const QString sql =
         "update " + sqlName(table.name) + " set " + given.columns.join(" = ?, ") + " = ?" + whereClause(condition);
-    given.values.insert(given.values.end(), condition.values.begin(), condition.values.end());
+    given.values.insert(given.values.end(), condition.values().begin(), condition.values().end());
     return writing(*this, table, [&] {
         noteWrites(connection(), table, condition);
         return connection().execute(sql, given.values);
@@ -331,7 +331,7 @@ qint64 Database::remove(const Table& table, const Condition& condition)
     const QString sql = "delete from " + sqlName(table.name) + whereClause(condition);
     return writing(*this, table, [&] {
         noteWrites(connection(), table, condition);
-        return connection().execute(sql, condition.values);
+        return connection().execute(sql, condition.values());
     });
 }
 

@@ -8,7 +8,9 @@ Condition whereIn(SqlLiteral column, const QList<Id>& ids)
 {
     if (ids.isEmpty())
         return where("false");
-    return {column.toString() + " in (?" + QString(",?").repeated(ids.size() - 1) + ")", {ids.begin(), ids.end()}};
+    return {ConditionKey(),
+            column.toString() + " in (?" + QString(",?").repeated(ids.size() - 1) + ")",
+            {ids.begin(), ids.end()}};
 }
 
 Condition whereEqual(const Table& table, const QString& field, const Value& value)
@@ -16,17 +18,25 @@ Condition whereEqual(const Table& table, const QString& field, const Value& valu
     const Field& described = table.field(field);
     const QString column = sqlName(table.name) + u'.' + sqlName(described.name);
     if (described.type == FieldType::Date && value.date().isNull())
-        return {column + " is null", {}};
-    return {column + " = ?", {described.normalized(value)}};
+        return {ConditionKey(), column + " is null", {}};
+    return {ConditionKey(), column + " = ?", {described.normalized(value)}};
+}
+
+Condition whereDateBetween(const Table& table, const QString& field, QDate from, QDate to)
+{
+    const QString column = sqlName(table.name) + u'.' + sqlName(table.field(field).name);
+    if (from.isValid())
+        return {ConditionKey(), column + " between ? and ?", {from, to}};
+    return {ConditionKey(), column + " is null or " + column + " <= ?", {to}};
 }
 
 Condition operator&&(const Condition& left, const Condition& right)
 {
-    if (left.sql.isEmpty() || right.sql.isEmpty())
-        return left.sql.isEmpty() ? right : left;
-    Condition both{"(" + left.sql + ") and (" + right.sql + ")", left.values};
-    both.values.insert(both.values.end(), right.values.begin(), right.values.end());
-    return both;
+    if (left.sql().isEmpty() || right.sql().isEmpty())
+        return left.sql().isEmpty() ? right : left;
+    std::vector<Value> values = left.values();
+    values.insert(values.end(), right.values().begin(), right.values().end());
+    return {ConditionKey(), "(" + left.sql() + ") and (" + right.sql() + ")", std::move(values)};
 }
 
 Query::Query(const QString& table) : m_table(&tableNamed(table)) {}
@@ -161,8 +171,8 @@ QString Query::sql() const
     for (const Join& join : m_joins)
         sql += (join.inner ? " join " : " left join ") + sqlName(join.table->name) + u' ' + sqlName(join.alias) + " on "
                + join.on;
-    if (!m_condition.sql.isEmpty())
-        sql += " where " + m_condition.sql;
+    if (!m_condition.sql().isEmpty())
+        sql += " where " + m_condition.sql();
     sql += " order by " + sqlName(m_table->name) + u'.' + sqlName(m_table->key.name);
     return m_limit > 0 ? sql + " limit " + QString::number(m_limit) : sql;
 }

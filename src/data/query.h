@@ -16,11 +16,49 @@ private:
     const char* m_text;
 };
 
-/// Which rows a statement is about. The empty condition lets every row through.
-struct Condition
+class Condition;
+class Criterion;
+
+template <class... Values>
+Condition where(SqlLiteral sql, const Values&... values);
+/// The column holds one of the ids; no ids let no row through.
+Condition whereIn(SqlLiteral column, const QList<Id>& ids);
+/// The field of the table holds the value; for a field that is chosen at run time.
+Condition whereEqual(const Table& table, const QString& field, const Value& value);
+/// The date field lies between the two days, both included; without `from`, on or before `to`, the empty date too.
+Condition whereDateBetween(const Table& table, const QString& field, QDate from, QDate to);
+Condition operator&&(const Condition& left, const Condition& right);
+
+/// What lets a condition be made from text: only the functions of this layer that compose it from a literal or from
+/// the dictionary's names hold one.
+class ConditionKey
 {
-    QString sql;
-    std::vector<Value> values;
+    ConditionKey() = default;
+
+    template <class... Values>
+    friend Condition where(SqlLiteral sql, const Values&... values);
+    friend Condition whereIn(SqlLiteral column, const QList<Id>& ids);
+    friend Condition whereEqual(const Table& table, const QString& field, const Value& value);
+    friend Condition whereDateBetween(const Table& table, const QString& field, QDate from, QDate to);
+    friend Condition operator&&(const Condition& left, const Condition& right);
+    friend class Criterion;
+};
+
+/// Which rows a statement is about. The empty condition lets every row through.
+class Condition
+{
+public:
+    Condition() = default;
+    Condition(ConditionKey, QString sql, std::vector<Value> values) : m_sql(std::move(sql)), m_values(std::move(values))
+    {
+    }
+
+    const QString& sql() const { return m_sql; }
+    const std::vector<Value>& values() const { return m_values; }
+
+private:
+    QString m_sql;
+    std::vector<Value> m_values;
 };
 
 /// `where("id_obj = ? and not storno", id)`: SQL that both engines understand, with a ? for each value.
@@ -28,14 +66,8 @@ struct Condition
 template <class... Values>
 Condition where(SqlLiteral sql, const Values&... values)
 {
-    return {sql.toString(), {Value(values)...}};
+    return {ConditionKey(), sql.toString(), {Value(values)...}};
 }
-
-/// The column holds one of the ids; no ids let no row through.
-Condition whereIn(SqlLiteral column, const QList<Id>& ids);
-/// The field of the table holds the value; for a field that is chosen at run time.
-Condition whereEqual(const Table& table, const QString& field, const Value& value);
-Condition operator&&(const Condition& left, const Condition& right);
 
 /// One SELECT over a table and the tables joined to it. Its columns take type, caption and mask from the dictionary.
 ///
@@ -78,7 +110,7 @@ public:
     /// The result columns that are the first table's own fields under their own names; none when read-only.
     QStringList writableColumns() const;
     QString sql() const;
-    const std::vector<Value>& values() const { return m_condition.values; }
+    const std::vector<Value>& values() const { return m_condition.values(); }
     const SortKeys& order() const { return m_order; }
 
 private:

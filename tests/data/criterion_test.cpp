@@ -152,7 +152,7 @@ TEST_F(CriterionTest, EveryNodeFindsInSqlWhatItFindsInMemory)
         SCOPED_TRACE(c.criterion.text().toStdString());
         EXPECT_EQ(names(all.filtered(c.criterion.filter())), c.expected);
         EXPECT_EQ(names(fetchMatching(db, Query(schema.tests), c.criterion)), c.expected);
-        const QString sql = c.criterion.compile(schema.tests).condition.sql;
+        const QString sql = c.criterion.compile(schema.tests).condition.sql();
         for (const char* value : {"'", "12.3", "2024", "Hora", "%", "_b", "Č", "ČÁP"})
             EXPECT_FALSE(sql.contains(QString::fromUtf8(value))) << sql.toStdString();
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "invoicing/rules/requests.h"
+#include "orders/rules/requests.h"
+#include "partners/rules/requests.h"
 #include "support/office.h"
 #include "ui/base/child_window.h"
 
@@ -13,8 +16,13 @@ public:
     /// `more` are windows of the test's own, beside those of the launcher's table.
     explicit TestWorkspace(Context& context, const std::vector<FormEntry>& more = {});
 
-    /// Opens a window through the launcher.
-    Driver open(const QString& key, const FormArguments& arguments = {}) { return Driver(frm_reg(key, arguments)); }
+    /// Opens a window through the launcher, by its key or by a request.
+    Driver open(const QString& key) { return Driver(frm_reg(key)); }
+    template <class R>
+    requires(!std::convertible_to<const R&, QString>) Driver open(const R& request)
+    {
+        return Driver(Workspace::open(request));
+    }
     /// A window that another one has opened, by its object name.
     Driver opened(const QString& name) const { return Driver(logged(name)); }
     /// Closes the windows as the user would, newest first. False when one of them stays open.

@@ -73,7 +73,7 @@ auto registerReader(const QString& address)
 void writeVariableFiles(Workstation& station)
 {
     station.context.paths.save();
-    FtpSettings{"ftp.example.cz", "jana", "heslo", true, "chyby@example.cz"}.save(station.context);
+    FtpSettings{"ftp.example.cz", "jana", "heslo", true, "chyby@example.cz"}.save(station.context.paths);
 }
 
 void readVariableFiles(Workstation& station)
@@ -81,7 +81,7 @@ void readVariableFiles(Workstation& station)
     Paths paths = station.context.paths;
     paths.restore();
     paths.data("KOVANTA.DB");
-    FtpSettings::load(station.context);
+    FtpSettings::load(station.context.paths);
 }
 
 void rewriteIni(Workstation& station, const QByteArray&)

@@ -14,7 +14,7 @@ TEST_F(LostConnectionTest, TheOrderCardSaysSoKeepsItsEditsAndSavesWhenTheServerI
     const ErrorHandler errors(workspace);
     const ObjednRow stored = SampleData(db).addOrder();
     const Driver list = workspace.open("FMOBJ");
-    const Driver card = workspace.open("FMOBJ1", {.id = stored.id, .isNew = true});
+    const Driver card = workspace.open(OrderCard{.order = stored.id, .copy = true});
     card.fill("popis_nakl", "Kolín");
 
     office.admitConnections(false);

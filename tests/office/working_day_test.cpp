@@ -24,7 +24,7 @@ protected:
             gate.click("SPUSTIT PROGRAM");
         });
         program.reset();
-        context.emplace(office.folder(), prompts, desktop).printing = &printing;
+        context.emplace(office.folder(), prompts, desktop, printing);
         ASSERT_TRUE(program.emplace(*context, launcherTable()).startUp());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
         prompts.takeSaid();

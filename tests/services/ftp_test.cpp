@@ -93,17 +93,17 @@ TEST_F(FtpSettingsTest, TheInstallationFillsWhatTheFileLacksAndThePasswordIsProt
 {
     configure("ftp", "host", "ftp.example.cz");
     configure("ftp", "mailbox", "podpora@example.cz");
-    EXPECT_EQ(FtpSettings::load(context), (FtpSettings{"ftp.example.cz", "", "", false, "podpora@example.cz"}));
+    EXPECT_EQ(FtpSettings::load(context.paths), (FtpSettings{"ftp.example.cz", "", "", false, "podpora@example.cz"}));
 
     writeFile(
         context.paths.data("ftp.cfg"),
         R"({"FTP_ADRESA": " ", "ftp_jmeno": "jana", "ftp_Heslo": "secret", "ftp_Ne_Modem": true, "ftp_Mail": ""})");
-    const FtpSettings settings = FtpSettings::load(context);
+    const FtpSettings settings = FtpSettings::load(context.paths);
     EXPECT_EQ(settings, (FtpSettings{"ftp.example.cz", "jana", "secret", true, ""}));
 
-    settings.save(context);
+    settings.save(context.paths);
     EXPECT_FALSE(readFile(context.paths.data("ftp.cfg")).contains("\"secret\""));
-    EXPECT_EQ(FtpSettings::load(Workstation(office).context), settings);
+    EXPECT_EQ(FtpSettings::load(Workstation(office).context.paths), settings);
 }
 
 } // namespace

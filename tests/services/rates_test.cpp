@@ -26,9 +26,9 @@ protected:
 
 TEST_F(RatesTest, StoresRatesOfOneUnitUnderTheDateAskedFor)
 {
-    rememberRate(context, sunday, " eur", 24);
-    rememberRate(context, sunday, "EUR", 30);
-    rememberRate(context, sunday, "GBP", 0);
+    rememberRate(db, context.tq, sunday, " eur", 24);
+    rememberRate(db, context.tq, sunday, "EUR", 30);
+    rememberRate(db, context.tq, sunday, "GBP", 0);
     EXPECT_EQ(storedOrFetchedRate(context, sunday, "Eur "), 24);
     EXPECT_TRUE(server.requests.isEmpty());
 

@@ -21,7 +21,7 @@ TEST_F(Support, MailsTheLogsOfAllWorkstationsOnceThereIsAnAddress)
     EXPECT_TRUE(prompts.takeSaid().contains("Není vyplněna mailová adresa"));
     EXPECT_FALSE(QFile::exists(context.paths.scratch("VYPISY.ZIP")));
 
-    FtpSettings{.ftp_Mail = "podpora@example.cz"}.save(context);
+    FtpSettings{.ftp_Mail = "podpora@example.cz"}.save(context.paths);
     mailProgramLogs(context);
     EXPECT_EQ(desktop.mails.size(), 1);
     EXPECT_EQ(pythonOutput("import sys, zipfile; print(*zipfile.ZipFile(sys.argv[1]).namelist(), end='')",
@@ -51,7 +51,7 @@ TEST_F(Support, StartsTheRemoteProgramOnlyWithItsPublishersSignature)
     const QByteArray genuine = readFile(paths.resolve("signed.exe"));
     makeFolder(paths.resolve("server/podpora"));
     const LoopbackScript server = loopbackFtp(paths.resolve("server"));
-    FtpSettings{"127.0.0.1", "jana", "tajné heslo"}.save(context);
+    FtpSettings{"127.0.0.1", "jana", "tajné heslo"}.save(context.paths);
 
     const auto starts = [&](const QByteArray& program, const QByteArray& expectedPublisher) {
         writeFile(paths.resolve("server/podpora/teamviewerqs_cs.exe"), program);

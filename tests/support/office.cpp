@@ -87,10 +87,9 @@ void Office::admitConnections(bool admit) const
                         {m_serverDatabase});
 }
 
-Workstation::Workstation(const QString& folder) : context(folder, prompts, desktop)
+Workstation::Workstation(const QString& folder) : context(folder, prompts, desktop, printing)
 {
     context.db.open(context.databaseLocation());
-    context.printing = &printing;
     context.uz_cislo = 1;
     context.uz_jmeno = "Jana";
     context.uz_admin = true;

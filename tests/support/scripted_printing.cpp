@@ -53,6 +53,8 @@ bool ScriptedPrinting::print(const Report& report, const QString& printer, int c
 
 void ScriptedPrinting::showPrintDialog(PrintRun& run)
 {
+    if (dialogs)
+        return dialogs->showPrintDialog(run);
     jobs.push_back(std::make_shared<PrintJob>(run.job()));
     if (inPrintDialog)
         inPrintDialog(run);
@@ -62,6 +64,8 @@ void ScriptedPrinting::showPrintDialog(PrintRun& run)
 
 void ScriptedPrinting::showMailDialog(MailOut& mail)
 {
+    if (dialogs)
+        return dialogs->showMailDialog(mail);
     ++mailDialogs;
     mail.send();
 }

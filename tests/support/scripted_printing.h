@@ -36,6 +36,8 @@ public:
     QStringList installed{"Kancelář"};
     /// What the user does in the print dialog instead of printing.
     std::function<void(PrintRun&)> inPrintDialog;
+    /// Shows the two dialogs in place of the scripted user.
+    Printing* dialogs = nullptr;
 
     QList<Printout> printouts;
     std::vector<std::shared_ptr<const PrintJob>> jobs; ///< those that opened the print dialog

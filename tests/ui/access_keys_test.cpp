@@ -52,17 +52,20 @@ protected:
 TEST_F(EveryWindowTest, GivesEachCaptionedButtonAnAltLetterOfItsOwnBesideTheMenus)
 {
     const Id order = sample.addOrder().id;
-    const std::map<QString, FormArguments> arguments{
-        {"FMZAK1", {.id = sample.customer.id, .label = "1"}},
-        {"FMUCTY1", {.id = db.first<UctyRow>()->id}},
-        {"FMOBJ1", {.id = order, .label = "OB"}},
-        {"FMPRILOHY1", {.owner = order}},
-        {"FMFAKTURA", {.orders = {order}}},
+    const std::map<QString, std::function<ChildWindow*()>> requested{
+        {"FMZAK1",
+         [&] {
+             return workspace.Workspace::open(PartnerCard{sample.customer.id, 1});
+         }},
+        {"FMUCTY1", [&] { return workspace.Workspace::open(AccountCard{db.first<UctyRow>()->id}); }},
+        {"FMOBJ1", [&] { return workspace.Workspace::open(OrderCard{.order = order, .number = "OB"}); }},
+        {"FMPRILOHY1", [&] { return workspace.Workspace::open(AttachmentCard{.owner = order}); }},
+        {"FMFAKTURA", [&] { return workspace.Workspace::open(InvoiceCard{.orders = {order}}); }},
     };
     for (const FormEntry& entry : launcherTable()) {
-        const auto given = arguments.find(entry.key);
+        const auto given = requested.find(entry.key);
         SCOPED_TRACE(entry.key.toStdString());
-        ChildWindow* opened = workspace.frm_reg(entry.key, given == arguments.end() ? FormArguments() : given->second);
+        ChildWindow* opened = given == requested.end() ? workspace.frm_reg(entry.key) : given->second();
         ASSERT_TRUE(opened) << entry.key.toStdString() << " did not open";
         const Driver window(opened);
         window.expectOwnAccessKeys(entry.key);

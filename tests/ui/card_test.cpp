@@ -47,17 +47,28 @@ public:
     int changes = 0;
 };
 
+/// What opens a sample card.
+struct SampleRequest
+{
+    Id order = 0;
+
+    Id record() const { return order; }
+    bool operator==(const SampleRequest&) const = default;
+};
+
 class CardTest : public WindowTest
 {
 protected:
     CardTest()
-        : WindowTest(
-            {{"SAMPLE", [](auto&) { return "Karta"; },
-              [](Workspace& in, auto& arguments) { return std::make_unique<SampleCard>(in, arguments.id); }, true}})
+        : WindowTest({requestedBy<SampleRequest>(
+            "SAMPLE", [](auto&) { return "Karta"; },
+            [](Workspace& in, const SampleRequest& request) {
+                return std::make_unique<SampleCard>(in, request.order);
+            })})
     {
     }
 
-    Driver openCard(Id order) { return workspace.open("sample ", {.id = order}); }
+    Driver openCard(Id order) { return workspace.open(SampleRequest{order}); }
     SampleCard& sample(const Driver& card) { return static_cast<SampleCard&>(card.window()); }
     ObjednRow stored() { return db.find<ObjednRow>(id).value(); }
 

@@ -1,7 +1,8 @@
 #include "driver/window_test.h"
+#include "partners/controls/firm_options.h"
+#include "partners/controls/partner_box.h"
 #include "ui/controls/interval.h"
 #include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
 #include "ui/controls/path_box.h"
 #include "ui/controls/pick_lists.h"
 #include "ui/controls/place_boxes.h"
@@ -49,11 +50,12 @@ protected:
     ControlsTest()
         : WindowTest({{"SAMPLE", [](auto&) { return "Karta"; },
                        [this](Workspace& in, auto&) { return std::make_unique<AllControls>(in, model); }},
-                      {"FMZAK", [](auto&) { return "Výběr"; },
-                       [this](Workspace& in, const FormArguments& arguments) {
-                           model.pick = arguments.onPick;
-                           return std::make_unique<ChildWindow>(in, "list");
-                       }}})
+                      requestedBy<PartnerList>(
+                          "FMZAK", [](auto&) { return "Výběr"; },
+                          [this](Workspace& in, const PartnerList& request) {
+                              model.pick = request.onPick;
+                              return std::make_unique<ChildWindow>(in, "list");
+                          })})
     {
         model.firm.zak_nazev = model.firm.voz_dopr = true;
     }

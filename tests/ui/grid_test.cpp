@@ -180,6 +180,22 @@ TEST_F(GridTest, TheInteractiveSearchWalksThroughTheMatches)
     EXPECT_EQ(prompts.notes, QStringList{"Nenašel jsem"});
 }
 
+TEST_F(GridTest, TheSearchRemembersItsValueForTheGridsOfTheWorkspaceBeyondTheWindow)
+{
+    db.update<PrijFaRow>(ids[1], {{"castka", 7}});
+    const Driver first = workspace.open("SAMPLE");
+    first.clickCell(grid, 0, "castka");
+    modals.onDialog("fm_hledej", [](const Driver& dialog) { dialog.type("7\n\n"); });
+    first.press("Ctrl+F");
+    ASSERT_TRUE(workspace.closeAll());
+
+    const Driver again = workspace.open("SAMPLE");
+    again.clickCell(grid, 0, "castka");
+    modals.onDialog("fm_hledej", [](const Driver& dialog) { dialog.click("další"); });
+    again.press("Ctrl+F");
+    EXPECT_EQ(again.currentRow(grid), 1) << "it sought 7 again, not the 9.000,50 of the row it stood on";
+}
+
 TEST_F(GridTest, TheLayoutComesBackPerUserAndADamagedOneIsIgnored)
 {
     const auto layout = [&] {

@@ -15,7 +15,12 @@ using testing::ElementsAre;
 class RealDialogs : public WindowPrinting
 {
 public:
-    RealDialogs(Context& context, Printing& paper) : WindowPrinting(context), m_paper(paper) {}
+    RealDialogs(Context& context, ScriptedPrinting& paper) : m_paper(paper)
+    {
+        attach(context);
+        paper.dialogs = this;
+    }
+    ~RealDialogs() override { m_paper.dialogs = nullptr; }
 
     QStringList printers() override { return m_paper.printers(); }
     QString defaultPrinter() override { return m_paper.defaultPrinter(); }
@@ -25,7 +30,7 @@ public:
     }
 
 private:
-    Printing& m_paper;
+    ScriptedPrinting& m_paper;
 };
 
 class PrintWindowsTest : public WindowTest

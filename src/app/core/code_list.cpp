@@ -4,14 +4,14 @@
 
 namespace kovanta {
 
-CodeList::CodeList(Context& context, const QString& table, SortKeys order)
-    : m_context(context), m_table(tableNamed(table)), m_order(std::move(order)),
-      m_ownRows(std::make_unique<Cursor>(context.db, Query(table).orderBy(m_order))), m_rows(m_ownRows.get())
+CodeList::CodeList(const Uses& uses, const QString& table, SortKeys order)
+    : m_uses(uses), m_table(tableNamed(table)), m_order(std::move(order)),
+      m_ownRows(std::make_unique<Cursor>(uses.db, Query(table).orderBy(m_order))), m_rows(m_ownRows.get())
 {
 }
 
-CodeList::CodeList(Context& context, Cursor& rows)
-    : m_context(context), m_table(*rows.table()), m_order(rows.order()), m_rows(&rows)
+CodeList::CodeList(const Uses& uses, Cursor& rows)
+    : m_uses(uses), m_table(*rows.table()), m_order(rows.order()), m_rows(&rows)
 {
 }
 
@@ -22,7 +22,7 @@ Id CodeList::currentKey() const
 
 void CodeList::change(const std::function<Id()>& write)
 {
-    auto transaction = m_context.tq.flock({m_table.name});
+    auto transaction = m_uses.tq.flock({m_table.name});
     if (!transaction)
         return;
     const Id key = write();
@@ -33,7 +33,7 @@ void CodeList::change(const std::function<Id()>& write)
 
 void CodeList::add(const NamedValues& values)
 {
-    change([&] { return m_context.db.insert(m_table, values); });
+    change([&] { return m_uses.db.insert(m_table, values); });
 }
 
 CodeList::Addition CodeList::addKey(const QString& keyField, const Value& key, const std::function<NamedValues()>& more)
@@ -42,16 +42,16 @@ CodeList::Addition CodeList::addKey(const QString& keyField, const Value& key, c
     const QString field = keyField;
     bool known = false;
     {
-        auto transaction = m_context.tq.flock({m_table.name});
+        auto transaction = m_uses.tq.flock({m_table.name});
         if (!transaction)
             return Addition::Refused;
-        known = m_context.db.count(m_table, whereEqual(m_table, field, key)) > 0;
+        known = m_uses.db.count(m_table, whereEqual(m_table, field, key)) > 0;
         if (!known) {
             NamedValues values{{field, key}};
             if (more)
                 for (NamedValue& value : more())
                     values.push_back(std::move(value));
-            m_context.db.insert(m_table, values);
+            m_uses.db.insert(m_table, values);
             transaction.commit();
         }
     }
@@ -62,22 +62,20 @@ CodeList::Addition CodeList::addKey(const QString& keyField, const Value& key, c
 
 void CodeList::addLast()
 {
-    change([&] {
-        return m_context.db.insert(m_table, {{"poradi", m_context.db.max(m_table, "poradi").integer() + 1}});
-    });
+    change([&] { return m_uses.db.insert(m_table, {{"poradi", m_uses.db.max(m_table, "poradi").integer() + 1}}); });
 }
 
 void CodeList::move(int direction)
 {
     const Id moved = currentKey();
     change([&] {
-        Cursor stored(m_context.db, Query(m_table.name).columns({"id", "poradi"}).orderBy({{"poradi"}}));
+        Cursor stored(m_uses.db, Query(m_table.name).columns({"id", "poradi"}).orderBy({{"poradi"}}));
         const int other = stored.seek("id", moved) ? stored.position() + direction : -1;
         if (other >= 0 && other < stored.size()) {
             const Value ownPlace = stored.current()->value("poradi");
             stored.set(stored.position(), "poradi", stored[other].value("poradi"));
             stored.set(other, "poradi", ownPlace);
-            stored.commit(m_context.db);
+            stored.commit(m_uses.db);
         }
         return moved;
     });
@@ -87,7 +85,7 @@ void CodeList::move(int direction)
 void CodeList::retire()
 {
     change([this, key = currentKey()] {
-        m_context.db.update(m_table, {{"vyrazeno", true}}, Database::whereKey(m_table, key));
+        m_uses.db.update(m_table, {{"vyrazeno", true}}, Database::whereKey(m_table, key));
         return key;
     });
 }
@@ -95,14 +93,14 @@ void CodeList::retire()
 void CodeList::remove()
 {
     change([this, key = currentKey()] {
-        m_context.db.remove(m_table, Database::whereKey(m_table, key));
+        m_uses.db.remove(m_table, Database::whereKey(m_table, key));
         return key;
     });
 }
 
 void CodeList::print(const QString& layout)
 {
-    m_context.tq.tiskw({"REPORTS\\" + layout, {m_context.db.fetch(Query(m_table.name).orderBy(m_order))}});
+    m_uses.tq.tiskw({"REPORTS\\" + layout, {m_uses.db.fetch(Query(m_table.name).orderBy(m_order))}});
 }
 
 } // namespace kovanta

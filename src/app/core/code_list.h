@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/core/context.h"
+#include "app/core/tq_proc.h"
 #include "data/cursor.h"
+#include "data/database.h"
 
 namespace kovanta {
 
@@ -9,10 +10,23 @@ namespace kovanta {
 class CodeList
 {
 public:
+    /// What a code list works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        TqProc& tq;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), tq(from.tq)
+        {
+        }
+    };
+
     /// Without keys the rows stand in the order in which they were added.
-    CodeList(Context& context, const QString& table, SortKeys order);
+    CodeList(const Uses& uses, const QString& table, SortKeys order);
     /// Over rows that the caller keeps, such as a cursor of a window's data session; they must know their table.
-    CodeList(Context& context, Cursor& rows);
+    CodeList(const Uses& uses, Cursor& rows);
 
     Cursor& rows() { return *m_rows; }
 
@@ -41,7 +55,7 @@ private:
     void change(const std::function<Id()>& write);
     Id currentKey() const;
 
-    Context& m_context;
+    Uses m_uses;
     const Table& m_table;
     SortKeys m_order;
     std::unique_ptr<Cursor> m_ownRows;

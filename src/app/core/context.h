@@ -16,7 +16,7 @@ class Printing;
 /// One running workstation. `main` builds it and hands it down; a test may build several over the same data.
 struct Context
 {
-    Context(const QString& workingFolder, Prompts& prompts, Desktop& desktop);
+    Context(const QString& workingFolder, Prompts& prompts, Desktop& desktop, Printing& printing);
     Context(const Context&) = delete;
 
     /// A value of the installation's kovanta.ini, such as "services/rates".
@@ -26,12 +26,12 @@ struct Context
 
     Prompts& prompts;
     Desktop& desktop;
-    Printing* printing = nullptr; ///< set by whoever builds the context, before anything is printed
+    Printing& printing;
     Paths paths;
     Database db;
     Events events;
     TqProc tq{*this};
-    FrmAdmin frm_app{*this};
+    FrmAdmin frm_app{db, prompts, osecurity};
 
     // The logged-in user.
     qint64 uz_cislo = 0;

@@ -1,12 +1,14 @@
 #include "app/core/frm_admin.h"
 
-#include "app/core/context.h"
+#include "app/core/prompts.h"
+#include "app/core/users/security.h"
 #include "app/core/version.h"
 #include "platform/text/czech.h"
 
 namespace kovanta {
 
-FrmAdmin::FrmAdmin(Context& context) : xx_text_sestavy(QString(programName) + ' ' + programVersion), m_context(context)
+FrmAdmin::FrmAdmin(Database& db, Prompts& prompts, const Security& osecurity)
+    : xx_text_sestavy(QString(programName) + ' ' + programVersion), m_db(db), m_prompts(prompts), m_osecurity(osecurity)
 {
 }
 
@@ -16,14 +18,14 @@ QString FrmAdmin::kontrola_povolenych_men(const DodRow& firm, const QString& cod
     const QStringList currencies = (list.endsWith(u';') ? list.chopped(1) : list).split(u';');
     if (list.isEmpty() || std::ranges::any_of(currencies, [&](const QString& each) { return sameText(each, code); }))
         return code;
-    m_context.prompts.warn("Zadaná měna nebyla nalezena v seznamu povolených měn (" + list + ").");
+    m_prompts.warn("Zadaná měna nebyla nalezena v seznamu povolených měn (" + list + ").");
     return {};
 }
 
 QList<Id> FrmAdmin::vratpovolenedispecery()
 {
-    const Id own = m_context.osecurity.dispatcher;
-    const auto dispatcher = own > 0 ? m_context.db.find<DispRow>(own) : std::nullopt;
+    const Id own = m_osecurity.dispatcher;
+    const auto dispatcher = own > 0 ? m_db.find<DispRow>(own) : std::nullopt;
     if (!dispatcher)
         return {};
 
@@ -31,7 +33,7 @@ QList<Id> FrmAdmin::vratpovolenedispecery()
     for (const QString& item : dispatcher->pov_disp.split(u',')) {
         bool isNumber = false;
         const int number = item.toInt(&isNumber);
-        if (const auto listed = isNumber ? m_context.db.first<DispRow>(where("cislo = ?", number)) : std::nullopt)
+        if (const auto listed = isNumber ? m_db.first<DispRow>(where("cislo = ?", number)) : std::nullopt)
             ids.append(listed->id);
     }
     return ids;

@@ -4,13 +4,15 @@
 
 namespace kovanta {
 
-struct Context;
+class Prompts;
+class Security;
 
 /// The application object `frm_app`, without its windows: what all lists, cards and reports share.
 class FrmAdmin
 {
 public:
-    explicit FrmAdmin(Context& context);
+    /// The rights are those of the user who is logged in at the moment of each call.
+    FrmAdmin(Database& db, Prompts& prompts, const Security& osecurity);
 
     /// The code as given when the firm allows the currency; else a warning and an empty text.
     QString kontrola_povolenych_men(const DodRow& firm, const QString& code);
@@ -21,11 +23,11 @@ public:
     Condition whereDispatcherVisible(SqlLiteral column);
 
     QString xx_text_sestavy; ///< the footer of reports
-    int rok_zobrazeni = 0;   ///< the year chosen in the order list
-    bool std_hledani = true; ///< a right click in a grid starts the search
 
 private:
-    Context& m_context;
+    Database& m_db;
+    Prompts& m_prompts;
+    const Security& m_osecurity;
 };
 
 } // namespace kovanta

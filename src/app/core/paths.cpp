@@ -1,5 +1,7 @@
 #include "app/core/paths.h"
 
+#include "platform/files/ini_file.h"
+
 #include "platform/files/files.h"
 #include "platform/files/saved_variables.h"
 
@@ -51,6 +53,12 @@ void Paths::save() const
     for (const auto& [name, member] : variables)
         saved[name] = this->*member;
     writeVariables(resolve(savedFile), saved);
+}
+
+QString Paths::setting(const QString& key, const QString& fallback) const
+{
+    const QString value = IniFile(resolve("kovanta.ini")).value(key.section(u'/', 0, 0), key.section(u'/', 1));
+    return value.isEmpty() ? fallback : value;
 }
 
 } // namespace kovanta

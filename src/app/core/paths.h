@@ -18,6 +18,8 @@ struct Paths
 
     /// The absolute path of a file or folder, found whatever the case of its name.
     QString resolve(const QString& path) const;
+    /// A value of the installation's kovanta.ini in the working folder, such as "services/rates".
+    QString setting(const QString& key, const QString& fallback = {}) const;
     /// The same for a file in a folder, or for the folder itself when no name is given.
     QString in(const QString& folder, const QString& name = {}) const;
     QString data(const QString& name = {}) const { return in(ccfcis, name); }

@@ -35,14 +35,6 @@ public:
     void chyba(const std::exception& error);
     std::function<void(const std::exception&)> errorHandler;
 
-    // The interactive search keeps its state and switches here, for all grids together.
-    QString hlpole;
-    Value hlhodnota;
-    bool Hledej_dle_pocatku = true;
-    bool hledani_bez_diakritiky = false;
-    bool vypni_hlaseni_hledani = false;
-    bool Messagebox_Hledani = false;
-
 private:
     Context& m_context;
 };

@@ -15,9 +15,10 @@ int main(int argc, char** argv)
 
     WindowPrompts prompts;
     SystemDesktop desktop;
-    Context context(QDir::currentPath(), prompts, desktop);
+    WindowPrinting printing;
+    Context context(QDir::currentPath(), prompts, desktop, printing);
     prompts.attach(context);
-    WindowPrinting printing(context);
+    printing.attach(context);
 
     Program program(context, launcherTable(), GuardedApplication::arguments().value(1));
     if (!program.startUp())

@@ -84,7 +84,7 @@ void Program::welcomeUser()
     logUser("Přihlášení uživatele ");
     m_window.setWindowTitle(m_window.windowTitle() + " - přihlášený uživatel: " + user.jm_uziv.trimmed());
     m_context.osecurity.user_id = m_context.uz_cislo;
-    m_context.osecurity.restore_from_memo(m_context);
+    m_context.osecurity.restore_from_memo(m_context.db, m_context.prompts);
 }
 
 /// Each step stands alone: one that fails keeps neither the others nor the user from working.

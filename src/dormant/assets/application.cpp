@@ -67,8 +67,8 @@ QString vrat_vl_pol(Context& context, const QString& table, const QString& field
     return {};
 }
 
-frm_admin::frm_admin(Context& context, AssetSettings settings)
-    : std_hledani(context.frm_app.std_hledani), m_context(context), m_settings(std::move(settings))
+frm_admin::frm_admin(Context& context, SearchMemory& search, AssetSettings settings)
+    : std_hledani(search.std_hledani), m_context(context), m_settings(std::move(settings))
 {
 }
 

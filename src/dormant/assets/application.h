@@ -2,6 +2,7 @@
 
 #include "data/data_session.h"
 #include "services/ftp/transfer_view.h"
+#include "ui/grid/search_memory.h"
 
 #include <QColor>
 
@@ -41,7 +42,8 @@ QString vrat_vl_pol(Context& context, const QString& table, const QString& field
 class frm_admin
 {
 public:
-    explicit frm_admin(Context& context, AssetSettings settings = {});
+    /// `search` is the workspace's memory of the grids' search, whose switch the library shares.
+    frm_admin(Context& context, SearchMemory& search, AssetSettings settings = {});
 
     const AssetSettings& settings() const { return m_settings; }
 

@@ -150,15 +150,15 @@ void LookupField::rejstrik()
 void LookupField::vyhledat()
 {
     const Id current = m_record->get("id").isNumber() ? m_record->get("id").integer() : 0;
-    m_opened = m_workspace.frm_reg(
-        m_kind.launcherKey,
-        {.id = current, .label = host().windowTitle(), .onPick = [this, guard = QPointer(this)](Id id) {
-             if (!guard)
-                 return;
-             nacti(id);
-             host().refresh();
-             check();
-         }});
+    m_opened = m_workspace.frm_reg(m_kind.launcherKey, PickRequest{.current = current,
+                                                                   .caller = host().windowTitle(),
+                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
+                                                                       if (!guard)
+                                                                           return;
+                                                                       nacti(id);
+                                                                       host().refresh();
+                                                                       check();
+                                                                   }});
 }
 
 void LookupField::uvolni_form()
@@ -286,21 +286,22 @@ Item txt_skup_umis::content()
                        .enabledIf(on)
                        .onLeave([this] { codeLeft(); });
     code.widget()->installEventFilter(this);
-    m_search = &button(" Vyhledat", "document-open",
-                       [this] {
-                           const Id current = numberOf(m_record->get("id"));
-                           m_workspace.frm_reg("FMSKUP_UMIS", {.id = current,
-                                                               .label = host().windowTitle(),
-                                                               .onPick = [this, guard = QPointer(this)](Id id) {
-                                                                   if (!guard)
-                                                                       return;
-                                                                   m_record->Nacti(id);
-                                                                   host().refresh();
-                                                               }});
-                       })
-                    .named("tq_command1")
-                    .notInTabOrder()
-                    .enabledIf(on);
+    m_search =
+        &button(" Vyhledat", "document-open",
+                [this] {
+                    const Id current = numberOf(m_record->get("id"));
+                    m_workspace.frm_reg("FMSKUP_UMIS", PickRequest{.current = current,
+                                                                   .caller = host().windowTitle(),
+                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
+                                                                       if (!guard)
+                                                                           return;
+                                                                       m_record->Nacti(id);
+                                                                       host().refresh();
+                                                                   }});
+                })
+             .named("tq_command1")
+             .notInTabOrder()
+             .enabledIf(on);
     Label& caption = text("Skupina").named("tq_label1").enabledIf(on);
     caption.widget()->setMinimumWidth(110);
     return Line{Column{caption, text("umístění").named("tq_label2").enabledIf(on)}, code,
@@ -353,14 +354,15 @@ Item txt_majetek::content()
                     .enabledIf(false),
                 button(" Vyhledat", "document-open",
                        [this] {
-                           m_workspace.frm_reg("FMMAJ_PROFI", {.id = numberOf(m_record->get("id")),
-                                                               .label = host().windowTitle(),
-                                                               .onPick = [this, guard = QPointer(this)](Id id) {
-                                                                   if (!guard)
-                                                                       return;
-                                                                   m_record->Nacti(id);
-                                                                   host().refresh();
-                                                               }});
+                           m_workspace.frm_reg("FMMAJ_PROFI",
+                                               PickRequest{.current = numberOf(m_record->get("id")),
+                                                           .caller = host().windowTitle(),
+                                                           .onPick = [this, guard = QPointer(this)](Id id) {
+                                                               if (!guard)
+                                                                   return;
+                                                               m_record->Nacti(id);
+                                                               host().refresh();
+                                                           }});
                        })
                     .named("tq_command1")
                     .notInTabOrder()
@@ -422,14 +424,14 @@ Item txt_dr_maj::content()
              }),
              button(" Vyhledat", "document-open",
                     [this] {
-                        m_workspace.frm_reg("FMDRMAJ", {.id = numberOf(m_record->get("id")),
-                                                        .label = host().windowTitle(),
-                                                        .onPick = [this, guard = QPointer(this)](Id id) {
-                                                            if (!guard)
-                                                                return;
-                                                            m_record->Nacti(id);
-                                                            host().refresh();
-                                                        }});
+                        m_workspace.frm_reg("FMDRMAJ", PickRequest{.current = numberOf(m_record->get("id")),
+                                                                   .caller = host().windowTitle(),
+                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
+                                                                       if (!guard)
+                                                                           return;
+                                                                       m_record->Nacti(id);
+                                                                       host().refresh();
+                                                                   }});
                     })
                  .named("tq_command1")
                  .notInTabOrder()},

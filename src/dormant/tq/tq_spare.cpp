@@ -57,10 +57,9 @@ std::vector<MakableClass> makableClasses()
 {
     std::vector<MakableClass> classes;
     for (const FormEntry& form : launcherTable())
-        classes.push_back(
-            {form.key.toUpper(), [create = form.create](Workspace& workspace) -> std::unique_ptr<QObject> {
-                 return create(workspace, {});
-             }});
+        classes.push_back({form.key.toUpper(), [form](Workspace& workspace) -> std::unique_ptr<QObject> {
+                               return form.create(workspace, form.byKey);
+                           }});
     // The library's own form sets that are made by their name alone.
     for (const QString& name : QStringList{"fmafm1", "fmzakaz1"})
         classes.push_back({name.toUpper(), [name](Workspace& workspace) -> std::unique_ptr<QObject> {

@@ -69,15 +69,15 @@ QString missingFirmMessage(Id firm)
     return QString("Nebyla nalezena firma ID = %1 v nastavení programu !").arg(firm);
 }
 
-Faktura::Faktura(Context& context, Id invoice)
-    : objednavka(std::make_unique<Objednavka>(context)), preklad(context.db),
-      pom_telo(Rows({Field::integer("id"), FaktPolRow::table().field("popis")})), m_context(context)
+Faktura::Faktura(const Uses& uses, Id invoice)
+    : objednavka(std::make_unique<Objednavka>(uses)), preklad(uses.db),
+      pom_telo(Rows({Field::integer("id"), FaktPolRow::table().field("popis")})), m_uses(uses)
 {
-    vystaveno = splatno = zdan_pln = context.uz_datum;
-    vyst_cis = context.uz_cislo;
-    vyst_jm = context.uz_jmeno.trimmed();
-    vyst_tel = context.osecurity.phone.trimmed();
-    vyst_mail = context.osecurity.mail.trimmed();
+    vystaveno = splatno = zdan_pln = uses.uz_datum;
+    vyst_cis = uses.uz_cislo;
+    vyst_jm = uses.uz_jmeno.trimmed();
+    vyst_tel = uses.osecurity.phone.trimmed();
+    vyst_mail = uses.osecurity.mail.trimmed();
     if (invoice != 0)
         Nacti(invoice);
 }
@@ -91,15 +91,15 @@ QList<Id> Faktura::orders() const
 
 bool Faktura::Nacti(Id invoice)
 {
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     const auto stored = db.find<FakturyRow>(invoice);
     if (!stored) {
-        m_context.prompts.stop(notFoundMessage(invoice));
+        m_uses.prompts.stop(notFoundMessage(invoice));
         return false;
     }
     FakturyRow::operator=(m_loaded = *stored);
-    objednavka = std::make_unique<Objednavka>(m_context, id_obj);
-    zakaznik = Zakaznik(m_context, id_zakaz);
+    objednavka = std::make_unique<Objednavka>(m_uses, id_obj);
+    zakaznik = Zakaznik(m_uses.db, m_uses.prompts, id_zakaz);
     laObjednavky.clear();
     if (hrom_fakt) {
         for (const Row order : db.fetch(Query("objedn").columns({"id"}).filter(where("id_fa = ?", id))))
@@ -116,7 +116,7 @@ void Faktura::takeLines(const Rows& lines)
 
 Decimal Faktura::Spocti_Cenu(bool inHomeCurrency)
 {
-    const DodRow firm = firmOf(m_context.db, id_firma);
+    const DodRow firm = firmOf(m_uses.db, id_firma);
     if (bez_dph) {
         dph1 = dph2 = 0;
     } else if (isManual() || firm.vf_oprdph) {
@@ -144,10 +144,10 @@ bool Faktura::transact(const std::function<QString(FakturyRow&)>& write)
     Rows lines;
     const auto writeAndReadLines = [&] {
         const QString refusal = write(saved);
-        lines = linesOf(m_context.db, saved.id);
+        lines = linesOf(m_uses.db, saved.id);
         return refusal;
     };
-    if (!m_context.tq.save({"faktury", "objedn", "fakt_pol"}, writeAndReadLines, &Prompts::stop))
+    if (!m_uses.tq.save({"faktury", "objedn", "fakt_pol"}, writeAndReadLines, &Prompts::stop))
         return false;
     FakturyRow::operator=(m_loaded = saved);
     takeLines(lines);
@@ -157,7 +157,7 @@ bool Faktura::transact(const std::function<QString(FakturyRow&)>& write)
 bool Faktura::Ulozeni()
 {
     const bool stored = transact([this](FakturyRow& saved) {
-        if (!m_context.db.find<DodRow>(id_firma))
+        if (!m_uses.db.find<DodRow>(id_firma))
             return missingFirmMessage(id_firma);
         QString refusal = refusalOfMissingCustomer();
         if (refusal.isEmpty())
@@ -165,11 +165,11 @@ bool Faktura::Ulozeni()
         if (refusal.isEmpty() && !je_storno)
             refusal = linkOrders(saved);
         if (refusal.isEmpty() && isManual())
-            storeLines(m_context.db, saved.id, pom_telo.all());
+            storeLines(m_uses.db, saved.id, pom_telo.all());
         return refusal;
     });
     if (stored)
-        emit m_context.events.invoiceSaved(id, je_storno ? QList<Id>() : orders());
+        emit m_uses.events.invoiceSaved(id, je_storno ? QList<Id>() : orders());
     return stored;
 }
 
@@ -178,7 +178,7 @@ QString Faktura::refusalOfMissingCustomer() const
     // An older invoice may name a customer deleted long ago; a new one, or one given another customer, may not. An
     // invoice written by hand may have none.
     if ((id != 0 && id_zakaz == m_loaded.id_zakaz) || (id_zakaz == 0 && isManual())
-        || m_context.db.count<ZakazRow>(where("id = ?", id_zakaz)) > 0)
+        || m_uses.db.count<ZakazRow>(where("id = ?", id_zakaz)) > 0)
         return {};
     return "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.";
 }
@@ -186,7 +186,7 @@ QString Faktura::refusalOfMissingCustomer() const
 QString Faktura::drawNumber(FakturyRow& saved)
 {
     if (saved.cislo == 0)
-        saved.cislo = cisluj_doklad(m_context.db, saved.id_crada);
+        saved.cislo = cisluj_doklad(m_uses.db, saved.id_crada);
     if (saved.cislo < 0)
         return "Zkontrolujte nastavení číselné řady faktur v menu Nastavení - Nastavení programu!";
     return {};
@@ -195,21 +195,21 @@ QString Faktura::drawNumber(FakturyRow& saved)
 QString Faktura::storeNew(FakturyRow& saved)
 {
     for (const BilledOrder& order : billed) {
-        if (const QString stale = order.whyStale(m_context.db); !stale.isEmpty())
+        if (const QString stale = order.whyStale(m_uses.db); !stale.isEmpty())
             return stale;
     }
     const QString refusal = drawNumber(saved);
     if (refusal.isEmpty())
-        saved.id = m_context.db.insert(saved);
+        saved.id = m_uses.db.insert(saved);
     return refusal;
 }
 
 QString Faktura::storeEdits(FakturyRow& saved)
 {
-    const auto stored = m_context.db.find<FakturyRow>(id);
+    const auto stored = m_uses.db.find<FakturyRow>(id);
     if (!stored)
         return QString("Faktura ID = %1 nebyla nalezena v seznamu faktur !!!").arg(id);
-    if (const QString closed = whyNotCorrectable(*stored, m_context.osecurity); !closed.isEmpty())
+    if (const QString closed = whyNotCorrectable(*stored, m_uses.osecurity); !closed.isEmpty())
         return closed;
 
     saved = *stored;
@@ -222,13 +222,13 @@ QString Faktura::storeEdits(FakturyRow& saved)
     }
     const QString refusal = drawNumber(saved);
     if (refusal.isEmpty())
-        m_context.db.update(*stored, saved);
+        m_uses.db.update(*stored, saved);
     return refusal;
 }
 
 QString Faktura::linkOrders(const FakturyRow& saved)
 {
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     const bool carriesRate = firmOf(db, saved.id_firma).akt_kurz && !saved.kurs.isZero();
     for (const ObjednRow& order : db.select<ObjednRow>(whereIn("id", orders()))) {
         if (const auto other = order.id_fa != saved.id ? db.find<FakturyRow>(order.id_fa) : std::nullopt) {
@@ -247,8 +247,8 @@ QString Faktura::linkOrders(const FakturyRow& saved)
 
 bool Faktura::Storno(Id invoice)
 {
-    Prompts& prompts = m_context.prompts;
-    const auto stored = m_context.db.find<FakturyRow>(invoice);
+    Prompts& prompts = m_uses.prompts;
+    const auto stored = m_uses.db.find<FakturyRow>(invoice);
     if (!stored) {
         prompts.stop(notFoundMessage(invoice));
         return false;
@@ -261,7 +261,7 @@ bool Faktura::Storno(Id invoice)
                              .arg(stored->cislo)
                              .arg(dateText(stored->vystaveno))))
         return false;
-    const QDate date = prompts.askDate(m_context.uz_datum);
+    const QDate date = prompts.askDate(m_uses.uz_datum);
     if (date.isNull()) {
         prompts.warn("Musíte zadat datum storna faktury. Faktura nebyla stornována.");
         return false;
@@ -270,13 +270,13 @@ bool Faktura::Storno(Id invoice)
     QList<Id> freed;
     if (!Nacti(invoice) || !transact([&](FakturyRow& note) { return storeCreditNote(invoice, date, note, freed); }))
         return false;
-    emit m_context.events.invoiceCancelled(invoice, freed);
+    emit m_uses.events.invoiceCancelled(invoice, freed);
     return true;
 }
 
 QString Faktura::storeCreditNote(Id invoice, QDate date, FakturyRow& note, QList<Id>& freed)
 {
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     const auto stored = db.find<FakturyRow>(invoice);
     const QString refusal = stored ? whyNotCancellable(*stored) : notFoundMessage(invoice);
     if (!refusal.isEmpty())

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/events.h"
+#include "app/core/frm_admin.h"
+#include "app/core/paths.h"
+#include "app/core/print/printing.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "app/core/users/security.h"
+#include "data/database.h"
 #include "invoicing/rules/billed_order.h"
 #include "orders/rules/objednavka.h"
 
@@ -9,13 +18,38 @@ namespace kovanta {
 class Faktura : public FakturyRow
 {
 public:
+    /// What an invoice works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        Events& events;
+        FrmAdmin& frm_app;
+        const Paths& paths;
+        const Security& osecurity; ///< the user's rights and dispatcher, as they stand at each use
+        const QDate& uz_datum;     ///< the working date
+        Desktop& desktop;
+        const qint64& uz_cislo;  ///< the user's number
+        const QString& uz_jmeno; ///< the user's name
+        Printing& printing;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), events(from.events), frm_app(from.frm_app),
+              paths(from.paths), osecurity(from.osecurity), uz_datum(from.uz_datum), desktop(from.desktop),
+              uz_cislo(from.uz_cislo), uz_jmeno(from.uz_jmeno), printing(from.printing)
+        {
+        }
+    };
+
     /// The values of `typ`.
     enum Kind { FromOrders = 0, Manual = 1 };
 
     /// A new invoice of the logged-in user, dated with the working date; with an id, that one as `Nacti` loads it.
-    explicit Faktura(Context& context, Id invoice = 0);
+    explicit Faktura(const Uses& uses, Id invoice = 0);
 
-    Context& context() const { return m_context; }
+    const Uses& uses() const { return m_uses; }
     bool isManual() const { return typ == Manual; }
     /// The ids of the orders that it is for.
     QList<Id> orders() const;
@@ -33,7 +67,7 @@ public:
     bool Storno(Id invoice);
     /// Prints the invoice as this object holds it, saved or not; with an address, mails it as a PDF. With
     /// `llpouze_export_do_souboru` it only writes the file `pdfFile(suffix)`. False when that failed.
-    bool Tisk(const QString& lcmail = {}, bool llpouze_export_do_souboru = false, const QString& suffix = {});
+    bool Tisk(const QString& lcmail = {}, bool llpouze_export_do_souboru = false, const QString& suffix = {}) const;
     QString pdfFile(const QString& suffix = {}) const;
 
     /// Why a stored invoice is closed to corrections by this user; empty when it is not.
@@ -47,8 +81,7 @@ public:
     QList<Id> laObjednavky; ///< the orders of a collective invoice
     /// The orders as they were when it was prepared. A new invoice is not stored once they have changed.
     std::vector<BilledOrder> billed;
-    Cursor pom_telo;    ///< the lines of a manual invoice: `id` (0 until stored) and `popis`
-    QString lcQrPlatba; ///< the QR picture of the last print
+    Cursor pom_telo; ///< the lines of a manual invoice: `id` (0 until stored) and `popis`
 
 private:
     /// Runs `write` in one transaction and takes over the row and the lines that it stored. What `write` returns is
@@ -62,15 +95,16 @@ private:
     /// `freed` learns the orders that the invoice no longer holds.
     QString storeCreditNote(Id invoice, QDate date, FakturyRow& note, QList<Id>& freed);
     void takeLines(const Rows& lines);
-    void makeQrPayment(const DodRow& firm);
-    bool mailWithAttachments(const QString& pdf, const QString& address);
+    /// The file of the QR picture that the print shows; empty when the firm prints none.
+    QString makeQrPayment(const DodRow& firm) const;
+    bool mailWithAttachments(const QString& pdf, const QString& address) const;
 
-    Context& m_context;
+    Uses m_uses;
     FakturyRow m_loaded;
 };
 
 /// Prints a stored invoice again; invoice 0 prints nothing.
-void printInvoiceCopy(Context& context, Id invoice);
+void printInvoiceCopy(const Faktura::Uses& uses, Id invoice);
 
 /// "Nebyla nalezena firma ...", for an invoice whose own firm has no settings.
 QString missingFirmMessage(Id firm);

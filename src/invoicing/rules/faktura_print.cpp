@@ -19,63 +19,62 @@ int printLanguage(Prompts& prompts, const DodRow& firm, bool mayAsk)
 
 QString pdfStem(const Faktura& invoice, const QString& suffix)
 {
-    return invoice.context().paths.ccfexp + "FA_" + QString::number(invoice.cislo) + suffix;
+    return invoice.uses().paths.ccfexp + "FA_" + QString::number(invoice.cislo) + suffix;
 }
 
 } // namespace
 
-void printInvoiceCopy(Context& context, Id invoice)
+void printInvoiceCopy(const Faktura::Uses& uses, Id invoice)
 {
-    if (Faktura stored(context, invoice); stored.id != 0)
+    if (Faktura stored(uses, invoice); stored.id != 0)
         stored.Tisk();
 }
 
 QString Faktura::pdfFile(const QString& suffix) const
 {
-    return m_context.paths.resolve(pdfStem(*this, suffix) + ".PDF");
+    return m_uses.paths.resolve(pdfStem(*this, suffix) + ".PDF");
 }
 
-bool Faktura::Tisk(const QString& lcmail, bool llpouze_export_do_souboru, const QString& suffix)
+bool Faktura::Tisk(const QString& lcmail, bool llpouze_export_do_souboru, const QString& suffix) const
 {
-    const auto firm = m_context.db.find<DodRow>(id_firma);
+    const auto firm = m_uses.db.find<DodRow>(id_firma);
     if (!firm) {
-        m_context.prompts.stop(missingFirmMessage(id_firma));
+        m_uses.prompts.stop(missingFirmMessage(id_firma));
         return false;
     }
-    makeQrPayment(*firm);
-    preklad.Jazyk = printLanguage(m_context.prompts, *firm, !llpouze_export_do_souboru);
+    InvoicePrint print{preklad, makeQrPayment(*firm)};
+    print.preklad.Jazyk = printLanguage(m_uses.prompts, *firm, !llpouze_export_do_souboru);
 
     const QString address = lcmail.trimmed();
     const bool atOnce = llpouze_export_do_souboru || !address.isEmpty();
-    PrintJob job{atOnce ? "!REPORTS\\RFAKTURA" : "REPORTS\\RFAKTURA", invoiceReport(*this, *firm)};
+    PrintJob job{atOnce ? "!REPORTS\\RFAKTURA" : "REPORTS\\RFAKTURA", invoiceReport(*this, *firm, print)};
     if (address.isEmpty()) {
         job.xx_SOUBOR = pdfStem(*this, suffix);
-        return m_context.tq.tiskw(job);
+        return m_uses.tq.tiskw(job);
     }
-    job.xx_SOUBOR = m_context.paths.in(m_context.paths.ccfexp, QString::number(cislo));
+    job.xx_SOUBOR = m_uses.paths.in(m_uses.paths.ccfexp, QString::number(cislo));
     if (firm->vf_pril)
-        return m_context.tq.tiskw(job) && mailWithAttachments(job.xx_SOUBOR + ".PDF", address);
+        return m_uses.tq.tiskw(job) && mailWithAttachments(job.xx_SOUBOR + ".PDF", address);
     job.xx_MAIL = address;
-    return m_context.tq.tiskw(job);
+    return m_uses.tq.tiskw(job);
 }
 
-void Faktura::makeQrPayment(const DodRow& firm)
+QString Faktura::makeQrPayment(const DodRow& firm) const
 {
     const QString number = QString::number(cislo);
-    lcQrPlatba = firm.qrplatba
-                     ? qrPayment(m_context, firm, cislo, ucet, iban, {castka, mena, number, "Faktura:" + number})
-                     : QString();
+    return firm.qrplatba ? qrPayment(m_uses, firm, cislo, ucet, iban, {castka, mena, number, "Faktura:" + number})
+                         : QString();
 }
 
-bool Faktura::mailWithAttachments(const QString& pdf, const QString& address)
+bool Faktura::mailWithAttachments(const QString& pdf, const QString& address) const
 {
-    MailOut mail(m_context);
+    MailOut mail(m_uses);
     mail.addr_to = address;
     mail.subject = "Faktura č.: " + QString::number(cislo);
     mail.att_add(pdf);
     const Condition ofItsOrders = where("typ = 0 and id_dbf in (select id from objedn where id_fa = ?)", id);
-    for (const Row attachment : m_context.db.fetch(Query("prilohy").filter(ofItsOrders).orderBy({{"id_dbf"}}))) {
-        if (const QString file = m_context.paths.resolve(attachment.text("soubor").trimmed()); QFileInfo(file).isFile())
+    for (const Row attachment : m_uses.db.fetch(Query("prilohy").filter(ofItsOrders).orderBy({{"id_dbf"}}))) {
+        if (const QString file = m_uses.paths.resolve(attachment.text("soubor").trimmed()); QFileInfo(file).isFile())
             mail.att_add(file);
     }
     return mail.offer();

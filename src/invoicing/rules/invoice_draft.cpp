@@ -26,7 +26,7 @@ bool InvoiceDraft::startFromOrders(const QList<Id>& orders, bool collective)
     const ObjednRow& order = *faktura.objednavka;
     faktura.hrom_fakt = collective;
     faktura.laObjednavky = collective ? orders : QList<Id>();
-    faktura.billed = billedOrders(m_context.db, faktura.orders());
+    faktura.billed = billedOrders(m_uses.db, faktura.orders());
     faktura.mena = order.mena_zak;
     faktura.id_zakaz = order.id_zakaz;
     faktura.id_zakaz_p = order.id_zakaz_p;
@@ -36,8 +36,8 @@ bool InvoiceDraft::startFromOrders(const QList<Id>& orders, bool collective)
 
     lnSazba_DPH = vatRateInForce(m_firm, order.dph, faktura.zdan_pln);
     faktura.bez_dph = lnSazba_DPH.isZero()
-                      && m_context.prompts.confirm("U objednávky je uvedena nulová sazba DPH.\n\n"
-                                                   "Přejete si fakturu vystavit bez DPH ?");
+                      && m_uses.prompts.confirm("U objednávky je uvedena nulová sazba DPH.\n\n"
+                                                "Přejete si fakturu vystavit bez DPH ?");
     computeFromOrders();
     refreshAddresses();
     return true;
@@ -46,7 +46,7 @@ bool InvoiceDraft::startFromOrders(const QList<Id>& orders, bool collective)
 void InvoiceDraft::startManual()
 {
     faktura.typ = Faktura::Manual;
-    faktura.mena = firstFirm(m_context.db).mena.trimmed();
+    faktura.mena = firstFirm(m_uses.db).mena.trimmed();
     faktura.kurs = 1;
     takeFirm(0);
     takeFirmDefaults();
@@ -65,7 +65,7 @@ bool InvoiceDraft::startCorrection(Id invoice)
         takeDefaultSeries();
     m_pricedOn = pricingTerms();
     if (!faktura.isManual()) {
-        faktura.billed = billedOrders(m_context.db, faktura.orders());
+        faktura.billed = billedOrders(m_uses.db, faktura.orders());
         lnSazba_DPH = vatRateInForce(m_firm, faktura.objednavka->dph, faktura.zdan_pln);
         refreshAddresses();
     } else if (faktura.pom_telo.isEmpty()) {
@@ -76,10 +76,10 @@ bool InvoiceDraft::startCorrection(Id invoice)
 
 void InvoiceDraft::takeFirm(Id firm)
 {
-    m_firm = firmOf(m_context.db, firm);
+    m_firm = firmOf(m_uses.db, firm);
     faktura.id_firma = m_firm.id;
     if (m_firm.id == 0)
-        m_context.prompts.stop(QString("Firma ID = %1 nebyla nalezena v seznamu firem.").arg(firm));
+        m_uses.prompts.stop(QString("Firma ID = %1 nebyla nalezena v seznamu firem.").arg(firm));
     fillAccounts();
 }
 
@@ -98,7 +98,7 @@ void InvoiceDraft::takeFirmDefaults()
 void InvoiceDraft::takeDefaultSeries()
 {
     faktura.id_crada = 0;
-    for (const Row series : offeredSeries(m_context.db, true, m_firm)) {
+    for (const Row series : offeredSeries(m_uses.db, true, m_firm)) {
         if (faktura.id_crada == 0 || series.integer("id") == m_firm.id_crady_f)
             faktura.id_crada = series.integer("id");
     }
@@ -107,8 +107,7 @@ void InvoiceDraft::takeDefaultSeries()
 void InvoiceDraft::fillAccounts()
 {
     laUcty.clear();
-    for (const Row row :
-         m_context.db.fetch(Query("ucty").filter(where("id_firma = ?", m_firm.id)).orderBy({{"banka"}})))
+    for (const Row row : m_uses.db.fetch(Query("ucty").filter(where("id_firma = ?", m_firm.id)).orderBy({{"banka"}})))
         laUcty.push_back(recordOf<UctyRow>(row));
     if (laUcty.empty())
         laUcty.emplace_back();
@@ -132,7 +131,7 @@ void InvoiceDraft::takeDateAndRate(const ObjednRow& order)
 {
     faktura.kurs = inHomeCurrency() ? 1 : m_firm.fa_kurz ? 0 : order.kurz_zak;
     faktura.zdan_pln = m_firm.zp_vykl && order.dat_vykl.isValid() ? order.dat_vykl : order.datum;
-    if (const auto received = m_context.db.first<PrijFaRow>(where("id_obj = ?", order.id))) {
+    if (const auto received = m_uses.db.first<PrijFaRow>(where("id_obj = ?", order.id))) {
         if (received->dat_zp.isValid())
             faktura.zdan_pln = received->dat_zp;
         if (!inHomeCurrency() && sameText(received->mena, faktura.mena) && !m_firm.akt_kurz && !received->kurz.isZero())
@@ -145,26 +144,26 @@ void InvoiceDraft::takeNationalBankRate()
 {
     if (!m_firm.fa_cnb || inHomeCurrency() || faktura.mena.trimmed().isEmpty() || faktura.zdan_pln.isNull())
         return;
-    if (const auto rate = storedOrFetchedRate(m_context, faktura.zdan_pln, faktura.mena); rate && !rate->isZero())
+    if (const auto rate = storedOrFetchedRate(m_uses, faktura.zdan_pln, faktura.mena); rate && !rate->isZero())
         faktura.kurs = *rate;
 }
 
 void InvoiceDraft::refreshAddresses()
 {
-    const auto partner = m_context.db.find<ZakazRow>(faktura.id_zakaz);
+    const auto partner = m_uses.db.find<ZakazRow>(faktura.id_zakaz);
     if (partner && isNew())
         takeCustomer(partner->id);
     else if (partner)
         copyCustomer(*partner);
-    if (const auto branch = m_context.db.find<PobockyRow>(faktura.id_zakaz_p))
+    if (const auto branch = m_uses.db.find<PobockyRow>(faktura.id_zakaz_p))
         copyBranchAddress(*branch);
     if (partner && !partner->pozn.trimmed().isEmpty())
-        m_context.prompts.inform(partner->pozn.trimmed());
+        m_uses.prompts.inform(partner->pozn.trimmed());
 }
 
 void InvoiceDraft::takeCustomer(Id partner)
 {
-    const ZakazRow customer = m_context.db.find<ZakazRow>(partner).value_or(ZakazRow());
+    const ZakazRow customer = m_uses.db.find<ZakazRow>(partner).value_or(ZakazRow());
     if (customer.id != faktura.id_zakaz)
         takeBranch(0);
     copyCustomer(customer);
@@ -181,7 +180,7 @@ void InvoiceDraft::copyCustomer(const ZakazRow& partner)
 
 void InvoiceDraft::takeBranch(Id branch)
 {
-    const PobockyRow chosen = m_context.db.find<PobockyRow>(branch).value_or(PobockyRow());
+    const PobockyRow chosen = m_uses.db.find<PobockyRow>(branch).value_or(PobockyRow());
     faktura.id_zakaz_p = branch;
     faktura.adr_pob = faktura.adr_pob && branch != 0;
     faktura.ico_z_p = chosen.ico;
@@ -220,7 +219,7 @@ void InvoiceDraft::computeFromOrders()
     amountsChanged();
 
     if (!doubts.isEmpty())
-        m_context.prompts.warn(doubts.join(u'\n') + "\n\nZkontrolujte a opravte částky faktury.");
+        m_uses.prompts.warn(doubts.join(u'\n') + "\n\nZkontrolujte a opravte částky faktury.");
 }
 
 QStringList InvoiceDraft::doubtsAbout(const BilledOrder& order) const
@@ -231,7 +230,7 @@ QStringList InvoiceDraft::doubtsAbout(const BilledOrder& order) const
         doubts.append(QString("Sazba DPH %1 % objednávky č. %2 neodpovídá žádné sazbě platné dne %3.")
                           .arg(formatNumber(order.vatRate), order.number, dateText(date)));
     }
-    const Rows tolls = m_context.db.fetch(p_mytne(order.id));
+    const Rows tolls = m_uses.db.fetch(p_mytne(order.id));
     for (const Row toll : tolls) {
         if (!toll.value("mena").isEmpty() && !sameText(toll.text("mena"), faktura.mena)) {
             doubts.append(QString("Příplatek „%1“ objednávky č. %2 je v jiné měně (%3) než faktura a nebyl přepočten.")
@@ -278,9 +277,8 @@ bool InvoiceDraft::acceptsTaxableDate(QDate date) const
 {
     if (isInForce(m_firm, lnSazba_DPH, date))
         return true;
-    m_context.prompts.warn(
-        "Sazba DPH zadaná na kartě objednávky je rozdílná od nastavených platných sazeb DPH pro datum " + dateText(date)
-        + ".\n\nDatum zdanitelného plnění nelze změnit na zadané datum.");
+    m_uses.prompts.warn("Sazba DPH zadaná na kartě objednávky je rozdílná od nastavených platných sazeb DPH pro datum "
+                        + dateText(date) + ".\n\nDatum zdanitelného plnění nelze změnit na zadané datum.");
     return false;
 }
 
@@ -292,7 +290,7 @@ void InvoiceDraft::taxableDateChanged()
 
 void InvoiceDraft::currencyChanged(const QString& previous)
 {
-    faktura.mena = m_context.frm_app.kontrola_povolenych_men(m_firm, faktura.mena);
+    faktura.mena = m_uses.frm_app.kontrola_povolenych_men(m_firm, faktura.mena);
     if (sameText(faktura.mena, previous))
         return;
     if (m_firm.fa_cnb || inHomeCurrency() || isHomeCurrency(m_firm, previous))
@@ -313,7 +311,7 @@ void InvoiceDraft::firmChanged()
     takeFirm(faktura.id_firma);
     if (!isHomeCurrency(m_firm, homeCurrency))
         resetRate();
-    if (m_context.prompts.confirm("Chcete změnit také standardní text pro fakturu?")) {
+    if (m_uses.prompts.confirm("Chcete změnit také standardní text pro fakturu?")) {
         faktura.text = m_firm.faktura;
         faktura.text_bez_dph = m_firm.fa_bez_dph;
     }
@@ -353,21 +351,21 @@ std::optional<InvoiceDraft::Objection> InvoiceDraft::kontrola() const
 void InvoiceDraft::reloadCustomer()
 {
     faktura.zakaznik = {};
-    faktura.zakaznik.Nacti(m_context, faktura.id_zakaz);
+    faktura.zakaznik.Nacti(m_uses.db, m_uses.prompts, faktura.id_zakaz);
 }
 
 bool InvoiceDraft::save()
 {
     // The save itself tells of a customer who is gone.
     if (!faktura.Ulozeni()) {
-        m_context.prompts.warn("Faktura nebyla uložena!");
+        m_uses.prompts.warn("Faktura nebyla uložena!");
         return false;
     }
     reloadCustomer();
     faktura.Tisk();
-    if (faktura.export_ && m_context.osecurity.allows(Right::EditClosedDocuments)) {
-        m_context.prompts.warn("Faktura již byla exportována do účetního programu. Nezapomeňte případné změny provést "
-                               "také v účetním programu.");
+    if (faktura.export_ && m_uses.osecurity.allows(Right::EditClosedDocuments)) {
+        m_uses.prompts.warn("Faktura již byla exportována do účetního programu. Nezapomeňte případné změny provést "
+                            "také v účetním programu.");
     }
     return true;
 }

@@ -44,7 +44,8 @@ Field amount(const QString& name)
 class Body
 {
 public:
-    Body(const Faktura& invoice, const DodRow& firm) : m_invoice(invoice), m_firm(firm)
+    Body(const Faktura& invoice, const DodRow& firm, const Preklad& preklad)
+        : m_invoice(invoice), m_firm(firm), m_preklad(preklad)
     {
         if (invoice.isManual()) {
             addLines();
@@ -78,7 +79,7 @@ private:
 
     void addPeriod()
     {
-        const Rows orders = m_invoice.context().db.fetch(
+        const Rows orders = m_invoice.uses().db.fetch(
             Query("objedn").columns({"dat_nakl"}).filter(whereIn("id", m_invoice.orders())).orderBy({{"dat_nakl"}}));
         QString text = "Fakturujeme Vám přepravy";
         if (!orders.isEmpty() && orders[0].date("dat_nakl").isValid()) {
@@ -90,7 +91,7 @@ private:
 
     void addTollsAndRate()
     {
-        const Rows tolls = m_invoice.context().db.fetch(p_mytne(m_invoice.id_obj));
+        const Rows tolls = m_invoice.uses().db.fetch(p_mytne(m_invoice.id_obj));
         const int sign = m_invoice.je_storno ? -1 : 1;
         hasTolls = !tolls.isEmpty();
         if (hasTolls)
@@ -111,14 +112,15 @@ private:
         return say("Kurz") + u' ' + m_invoice.mena.trimmed() + u' ' + formatNumber(m_invoice.kurs.rounded(3)) + source;
     }
 
-    QString say(const QString& text) const { return m_invoice.preklad.preloz(text); }
+    QString say(const QString& text) const { return m_preklad.preloz(text); }
 
     const Faktura& m_invoice;
     const DodRow& m_firm;
+    const Preklad& m_preklad;
 };
 
 /// A row for each VAT rate that the invoice uses, with its amounts multiplied by `rate`.
-Rows vatSummary(const Faktura& invoice, const DodRow& firm, const Decimal& rate)
+Rows vatSummary(const Faktura& invoice, const DodRow& firm, const Preklad& preklad, const Decimal& rate)
 {
     Rows summary({Field::text("popis", 40), amount("zaklad"), amount("dan"), amount("celkem")});
     const auto add = [&](const QString& caption, const Decimal& percent, const Decimal& base, const Decimal& vat) {
@@ -127,7 +129,7 @@ Rows vatSummary(const Faktura& invoice, const DodRow& firm, const Decimal& rate)
         const QString shown = formatNumber(percent == percent.rounded(0) ? percent.rounded(0) : percent);
         const Decimal net = (base * rate).rounded(2);
         const Decimal tax = (vat * rate).rounded(2);
-        summary.append({{"popis", invoice.preklad.preloz(caption) + (percent.isZero() ? "" : u' ' + shown + " %")},
+        summary.append({{"popis", preklad.preloz(caption) + (percent.isZero() ? "" : u' ' + shown + " %")},
                         {"zaklad", net},
                         {"dan", tax},
                         {"celkem", net + tax}});
@@ -141,22 +143,21 @@ Rows vatSummary(const Faktura& invoice, const DodRow& firm, const Decimal& rate)
     return summary;
 }
 
-void addAmounts(ReportData& data, const Faktura& invoice, const DodRow& firm)
+void addAmounts(ReportData& data, const Faktura& invoice, const DodRow& firm, const Preklad& preklad)
 {
     const Decimal unrounded = invoice.base() + (invoice.bez_dph ? Decimal() : invoice.dph1 + invoice.dph2);
     data.set("zaklad", invoice.base().rounded(2));
     data.set("uhrn", unrounded.rounded(2));
     data.set("zaokrouhleni", (invoice.castka - unrounded).rounded(2));
-    data.setList("dph", vatSummary(invoice, firm, 1));
+    data.setList("dph", vatSummary(invoice, firm, preklad, 1));
     // The tax office wants the VAT of a foreign-currency invoice stated in the home currency too.
     const bool foreign = !isHomeCurrency(firm, invoice.mena) && !(invoice.dph1 + invoice.dph2).isZero();
-    data.setList("dph_doma", foreign ? vatSummary(invoice, firm, invoice.kurs) : Rows());
+    data.setList("dph_doma", foreign ? vatSummary(invoice, firm, preklad, invoice.kurs) : Rows());
 }
 
-void addTexts(ReportData& data, const Faktura& invoice)
+void addTexts(ReportData& data, const Faktura& invoice, int language)
 {
     const auto inLanguage = [&](const QString& czech, const QString& english, const QString& german) {
-        const int language = invoice.preklad.Jazyk;
         return (language == Preklad::English ? english : language == Preklad::German ? german : czech).trimmed();
     };
     data.set("text", inLanguage(invoice.text, invoice.text_a, invoice.text_n));
@@ -166,7 +167,7 @@ void addTexts(ReportData& data, const Faktura& invoice)
 
 Rows transportsOf(const Faktura& invoice, const DodRow& firm)
 {
-    Rows orders = invoice.context().db.fetch(
+    Rows orders = invoice.uses().db.fetch(
         Query("objedn")
             .columns({"prefix", "cislo", "cislo_obj", "dat_nakl", "popis_nakl", "popis_vykl", "spz1"})
             .filter(whereIn("id", invoice.hrom_fakt ? invoice.orders() : QList<Id>()))
@@ -179,28 +180,28 @@ Rows transportsOf(const Faktura& invoice, const DodRow& firm)
 
 } // namespace
 
-ReportData invoiceReport(const Faktura& invoice, const DodRow& firm)
+ReportData invoiceReport(const Faktura& invoice, const DodRow& firm, const InvoicePrint& print)
 {
-    const Body body(invoice, firm);
-    ReportData data{body.rows, [preklad = invoice.preklad](const QString& text) { return translated(preklad, text); }};
+    const Body body(invoice, firm, print.preklad);
+    ReportData data{body.rows, [preklad = print.preklad](const QString& text) { return translated(preklad, text); }};
     // Through the table's fields, so that every amount has its two decimals.
     FakturyRow header = invoice;
     for (const Field& field : FakturyRow::table().fields)
         RecordRef(header).set(field.name, field.normalized(RecordView(invoice).value(field.name)));
     data.set("lofaktura", RecordView(header).values());
-    data.set("lofaktura.lcQrPlatba", invoice.lcQrPlatba);
+    data.set("lofaktura.lcQrPlatba", print.qrPicture);
     data.set("lofaktura.zakaznik", RecordView(invoice.zakaznik).values());
     data.set("lofaktura.zakaznik.stat", invoice.zakaznik.loStat.popis);
     data.set("lofaktura.objednavka", RecordView(*invoice.objednavka).values());
     data.set("dod", RecordView(firm).values());
-    data.set("jazyk", invoice.preklad.Jazyk);
+    data.set("jazyk", print.preklad.Jazyk);
     data.set("pobocka_hlavni", invoice.adr_pob && !invoice.nazev1_z_p.trimmed().isEmpty());
     data.set("jedna_preprava", !invoice.hrom_fakt && invoice.objednavka->id != 0);
     data.set("cislo_prepravy", invoice.objednavka->id != 0 ? invoice.objednavka->VratCisloObjednavky() : QString());
     data.set("priplatky", body.hasTolls);
     data.setList("prepravy", transportsOf(invoice, firm));
-    addAmounts(data, invoice, firm);
-    addTexts(data, invoice);
+    addAmounts(data, invoice, firm, print.preklad);
+    addTexts(data, invoice, print.preklad.Jazyk);
     return data;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/preklad.h"
 #include "platform/report/report_data.h"
 
 namespace kovanta {
@@ -7,7 +8,14 @@ namespace kovanta {
 class Faktura;
 struct DodRow;
 
-/// What the layout RFAKTURA reads, in the language of the invoice's translator. The layout's head lists it.
-ReportData invoiceReport(const Faktura& invoice, const DodRow& firm);
+/// What one print of an invoice is made with, beside the invoice itself.
+struct InvoicePrint
+{
+    Preklad preklad;   ///< the invoice's translator, set to the language chosen for the print
+    QString qrPicture; ///< the file of the QR payment; empty for none
+};
+
+/// What the layout RFAKTURA reads. The layout's head lists it.
+ReportData invoiceReport(const Faktura& invoice, const DodRow& firm, const InvoicePrint& print);
 
 } // namespace kovanta

@@ -5,15 +5,14 @@
 
 namespace kovanta {
 
-Rows invoicesOfPartner(Context& context, Id partner)
+Rows invoicesOfPartner(const PartnerInvoicesUses& uses, Id partner)
 {
-    Rows invoices =
-        context.db.fetch(p_faktury(partner)
-                             .join("objedn", "objedn", "objedn.id = faktury.id_obj and not faktury.hrom_fakt")
-                             .join("objedn", "prvni", "prvni.id = faktury.id_obj")
-                             .columns({"*", "objedn.cislo as cislo_obj"})
-                             .filter(context.frm_app.whereDispatcherVisible("prvni.id_disp")));
-    addHomeAmounts(context.db, invoices, "castka_mena");
+    Rows invoices = uses.db.fetch(p_faktury(partner)
+                                      .join("objedn", "objedn", "objedn.id = faktury.id_obj and not faktury.hrom_fakt")
+                                      .join("objedn", "prvni", "prvni.id = faktury.id_obj")
+                                      .columns({"*", "objedn.cislo as cislo_obj"})
+                                      .filter(uses.frm_app.whereDispatcherVisible("prvni.id_disp")));
+    addHomeAmounts(uses.db, invoices, "castka_mena");
     return invoices;
 }
 

@@ -7,18 +7,18 @@
 
 namespace kovanta {
 
-PrijFa::PrijFa(Context& context, Id invoice) : m_context(context), m_settings(firstFirm(context.db))
+PrijFa::PrijFa(const Uses& uses, Id invoice) : m_uses(uses), m_settings(firstFirm(uses.db))
 {
-    dat_prij = dat_zp = dat_spl = context.uz_datum;
+    dat_prij = dat_zp = dat_spl = uses.uz_datum;
     if (invoice != 0)
         Nacti(invoice);
 }
 
 bool PrijFa::Nacti(Id invoice)
 {
-    const auto stored = m_context.db.find<PrijFaRow>(invoice);
+    const auto stored = m_uses.db.find<PrijFaRow>(invoice);
     if (!stored) {
-        m_context.prompts.stop(QString("Faktura ID = %1 nebyla nalezena v seznamu přijatých faktur.").arg(invoice));
+        m_uses.prompts.stop(QString("Faktura ID = %1 nebyla nalezena v seznamu přijatých faktur.").arg(invoice));
         return false;
     }
     PrijFaRow::operator=(m_loaded = *stored);
@@ -28,9 +28,9 @@ bool PrijFa::Nacti(Id invoice)
 void PrijFa::startNew(Id order)
 {
     id_obj = order;
-    if (const auto series = m_context.db.find<CradyRow>(m_settings.id_cr_pf))
+    if (const auto series = m_uses.db.find<CradyRow>(m_settings.id_cr_pf))
         cislo_fa = QString::number(series->ncislo);
-    if (const auto transport = m_context.db.find<ObjednRow>(order); transport && !m_settings.pf_necas) {
+    if (const auto transport = m_uses.db.find<ObjednRow>(order); transport && !m_settings.pf_necas) {
         cast_uhr = (transport->cena_prep + transport->cena_prep.percent(transport->dph_dopr)).rounded(2);
         mena = transport->mena_prep;
     }
@@ -38,7 +38,7 @@ void PrijFa::startNew(Id order)
 
 void PrijFa::checkCurrency()
 {
-    if (mena.trimmed().isEmpty() || m_context.frm_app.kontrola_povolenych_men(m_settings, mena).isEmpty())
+    if (mena.trimmed().isEmpty() || m_uses.frm_app.kontrola_povolenych_men(m_settings, mena).isEmpty())
         mena = m_settings.mena.trimmed();
 }
 
@@ -55,7 +55,7 @@ bool PrijFa::kontrola() const
     bool complete = true;
     for (const auto& [value, message] : required) {
         if (value.isEmpty()) {
-            m_context.prompts.warn(message);
+            m_uses.prompts.warn(message);
             complete = false;
         }
     }
@@ -64,12 +64,12 @@ bool PrijFa::kontrola() const
 
 Decimal PrijFa::rate() const
 {
-    if (isHomeCurrency(firmOf(m_context.db, id_firma), mena))
+    if (isHomeCurrency(firmOf(m_uses.db, id_firma), mena))
         return 1;
-    const auto order = m_context.db.find<ObjednRow>(id_obj);
+    const auto order = m_uses.db.find<ObjednRow>(id_obj);
     if (order && sameText(order->mena_prep, mena) && !order->kurz_prep.isZero())
         return order->kurz_prep;
-    return storedOrFetchedRate(m_context, dat_zp, mena).value_or(0);
+    return storedOrFetchedRate(m_uses, dat_zp, mena).value_or(0);
 }
 
 bool PrijFa::Ulozeni()
@@ -79,17 +79,17 @@ bool PrijFa::Ulozeni()
     if (kurz.isZero() || (id != 0 && !sameText(mena, m_loaded.mena)))
         saved.kurz = rate();
 
-    if (!m_context.tq.save(
+    if (!m_uses.tq.save(
             {"prij_fa"}, [&] { return store(saved); }, &Prompts::stop))
         return false;
     PrijFaRow::operator=(m_loaded = saved);
-    emit m_context.events.receivedInvoiceSaved(id, id_obj);
+    emit m_uses.events.receivedInvoiceSaved(id, id_obj);
     return true;
 }
 
 QString PrijFa::store(PrijFaRow& saved)
 {
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     // An older invoice may name a partner deleted long ago; only one picked here must still be there.
     if (id_zakaz != 0 && (id == 0 || id_zakaz != m_loaded.id_zakaz)
         && db.count<ZakazRow>(where("id = ?", id_zakaz)) == 0)

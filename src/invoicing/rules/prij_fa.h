@@ -1,6 +1,12 @@
 #pragma once
 
-#include "app/core/context.h"
+#include "app/core/desktop.h"
+#include "app/core/events.h"
+#include "app/core/frm_admin.h"
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
 
 namespace kovanta {
 
@@ -8,8 +14,28 @@ namespace kovanta {
 class PrijFa : public PrijFaRow
 {
 public:
+    /// What a received invoice works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        Events& events;
+        FrmAdmin& frm_app;
+        const QDate& uz_datum; ///< the working date
+        Desktop& desktop;
+        const Paths& paths;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), events(from.events), frm_app(from.frm_app),
+              uz_datum(from.uz_datum), desktop(from.desktop), paths(from.paths)
+        {
+        }
+    };
+
     /// A new invoice, dated with the working date; with an id, that one as `Nacti` loads it.
-    explicit PrijFa(Context& context, Id invoice = 0);
+    explicit PrijFa(const Uses& uses, Id invoice = 0);
 
     /// The settings that govern all received invoices: the first firm's.
     const DodRow& settings() const { return m_settings; }
@@ -30,7 +56,7 @@ private:
     /// Runs in the transaction, and returns why the save must be given up.
     QString store(PrijFaRow& saved);
 
-    Context& m_context;
+    Uses m_uses;
     DodRow m_settings;
     PrijFaRow m_loaded;
 };

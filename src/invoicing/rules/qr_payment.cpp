@@ -4,8 +4,8 @@
 
 namespace kovanta {
 
-QString qrPayment(Context& context, const DodRow& firm, qint64 name, const QString& ucet, const QString& iban,
-                  Payment payment)
+QString qrPayment(const TqQrFaktura::Uses& uses, const DodRow& firm, qint64 name, const QString& ucet,
+                  const QString& iban, Payment payment)
 {
     constexpr int longestMessage = 30;
     constexpr int usualPixels = 100;
@@ -13,10 +13,10 @@ QString qrPayment(Context& context, const DodRow& firm, qint64 name, const QStri
     if (account.isEmpty())
         return {};
     payment.message.truncate(longestMessage);
-    const QString file = context.paths.scratch(QString("QR%1.PNG").arg(name));
+    const QString file = uses.paths.scratch(QString("QR%1.PNG").arg(name));
     const int pixels = firm.qrsize != 0 ? static_cast<int>(firm.qrsize) : usualPixels;
 
-    TqQrFaktura service(context);
+    TqQrFaktura service(uses);
     const bool written = account.contains(u'/') ? service.GenerovaniQrPlatby(account, payment, file, pixels)
                                                 : service.GenerovaniQrPlatbyIBan(account, payment, file, pixels);
     return written ? file : QString();

@@ -1,8 +1,9 @@
 #include "invoicing/windows/archive_window.h"
 
 #include "orders/rules/order_number.h"
+#include "orders/rules/requests.h"
+#include "partners/controls/firm_options.h"
 #include "platform/values/mask.h"
-#include "ui/controls/option_lists.h"
 #include "ui/look.h"
 
 namespace kovanta {
@@ -29,14 +30,18 @@ Button& ArchiveWindow::orderButton(const QString& caption)
 {
     const auto open = [this] {
         if (const auto number = m_archive->orderNumber())
-            workspace().frm_reg("FMOBJ1", {.id = m_archive->current("id_obj"), .label = *number});
+            workspace().open(OrderCard{.order = m_archive->current("id_obj"), .number = *number});
     };
     return command(caption, "document-open", open).enabledIf([this] { return m_archive->current("id_obj") != 0; });
 }
 
 Editor& ArchiveWindow::firmFilter(Id& firm, const Action& apply)
 {
-    return choice(firm, firmOptions(db(), true)).named("cmbfirma").label("Firma").chars(30).onChange(thenToGrid(apply));
+    return choice(firm, firmOptions(db(), FirmOrder::ByName, true))
+        .named("cmbfirma")
+        .label("Firma")
+        .chars(30)
+        .onChange(thenToGrid(apply));
 }
 
 Action ArchiveWindow::thenToGrid(const Action& apply)

@@ -1,8 +1,9 @@
 #include "invoicing/windows/fmfaktura.h"
 
 #include "data/views.h"
-#include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
+#include "partners/controls/firm_options.h"
+#include "partners/controls/partner_box.h"
+#include "partners/rules/look_ups.h"
 #include "ui/controls/pick_lists.h"
 #include "ui/grid/grid.h"
 
@@ -10,8 +11,8 @@
 
 namespace kovanta {
 
-FmFaktura::FmFaktura(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmfaktura"), m_arguments(arguments), m_draft(context())
+FmFaktura::FmFaktura(Workspace& workspace, const InvoiceCard& request)
+    : ChildWindow(workspace, "fmfaktura"), m_request(request), m_draft(context())
 {
 }
 
@@ -52,10 +53,10 @@ bool FmFaktura::holdsUserEdits()
 
 bool FmFaktura::start()
 {
-    if (m_arguments.id != 0)
-        return m_draft.startCorrection(m_arguments.id);
-    if (m_arguments.type != Faktura::Manual)
-        return m_draft.startFromOrders(m_arguments.orders, m_arguments.collective || m_arguments.orders.size() > 1);
+    if (m_request.invoice != 0)
+        return m_draft.startCorrection(m_request.invoice);
+    if (!m_request.manual)
+        return m_draft.startFromOrders(m_request.orders, m_request.collective || m_request.orders.size() > 1);
     m_draft.startManual();
     return true;
 }
@@ -71,7 +72,7 @@ Item FmFaktura::invoicePage()
             checked(choice(m_invoice.id_crada, [this] { return m_series; }))
                 .label("Číselná řada")
                 .enabledIf(m_draft.isNew()),
-            choice(m_invoice.id_firma, firmOptions(db())).label("Firma").onChange(firmChanged),
+            choice(m_invoice.id_firma, firmOptions(db(), FirmOrder::ByName)).label("Firma").onChange(firmChanged),
         },
         Group{"Odběratel", customerBlock()},
         Line{wide(Group{"Podmínky", termsBlock()}), Group{"Částky", amountsBlock()}},
@@ -228,9 +229,8 @@ Item FmFaktura::buttons()
 
 void FmFaktura::readSeries()
 {
-    m_series = m_draft.isNew()
-                   ? seriesOptions(db(), true, m_draft.firm())
-                   : optionsOf(db().fetch(Query("crady").filter(where("id = ?", m_invoice.id_crada))), "popis");
+    m_series = m_draft.isNew() ? seriesOptions(db(), true, m_draft.firm())
+                               : optionsOf(seriesById(db(), m_invoice.id_crada), "popis");
 }
 
 Editor& FmFaktura::checked(Editor& box)

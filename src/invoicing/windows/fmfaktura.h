@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/rules/invoice_draft.h"
+#include "invoicing/rules/requests.h"
 #include "ui/base/child_window.h"
 
 namespace kovanta {
@@ -11,7 +12,7 @@ class PartnerBox;
 class FmFaktura : public ChildWindow
 {
 public:
-    FmFaktura(Workspace& workspace, const FormArguments& arguments);
+    FmFaktura(Workspace& workspace, const InvoiceCard& request);
     bool Init() override;
 
 private:
@@ -33,7 +34,7 @@ private:
     bool holdsUserEdits() override;
     QStringList linesTyped() const;
 
-    const FormArguments m_arguments;
+    const InvoiceCard m_request;
     InvoiceDraft m_draft;
     Faktura& m_invoice = m_draft.faktura;
     Cursor m_tolls;

@@ -1,4 +1,5 @@
 #include "invoicing/windows/fmfaktury.h"
+#include "invoicing/rules/requests.h"
 
 #include "invoicing/rules/export/invoice_export.h"
 #include "invoicing/rules/faktura.h"
@@ -48,7 +49,7 @@ Columns FmFaktury::columns() const
 
 Item FmFaktury::commandBar()
 {
-    const auto startManual = [this] { workspace().frm_reg("FMFAKTURA", {.type = Faktura::Manual}); };
+    const auto startManual = [this] { workspace().open(InvoiceCard{.manual = true}); };
     return Line{
         command(" Nová faktura", "document-new", startManual)
             .hint("Vložení nové ruční faktury bez napojení na objednávku.")
@@ -102,7 +103,7 @@ QColor FmFaktury::colourOf(const Row& invoice) const
 void FmFaktury::correct()
 {
     if (m_archive.mayCorrect())
-        workspace().frm_reg("FMFAKTURA", {.id = m_archive.current("id")});
+        workspace().open(InvoiceCard{.invoice = m_archive.current("id")});
 }
 
 void FmFaktury::exportInvoices()
@@ -125,7 +126,7 @@ void FmFaktury::print()
         {},
         {"Tisky soupisu faktur", [this] { m_archive.printList(); }},
         {},
-        {"Tisky přehledových sestav", [this] { workspace().frm_reg("FMTISKF"); }},
+        {"Tisky přehledových sestav", [this] { workspace().open(InvoiceReports()); }},
     });
 }
 

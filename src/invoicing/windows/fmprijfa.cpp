@@ -1,4 +1,5 @@
 #include "invoicing/windows/fmprijfa.h"
+#include "invoicing/rules/requests.h"
 
 #include "partners/rules/own_firm.h"
 #include "ui/base/popup_menu.h"
@@ -48,7 +49,7 @@ Columns FmPrijFa::columns() const
 Item FmPrijFa::commandBar()
 {
     return Line{
-        command(" Nová faktura", "document-new", [this] { workspace().frm_reg("FMPRIJFA1"); })
+        command(" Nová faktura", "document-new", [this] { workspace().open(ReceivedInvoiceCard()); })
             .hint("Vložení nové přijaté faktury"),
         command(" Oprava faktury", "document-edit", [this] { correct(); }).hint("Oprava již vložené přijaté faktury."),
         command(" Smazání faktury", "edit-delete", [this] { m_archive.removeCurrent(); })
@@ -85,7 +86,8 @@ QColor FmPrijFa::colourOf(const Row& invoice) const
 void FmPrijFa::correct()
 {
     if (const auto invoice = m_archive.pom_data.current())
-        workspace().frm_reg("FMPRIJFA1", {.id = invoice->integer("id"), .label = invoice->text("cislo_fa").trimmed()});
+        workspace().open(
+            ReceivedInvoiceCard{.invoice = invoice->integer("id"), .number = invoice->text("cislo_fa").trimmed()});
 }
 
 void FmPrijFa::print()

@@ -1,22 +1,22 @@
 #include "invoicing/windows/fmprijfa1.h"
 
-#include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
+#include "partners/controls/firm_options.h"
+#include "partners/controls/partner_box.h"
 
 namespace kovanta {
 
-FmPrijFa1::FmPrijFa1(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmprijfa1"), m_arguments(arguments), loPrijFa(context())
+FmPrijFa1::FmPrijFa1(Workspace& workspace, const ReceivedInvoiceCard& request)
+    : ChildWindow(workspace, "fmprijfa1"), m_request(request), loPrijFa(context())
 {
 }
 
 bool FmPrijFa1::Init()
 {
-    const Options firms = firmOptions(db());
-    if (m_arguments.id == 0) {
-        loPrijFa.startNew(m_arguments.owner);
+    const Options firms = firmOptions(db(), FirmOrder::ByName);
+    if (m_request.invoice == 0) {
+        loPrijFa.startNew(m_request.order);
         loPrijFa.id_firma = idOrFirst(firms, 0);
-    } else if (!loPrijFa.Nacti(m_arguments.id)) {
+    } else if (!loPrijFa.Nacti(m_request.invoice)) {
         return false;
     }
     if (loPrijFa.mena.trimmed().isEmpty())

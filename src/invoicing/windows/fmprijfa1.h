@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/rules/prij_fa.h"
+#include "invoicing/rules/requests.h"
 #include "ui/base/child_window.h"
 
 namespace kovanta {
@@ -9,7 +10,7 @@ namespace kovanta {
 class FmPrijFa1 : public ChildWindow
 {
 public:
-    FmPrijFa1(Workspace& workspace, const FormArguments& arguments);
+    FmPrijFa1(Workspace& workspace, const ReceivedInvoiceCard& request);
     bool Init() override;
 
 private:
@@ -18,7 +19,7 @@ private:
     void save();
     bool holdsUserEdits() override { return loPrijFa != m_opened; }
 
-    const FormArguments m_arguments;
+    const ReceivedInvoiceCard m_request;
     PrijFa loPrijFa;
     PrijFaRow m_opened; ///< as the card showed it first
 };

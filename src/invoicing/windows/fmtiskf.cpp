@@ -1,8 +1,8 @@
 #include "invoicing/windows/fmtiskf.h"
 
+#include "partners/controls/firm_options.h"
+#include "partners/controls/partner_box.h"
 #include "ui/controls/interval.h"
-#include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
 
 namespace kovanta {
 
@@ -21,7 +21,7 @@ FmTiskF::FmTiskF(Workspace& workspace) : ChildWindow(workspace, "fmtiskf"), m_su
 Item FmTiskF::selection()
 {
     InvoiceSummaries& chosen = m_summaries;
-    const Options laFirmy = optionsOf(db().fetch(Query("dod").columns({"id", "nazev1"})), "nazev1", "Všechny firmy");
+    const Options laFirmy = firmOptions(db(), FirmOrder::Stored, true);
     PartnerBox& customer = add<PartnerBox>(m_customer);
     customer.label({}).enabledIf([&] { return chosen.zakaznik; }).onChange([&] {
         chosen.zakaznik1 = customer.partner().cislo;

@@ -1,6 +1,5 @@
 #include "orders/rules/objednavka.h"
 
-#include "app/core/context.h"
 #include "data/id_list.h"
 #include "data/numbering.h"
 #include "data/views.h"
@@ -84,9 +83,9 @@ bool staysOpenWhenInvoiced(const QString& name)
 
 } // namespace
 
-Objednavka::Objednavka(Context& context, Id order)
-    : preklad(context.db), p_mytne(context.db, kovanta::p_mytne(noOrder)),
-      p_prij_fa(context.db, kovanta::p_prij_fa(noOrder)), m_context(context)
+Objednavka::Objednavka(const Uses& uses, Id order)
+    : preklad(uses.db), p_mytne(uses.db, kovanta::p_mytne(noOrder)), p_prij_fa(uses.db, kovanta::p_prij_fa(noOrder)),
+      m_uses(uses)
 {
     if (order != 0)
         Nacti(order);
@@ -97,22 +96,22 @@ Objednavka::Objednavka(Context& context, Id order)
 const DodRow& Objednavka::firm() const
 {
     if (!m_firm || m_firm->first != id_firma)
-        m_firm = {id_firma, firmOf(m_context.db, id_firma)};
+        m_firm = {id_firma, firmOf(m_uses.db, id_firma)};
     return m_firm->second;
 }
 
 bool Objednavka::Nacti(Id order)
 {
-    const auto stored = m_context.db.find<ObjednRow>(order);
+    const auto stored = m_uses.db.find<ObjednRow>(order);
     if (!stored) {
-        m_context.prompts.stop(QString("Objednávka ID = %1 nebyla nalezena v seznamu objednávek.").arg(order));
+        m_uses.prompts.stop(QString("Objednávka ID = %1 nebyla nalezena v seznamu objednávek.").arg(order));
         return false;
     }
     ObjednRow::operator=(m_loaded = *stored);
     loadLists();
-    dopravce = Zakaznik(m_context, id_dopr, id_dopr_p);
-    zakaznik = Zakaznik(m_context, id_zakaz, id_zakaz_p);
-    dispecer = Dispecer(m_context, id_disp);
+    dopravce = Zakaznik(m_uses.db, m_uses.prompts, id_dopr, id_dopr_p);
+    zakaznik = Zakaznik(m_uses.db, m_uses.prompts, id_zakaz, id_zakaz_p);
+    dispecer = Dispecer(m_uses.db, m_uses.prompts, id_disp);
     DoplnInfoNV();
     DoplnVybava();
     return true;
@@ -120,8 +119,8 @@ bool Objednavka::Nacti(Id order)
 
 void Objednavka::loadLists()
 {
-    p_mytne.requery(m_context.db, kovanta::p_mytne(id != 0 ? id : noOrder));
-    p_prij_fa.requery(m_context.db, kovanta::p_prij_fa(id != 0 ? id : noOrder));
+    p_mytne.requery(m_uses.db, kovanta::p_mytne(id != 0 ? id : noOrder));
+    p_prij_fa.requery(m_uses.db, kovanta::p_prij_fa(id != 0 ? id : noOrder));
     rememberInvoices();
 }
 
@@ -146,13 +145,13 @@ bool Objednavka::Zmena() const
 bool Objednavka::PovinnePolozky() const
 {
     QString missing;
-    for (const ObjPovRow& item : m_context.db.select<ObjPovRow>(where("povinna"))) {
+    for (const ObjPovRow& item : m_uses.db.select<ObjPovRow>(where("povinna"))) {
         const QString name = item.polozka.trimmed();
         if (table().hasField(name) && RecordView(*this).value(name).isEmpty())
             missing += item.popis.trimmed() + u'\n';
     }
     if (!missing.isEmpty())
-        m_context.prompts.showText("Musíte zadat následující položky objednávky", missing);
+        m_uses.prompts.showText("Musíte zadat následující položky objednávky", missing);
     return missing.isEmpty();
 }
 
@@ -160,14 +159,14 @@ bool Objednavka::Ulozeni()
 {
     ObjednRow saved = *this;
     m_refusedEdits = false;
-    if (!m_context.tq.save({"objedn", "crady", "mytne", "prij_fa", "prilohy"}, [&] { return store(saved); }))
+    if (!m_uses.tq.save({"objedn", "crady", "mytne", "prij_fa", "prilohy"}, [&] { return store(saved); }))
         return false;
     ObjednRow::operator=(m_loaded = saved);
     newAttachments.clear();
     rememberInvoices();
     if (m_refusedEdits)
-        m_context.prompts.warn(invoicedMeanwhile);
-    emit m_context.events.orderSaved(id);
+        m_uses.prompts.warn(invoicedMeanwhile);
+    emit m_uses.events.orderSaved(id);
     return true;
 }
 
@@ -175,7 +174,7 @@ QString Objednavka::store(ObjednRow& saved)
 {
     if (const QString missing = refusalOfMissingPartners(); !missing.isEmpty())
         return missing;
-    const DodRow settings = firmOf(m_context.db, id_firma);
+    const DodRow settings = firmOf(m_uses.db, id_firma);
     takeSkontoTerms(saved, settings);
     const QString refusal = id == 0 ? storeNew(saved, settings) : storeEdits(saved, settings);
     if (refusal.isEmpty())
@@ -185,7 +184,7 @@ QString Objednavka::store(ObjednRow& saved)
 
 QString Objednavka::storeNew(ObjednRow& saved, const DodRow& settings)
 {
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     if (datum.isNull())
         return "Zadejte datum objednávky.";
     const qint64 drawn = cisluj_doklad(db, settings.id_crady);
@@ -202,7 +201,7 @@ QString Objednavka::storeNew(ObjednRow& saved, const DodRow& settings)
 
 QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
 {
-    const auto stored = m_context.db.find<ObjednRow>(id);
+    const auto stored = m_uses.db.find<ObjednRow>(id);
     if (!stored)
         return QString("Objednávku ID = %1 se nepodařilo nalézt v seznamu objednávek. Objednávka nebude uložena !!!")
             .arg(id);
@@ -213,7 +212,7 @@ QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
     NamedValues edits = RecordView(saved).changesSince(m_loaded);
     // Another workstation may have invoiced the order since this one loaded it. Had it been invoiced before, its card
     // would have left open only what may still change.
-    if (stored->id_fa != 0 && m_loaded.id_fa == 0 && !m_context.osecurity.allows(Right::EditClosedDocuments)) {
+    if (stored->id_fa != 0 && m_loaded.id_fa == 0 && !m_uses.osecurity.allows(Right::EditClosedDocuments)) {
         const auto frozen = [](const NamedValue& edit) { return !staysOpenWhenInvoiced(edit.name); };
         // The save's own skonto terms are frozen too, but the user is told only of what he changed.
         m_refusedEdits = std::ranges::any_of(RecordView(*this).changesSince(m_loaded), frozen);
@@ -224,7 +223,7 @@ QString Objednavka::storeEdits(ObjednRow& saved, const DodRow& settings)
     // An invoice may have carried its rate into the order since the commission was computed here.
     if (repriced && *stored != m_loaded)
         kovanta::VypocetProvize(saved, settings);
-    m_context.db.update(*stored, saved);
+    m_uses.db.update(*stored, saved);
     return {};
 }
 
@@ -234,7 +233,7 @@ QString Objednavka::refusalOfMissingPartners() const
     const auto missing = [this](Id ObjednRow::*link) {
         const Id partner = this->*link;
         return partner != 0 && (id == 0 || partner != m_loaded.*link)
-               && m_context.db.count<ZakazRow>(where("id = ?", partner)) == 0;
+               && m_uses.db.count<ZakazRow>(where("id = ?", partner)) == 0;
     };
     if (missing(&ObjednRow::id_zakaz))
         return "Zákazník objednávky byl mezitím vymazán ze seznamu zákazníků. Objednávka nebyla uložena.";
@@ -247,12 +246,12 @@ QString Objednavka::refusalOfExportedInvoices() const
 {
     for (const Row loaded : m_unexportedInvoices) {
         const Id invoice = loaded.integer("id");
-        if (m_context.db.count<PrijFaRow>(where("id = ? and export", invoice)) == 0)
+        if (m_uses.db.count<PrijFaRow>(where("id = ? and export", invoice)) == 0)
             continue;
         const Rows now = p_prij_fa.all().filtered([&](const Row& row) { return row.integer("id") == invoice; });
         if (now.isEmpty())
             return exportedInvoiceStays;
-        if (differ(now[0], loaded) && !m_context.osecurity.allows(Right::EditClosedDocuments))
+        if (differ(now[0], loaded) && !m_uses.osecurity.allows(Right::EditClosedDocuments))
             return "Přijatá faktura č. " + loaded.text("cislo_fa").trimmed()
                    + " byla mezitím exportována do účetnictví. Není ji proto možné měnit.";
     }
@@ -261,7 +260,7 @@ QString Objednavka::refusalOfExportedInvoices() const
 
 void Objednavka::storeLists(ObjednRow& saved)
 {
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     p_mytne.commit(db, {{"id_obj", saved.id}});
     p_prij_fa.commit(db, {{"id_obj", saved.id}, {"id_firma", saved.id_firma}});
 
@@ -292,13 +291,13 @@ void Objednavka::Vymaz_Prazdne_Radky()
 
 void Objednavka::DoplnInfoNV()
 {
-    lcTextInfoNakladka = textOfIdList<InfoNvRow>(m_context.db, id_infon, preklad.Jazyk);
-    lcTextInfoVykladka = textOfIdList<InfoNvRow>(m_context.db, id_infov, preklad.Jazyk);
+    lcTextInfoNakladka = textOfIdList<InfoNvRow>(m_uses.db, id_infon, preklad.Jazyk);
+    lcTextInfoVykladka = textOfIdList<InfoNvRow>(m_uses.db, id_infov, preklad.Jazyk);
 }
 
 void Objednavka::DoplnVybava()
 {
-    lcTextVybava = textOfIdList<VybavaRow>(m_context.db, id_vybava, preklad.Jazyk);
+    lcTextVybava = textOfIdList<VybavaRow>(m_uses.db, id_vybava, preklad.Jazyk);
 }
 
 } // namespace kovanta

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/events.h"
+#include "app/core/frm_admin.h"
+#include "app/core/paths.h"
 #include "app/core/preklad.h"
+#include "app/core/tq_proc.h"
+#include "app/core/users/security.h"
 #include "data/cursor.h"
 #include "partners/rules/dispecer.h"
 #include "partners/rules/zakaznik.h"
@@ -15,10 +21,32 @@ inline constexpr char invoicedMeanwhile[] = "Objednávka byla mezitím vyfakturo
 class Objednavka : public ObjednRow
 {
 public:
-    /// An empty order with the first firm's usual carrier; with an id, that order as `Nacti` loads it.
-    explicit Objednavka(Context& context, Id order = 0);
+    /// What an order and the rules of its card work with. It is made from anything that has these members, such as
+    /// the workstation that opens the card.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        Events& events;
+        FrmAdmin& frm_app;
+        const Paths& paths;
+        Desktop& desktop;
+        const Security& osecurity; ///< the user's rights and dispatcher, as they stand at each use
+        const QDate& uz_datum;     ///< the working date
 
-    Context& context() const { return m_context; }
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), events(from.events), frm_app(from.frm_app),
+              paths(from.paths), desktop(from.desktop), osecurity(from.osecurity), uz_datum(from.uz_datum)
+        {
+        }
+    };
+
+    /// An empty order with the first firm's usual carrier; with an id, that order as `Nacti` loads it.
+    explicit Objednavka(const Uses& uses, Id order = 0);
+
+    const Uses& uses() const { return m_uses; }
     /// The settings of the order's own firm; each call brings the one record up to date with `id_firma`.
     const DodRow& firm() const;
 
@@ -72,7 +100,7 @@ private:
     /// Somebody may have deleted a partner that was picked here.
     QString refusalOfMissingPartners() const;
 
-    Context& m_context;
+    Uses m_uses;
     ObjednRow m_loaded;
     Rows m_unexportedInvoices;   ///< as loaded
     bool m_refusedEdits = false; ///< by the last save, of an order invoiced meanwhile

@@ -1,6 +1,5 @@
 #include "orders/rules/order_print.h"
 
-#include "app/core/context.h"
 #include "orders/rules/order_number.h"
 #include "orders/rules/places.h"
 #include "orders/rules/standard_texts.h"
@@ -28,7 +27,7 @@ QString joined(QStringList parts, const QString& separator = " ")
 
 StatyRow countryOf(const Objednavka& order, const Place& place)
 {
-    return order.context().db.find<StatyRow>(order.*place.country).value_or(StatyRow());
+    return order.uses().db.find<StatyRow>(order.*place.country).value_or(StatyRow());
 }
 
 QString addressLine(const Objednavka& order, const Place& place)
@@ -120,7 +119,7 @@ QString mailSubject(const Objednavka& order, const QString& fileName)
 
 ReportData orderPrintData(Objednavka& order)
 {
-    Database& db = order.context().db;
+    Database& db = order.uses().db;
     order.DoplnInfoNV();
     order.DoplnVybava();
     order.Vymaz_Prazdne_Radky();
@@ -159,20 +158,20 @@ void Objednavka::Tisk(bool mail, const QString& address)
 {
     if (id == 0)
         return;
-    preklad.Jazyk = chosenLanguage(m_context.prompts, firm());
+    preklad.Jazyk = chosenLanguage(m_uses.prompts, firm());
     PrintJob job{"REPORTS\\ROBJ", orderPrintData(*this), offeredFileName(*this)};
     if (mail) {
         const QString fileName = "OBJ_" + QString::number(cislo);
         job.prikaz.prepend(u'!');
-        job.xx_SOUBOR = m_context.paths.in(m_context.paths.ccfexp, fileName);
+        job.xx_SOUBOR = m_uses.paths.in(m_uses.paths.ccfexp, fileName);
         job.xx_MAIL = address;
         job.lcSubject = mailSubject(*this, fileName);
         job.laPrilohy = {firm().obch_podm};
     }
-    m_context.tq.tiskw(job);
+    m_uses.tq.tiskw(job);
 }
 
-void mailOrderToCarrier(Context& context, Id id)
+void mailOrderToCarrier(const Objednavka::Uses& context, Id id)
 {
     Objednavka order(context, id);
     if (order.id == 0)

@@ -9,6 +9,6 @@ namespace kovanta {
 ReportData orderPrintData(Objednavka& order);
 
 /// Mails the stored order to the address on its carrier's card; refuses with a message when there is none.
-void mailOrderToCarrier(Context& context, Id order);
+void mailOrderToCarrier(const Objednavka::Uses& uses, Id order);
 
 } // namespace kovanta

@@ -10,21 +10,21 @@
 namespace kovanta {
 namespace {
 
-bool rewriteOrders(Context& context, const Condition& orders, const Decimal& percent)
+bool rewriteOrders(const PartnerOrdersUses& uses, const Condition& orders, const Decimal& percent)
 {
-    auto transaction = context.tq.flock({"objedn"});
+    auto transaction = uses.tq.flock({"objedn"});
     if (!transaction)
         return false;
     std::map<Id, DodRow> firms;
-    for (const ObjednRow& stored : context.db.select<ObjednRow>(orders)) {
-        context.prompts.note("Změna u objednávky č. " + formatNumber(stored.cislo, u"9999999") + " ze dne "
-                             + dateText(stored.datum) + " ...");
+    for (const ObjednRow& stored : uses.db.select<ObjednRow>(orders)) {
+        uses.prompts.note("Změna u objednávky č. " + formatNumber(stored.cislo, u"9999999") + " ze dne "
+                          + dateText(stored.datum) + " ...");
         if (!firms.contains(stored.id_firma))
-            firms[stored.id_firma] = firmOf(context.db, stored.id_firma);
+            firms[stored.id_firma] = firmOf(uses.db, stored.id_firma);
         ObjednRow order = stored;
         order.obch_proc = percent;
         VypocetProvize(order, firms[order.id_firma]);
-        context.db.update(stored, order);
+        uses.db.update(stored, order);
     }
     transaction.commit();
     return true;
@@ -32,25 +32,24 @@ bool rewriteOrders(Context& context, const Condition& orders, const Decimal& per
 
 } // namespace
 
-Rows ordersOfPartner(Context& context, Id partner)
+Rows ordersOfPartner(const PartnerOrdersUses& uses, Id partner)
 {
-    return context.db.fetch(withPartyNames(p_objedn_zak(partner), "zakaznik", "dopravce")
-                                .columns({"id_firma"})
-                                .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp")));
+    return uses.db.fetch(withPartyNames(p_objedn_zak(partner), "zakaznik", "dopravce")
+                             .columns({"id_firma"})
+                             .filter(uses.frm_app.whereDispatcherVisible("objedn.id_disp")));
 }
 
-void reapplyAgentCommission(Context& context, Id customer, const Decimal& percent)
+void reapplyAgentCommission(const PartnerOrdersUses& uses, Id customer, const Decimal& percent)
 {
-    const QDate from = context.prompts.askDate(context.uz_datum);
-    if (!context.prompts.confirm(
-            "Opravdu chcete změnit procento provize obchodního zástupce pro editovaného zákazníka od " + dateText(from)
-            + "?"))
+    const QDate from = uses.prompts.askDate(uses.uz_datum);
+    if (!uses.prompts.confirm("Opravdu chcete změnit procento provize obchodního zástupce pro editovaného zákazníka od "
+                              + dateText(from) + "?"))
         return;
     const Condition dated = from.isValid() ? where("datum >= ?", from) : Condition();
-    const bool done = rewriteOrders(context, where("id_zakaz = ?", customer) && dated, percent);
-    context.prompts.note({});
+    const bool done = rewriteOrders(uses, where("id_zakaz = ?", customer) && dated, percent);
+    uses.prompts.note({});
     if (done)
-        context.prompts.inform("Změna procenta provize obchodního zástupce byla dokončena.");
+        uses.prompts.inform("Změna procenta provize obchodního zástupce byla dokončena.");
 }
 
 } // namespace kovanta

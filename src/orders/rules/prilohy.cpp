@@ -1,6 +1,5 @@
 #include "orders/rules/prilohy.h"
 
-#include "app/core/context.h"
 #include "partners/rules/own_firm.h"
 #include "platform/error.h"
 #include "platform/files/files.h"
@@ -30,39 +29,39 @@ void moveOver(const QString& source, const QString& target)
 
 } // namespace
 
-Prilohy::Prilohy(Context& context, Id attachment) : m_context(context)
+Prilohy::Prilohy(const Uses& uses, Id attachment) : m_uses(uses)
 {
     Nacti(attachment);
 }
 
 bool Prilohy::Nacti(Id attachment)
 {
-    const auto stored = attachment != 0 ? m_context.db.find<PrilohyRow>(attachment) : std::nullopt;
+    const auto stored = attachment != 0 ? m_uses.db.find<PrilohyRow>(attachment) : std::nullopt;
     PrilohyRow::operator=(m_loaded = stored.value_or(PrilohyRow()));
     if (!stored)
-        datum = m_context.uz_datum;
+        datum = m_uses.uz_datum;
     return stored.has_value();
 }
 
 QString Prilohy::pathInStore(const QString& store, Id attachment) const
 {
     const QString kind = typ == 1 ? "VC" : typ == 2 ? "CEN" : "OBJ";
-    return m_context.paths.in(store, QString("%1%2/%3/").arg(kind).arg(id_dbf).arg(attachment) + fileNameOf(soubor));
+    return m_uses.paths.in(store, QString("%1%2/%3/").arg(kind).arg(id_dbf).arg(attachment) + fileNameOf(soubor));
 }
 
 bool Prilohy::Ulozeni()
 {
     if (soubor.trimmed().isEmpty()) {
-        m_context.prompts.warn("Vyberte soubor přílohy.");
+        m_uses.prompts.warn("Vyberte soubor přílohy.");
         return false;
     }
-    const QString folder = firstFirm(m_context.db).adr_pril.trimmed();
-    const QString source = m_context.paths.resolve(soubor.trimmed());
+    const QString folder = firstFirm(m_uses.db).adr_pril.trimmed();
+    const QString source = m_uses.paths.resolve(soubor.trimmed());
     if (folder.isEmpty() || source == pathInStore(folder, id))
         return store(folder, {});
 
     // Copying takes time, so it is done under a temporary name before the table is locked.
-    const QString copy = m_context.paths.in(folder, QUuid::createUuid().toString(QUuid::Id128) + ".tmp");
+    const QString copy = m_uses.paths.in(folder, QUuid::createUuid().toString(QUuid::Id128) + ".tmp");
     const auto removeCopy = qScopeGuard([&] { QFile::remove(copy); });
     try {
         makeFolder(QFileInfo(copy).absolutePath());
@@ -74,15 +73,15 @@ bool Prilohy::Ulozeni()
     } catch (const Error& error) {
         if (error.code() != ErrorCode::File)
             throw;
-        m_context.prompts.warn(error.message() + " Příloha nebyla uložena.");
+        m_uses.prompts.warn(error.message() + " Příloha nebyla uložena.");
         return false;
     }
 }
 
 bool Prilohy::store(const QString& storeFolder, const QString& copy)
 {
-    Database& db = m_context.db;
-    auto transaction = m_context.tq.flock({"prilohy"});
+    Database& db = m_uses.db;
+    auto transaction = m_uses.tq.flock({"prilohy"});
     if (!transaction)
         return false;
     PrilohyRow saved = *this;
@@ -95,21 +94,21 @@ bool Prilohy::store(const QString& storeFolder, const QString& copy)
     }
     transaction.commit();
     PrilohyRow::operator=(m_loaded = saved);
-    emit m_context.events.attachmentSaved(id);
+    emit m_uses.events.attachmentSaved(id);
     return true;
 }
 
 void Prilohy::OtevreniSouboru() const
 {
-    const QString path = m_context.paths.resolve(soubor.trimmed());
-    if (!QFileInfo(path).isFile() || !m_context.desktop.open(QUrl::fromLocalFile(path)))
-        m_context.prompts.warn("Soubor " + soubor.trimmed() + " se nepodařilo otevřít.");
+    const QString path = m_uses.paths.resolve(soubor.trimmed());
+    if (!QFileInfo(path).isFile() || !m_uses.desktop.open(QUrl::fromLocalFile(path)))
+        m_uses.prompts.warn("Soubor " + soubor.trimmed() + " se nepodařilo otevřít.");
 }
 
 Rows attachmentsOf(const Objednavka& order)
 {
     const Condition own = order.id != 0 ? where("id_dbf = ?", order.id) : whereIn("id", order.newAttachments);
-    Rows rows = order.context().db.fetch(
+    Rows rows = order.uses().db.fetch(
         Query("prilohy").filter(own && where("typ = 0")).orderBy({{"datum", Qt::DescendingOrder}}));
     rows.addColumn(Field::text("popis_soub", 150, "Soubor"),
                    [](const Row& row) { return fileNameOf(row.text("soubor")); });
@@ -118,7 +117,7 @@ Rows attachmentsOf(const Objednavka& order)
 
 void adoptAttachment(Objednavka& order, Id attachment)
 {
-    Context& context = order.context();
+    const auto& context = order.uses();
     if (order.id == 0) {
         order.newAttachments.append(attachment);
     } else if (auto transaction = context.tq.flock({"prilohy"})) {
@@ -128,7 +127,7 @@ void adoptAttachment(Objednavka& order, Id attachment)
     emit context.events.attachmentSaved(attachment);
 }
 
-void deleteAttachment(Context& context, const Row& attachment)
+void deleteAttachment(const Prilohy::Uses& context, const Row& attachment)
 {
     const Id id = attachment.integer("id");
     if (!context.prompts.confirm("Určitě chcete smazat přílohu: " + attachmentLabel(attachment) + "?"))

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/events.h"
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
 #include "orders/rules/objednavka.h"
 
 namespace kovanta {
@@ -8,8 +14,27 @@ namespace kovanta {
 class Prilohy : public PrilohyRow
 {
 public:
+    /// What an attachment works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        Events& events;
+        const Paths& paths;
+        Desktop& desktop;
+        const QDate& uz_datum; ///< the working date
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), events(from.events), paths(from.paths),
+              desktop(from.desktop), uz_datum(from.uz_datum)
+        {
+        }
+    };
+
     /// A new one bears the working date; so does one whose id is not in the table.
-    explicit Prilohy(Context& context, Id attachment = 0);
+    explicit Prilohy(const Uses& uses, Id attachment = 0);
 
     /// False when the attachment does not exist.
     bool Nacti(Id attachment);
@@ -22,7 +47,7 @@ private:
     /// Writes the row and moves the copy, if there is one, to its place.
     bool store(const QString& storeFolder, const QString& copy);
 
-    Context& m_context;
+    Uses m_uses;
     PrilohyRow m_loaded;
 };
 
@@ -33,7 +58,7 @@ Rows attachmentsOf(const Objednavka& order);
 void adoptAttachment(Objednavka& order, Id attachment);
 
 /// Asks, then deletes the attachment's row; its file stays.
-void deleteAttachment(Context& context, const Row& attachment);
+void deleteAttachment(const Prilohy::Uses& uses, const Row& attachment);
 
 /// "popis ze dne 05.03.2024", as questions and captions name an attachment.
 QString attachmentLabel(const Row& attachment);

@@ -1,11 +1,13 @@
 #include "orders/windows/fmobj.h"
+#include "invoicing/rules/requests.h"
+#include "orders/rules/requests.h"
 
 #include "orders/rules/list/list_commands.h"
 #include "orders/rules/list/stav_objednavky.h"
 #include "orders/rules/order_number.h"
 #include "orders/rules/order_print.h"
+#include "partners/controls/partner_box.h"
 #include "ui/base/popup_menu.h"
-#include "ui/controls/partner_box.h"
 #include "ui/grid/search.h"
 #include "ui/look.h"
 
@@ -162,6 +164,7 @@ void FmObj::yearLeft()
 {
     m_list.showYear(m_year);
     m_year = m_list.year();
+    workspace().showOrderYear(m_year);
     showCount(m_list.cursor().size());
     m_grid.focus();
 }
@@ -181,7 +184,7 @@ void FmObj::showCount(qint64 count, const QString& addition)
 void FmObj::newOrder()
 {
     const auto startFrom = [this](Id source) -> Action {
-        return [this, source] { workspace().frm_reg("FMOBJ1", {.id = source, .isNew = true}); };
+        return [this, source] { workspace().open(OrderCard{.order = source, .copy = true}); };
     };
     popupMenu({{"Nová objednávka", startFrom(0)}, {}, {"Nová objednávka zkopírováním", startFrom(m_list.current())}},
               findChild<QWidget*>("Nový"));
@@ -190,7 +193,7 @@ void FmObj::newOrder()
 void FmObj::editOrder()
 {
     if (const auto order = m_list.cursor().current())
-        workspace().frm_reg("FMOBJ1", {.id = m_list.current(), .label = m_list.numbers().labelOf(*order)});
+        workspace().open(OrderCard{.order = m_list.current(), .number = m_list.numbers().labelOf(*order)});
 }
 
 void FmObj::cancelOrder()
@@ -208,8 +211,8 @@ void FmObj::cancelOrder()
 void FmObj::print()
 {
     const auto overviews = [this] {
-        context().frm_app.rok_zobrazeni = m_list.year();
-        workspace().frm_reg("FMTISK");
+        workspace().showOrderYear(m_list.year());
+        workspace().open(OrderReports());
     };
     popupMenu({{"Opis objednávky", [this] { Objednavka(context(), m_list.current()).Tisk(); }},
                {},
@@ -220,7 +223,7 @@ void FmObj::print()
 void FmObj::invoice()
 {
     if (const OrdersToInvoice wanted = ordersToInvoice(m_list); !wanted.orders.isEmpty())
-        workspace().frm_reg("FMFAKTURA", {.orders = wanted.orders, .collective = wanted.collective});
+        workspace().open(InvoiceCard{.orders = wanted.orders, .collective = wanted.collective});
 }
 
 void FmObj::chooseFilter()
@@ -239,7 +242,7 @@ void FmObj::chooseFilter()
 void FmObj::enterReceivedInvoice()
 {
     if (m_list.current() != 0)
-        workspace().frm_reg("FMPRIJFA1", {.isNew = true, .owner = m_list.current()});
+        workspace().open(ReceivedInvoiceCard{.order = m_list.current()});
 }
 
 } // namespace kovanta

@@ -2,12 +2,12 @@
 
 namespace kovanta {
 
-FmPrilohy1::FmPrilohy1(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmprilohy1"), loPriloha(context(), arguments.id), m_onSaved(arguments.onPick)
+FmPrilohy1::FmPrilohy1(Workspace& workspace, const AttachmentCard& request)
+    : ChildWindow(workspace, "fmprilohy1"), loPriloha(context(), request.attachment), m_onSaved(request.onSaved)
 {
     if (loPriloha.id == 0) {
-        loPriloha.id_dbf = arguments.owner;
-        loPriloha.typ = arguments.type;
+        loPriloha.id_dbf = request.owner;
+        loPriloha.typ = request.type;
     }
     bind(loPriloha);
     setContent(Column{

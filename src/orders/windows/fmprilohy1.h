@@ -1,15 +1,16 @@
 #pragma once
 
 #include "orders/rules/prilohy.h"
+#include "orders/rules/requests.h"
 #include "ui/base/child_window.h"
 
 namespace kovanta {
 
-/// The card of one attachment. It reads `id`, and for a new one `owner` and `type`; `onPick` is told the saved id.
+/// The card of one attachment; `onSaved` of its request is told the stored id.
 class FmPrilohy1 : public ChildWindow
 {
 public:
-    FmPrilohy1(Workspace& workspace, const FormArguments& arguments);
+    FmPrilohy1(Workspace& workspace, const AttachmentCard& request);
 
 private:
     void chooseFile();

@@ -1,7 +1,7 @@
 #include "orders/windows/fmtisk.h"
 
+#include "partners/controls/firm_options.h"
 #include "ui/controls/interval.h"
-#include "ui/controls/option_lists.h"
 
 namespace kovanta {
 namespace {
@@ -30,20 +30,21 @@ Options reportOptions()
 
 FmTisk::FmTisk(Workspace& workspace) : ChildWindow(workspace, "fmtisk"), m_selection(context().uz_datum)
 {
-    const auto print = [this] { context().tq.tiskw(orderReport(context(), OrderReport(m_report), m_selection)); };
+    // The order list may have turned to another year since this window opened.
+    const auto print = [this] {
+        context().tq.tiskw(orderReport(context(), OrderReport(m_report), m_selection, this->workspace().orderYear()));
+    };
     setContent(Column{
         Line{
             Group{"Sestava", optionGroup(m_report, reportOptions(), Qt::Vertical).named("sestava")},
-            Group{"Podmínky",
-                  Column{
-                      period(m_selection.nakl, "nakl", "Datum nakládky", "Měsíc nakládky"),
-                      period(m_selection.vykl, "vykl", "Datum vykládky", "Měsíc vykládky"),
-                      period(m_selection.vyst, "vyst", "Datum vystavení", "Měsíc vystavení"),
-                      choice(m_selection.firm,
-                             optionsOf(db().fetch(Query("dod").columns({"id", "nazev1"})), "nazev1", "Všechny firmy"))
-                          .named("firma")
-                          .label("Firma"),
-                  }},
+            Group{
+                "Podmínky",
+                Column{
+                    period(m_selection.nakl, "nakl", "Datum nakládky", "Měsíc nakládky"),
+                    period(m_selection.vykl, "vykl", "Datum vykládky", "Měsíc vykládky"),
+                    period(m_selection.vyst, "vyst", "Datum vystavení", "Měsíc vystavení"),
+                    choice(m_selection.firm, firmOptions(db(), FirmOrder::Stored, true)).named("firma").label("Firma"),
+                }},
         },
         Line{Stretch(), button(" Tisk", "document-print", print).key("Ctrl+P")},
     });

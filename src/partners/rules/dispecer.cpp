@@ -1,22 +1,22 @@
 #include "partners/rules/dispecer.h"
 
-#include "app/core/context.h"
+#include "app/core/prompts.h"
 
 namespace kovanta {
 
-Dispecer::Dispecer(Context& context, Id dispatcher)
+Dispecer::Dispecer(Database& db, Prompts& prompts, Id dispatcher)
 {
     if (dispatcher != 0)
-        Nacti(context, dispatcher);
+        Nacti(db, prompts, dispatcher);
 }
 
-bool Dispecer::Nacti(Context& context, Id dispatcher)
+bool Dispecer::Nacti(Database& db, Prompts& prompts, Id dispatcher)
 {
-    const auto stored = context.db.find<DispRow>(dispatcher);
+    const auto stored = db.find<DispRow>(dispatcher);
     if (stored)
         DispRow::operator=(*stored);
     else
-        context.prompts.stop(QString("Dispečer ID = %1 nebyl nalezen v seznamu dispečerů.").arg(dispatcher));
+        prompts.stop(QString("Dispečer ID = %1 nebyl nalezen v seznamu dispečerů.").arg(dispatcher));
     return stored.has_value();
 }
 

@@ -37,21 +37,34 @@ Rows offeredSeries(Database& db, bool forInvoices, const DodRow& firm)
     return db.fetch(series);
 }
 
-Rows earlierTexts(Database& db, const Table& table, const QString& field, const Condition& condition)
+Rows allSeries(Database& db)
 {
-    constexpr int lineWidth = 200;
-    Rows texts({Field::text("popis", lineWidth), Field::memo("poznamka")});
-    QSet<QString> taken{QString()};
-    for (const Row row : db.fetch(Query(table.name).columns({field}).filter(condition))) {
-        const QString text = row.value(0).text();
-        const QString comparable = text.trimmed().toUpper();
-        if (taken.contains(comparable))
-            continue;
-        taken.insert(comparable);
-        const QString line = QString(text).replace("\r\n", ";").replace(u'\r', u';').replace(u'\n', u';');
-        texts.append({{"popis", cutTo(line, lineWidth)}, {"poznamka", text}});
-    }
-    return texts;
+    return db.fetch(Query("crady").orderBy({{"popis"}}));
+}
+
+Rows seriesById(Database& db, Id series)
+{
+    return db.fetch(Query("crady").filter(where("id = ?", series)));
+}
+
+Rows dispatchersByName(Database& db)
+{
+    return db.fetch(Query("disp").orderBy({{"popis"}}));
+}
+
+Rows driversOffered(Database& db, Id chosen)
+{
+    return db.fetch(Query("ridici").filter(where("not vyrazeno or id = ?", chosen)).orderBy({{"jmeno"}}));
+}
+
+std::optional<StatyRow> countryByCode(Database& db, const QString& code)
+{
+    return db.first<StatyRow>(where("ozn = ?", code));
+}
+
+Rows partnerMarkings(Database& db)
+{
+    return db.fetch(Query("ozn_zak").orderBy({{"popis"}}));
 }
 
 } // namespace kovanta

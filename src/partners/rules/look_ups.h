@@ -15,7 +15,18 @@ QString markingWarning(Database& db, Id partner);
 /// other firms' default ones.
 Rows offeredSeries(Database& db, bool forInvoices, const DodRow& firm);
 
-/// The different texts that the field holds in the table, first occurrence first: `poznamka` whole, `popis` as a line.
-Rows earlierTexts(Database& db, const Table& table, const QString& field, const Condition& condition = {});
+/// Every series, by description.
+Rows allSeries(Database& db);
+/// Just the series of a stored document, which it keeps.
+Rows seriesById(Database& db, Id series);
+
+/// The dispatchers by name.
+Rows dispatchersByName(Database& db);
+/// The drivers that are not retired, by name, and the chosen one even when he is: he stays on the order that has him.
+Rows driversOffered(Database& db, Id chosen);
+/// The country of that code, if any.
+std::optional<StatyRow> countryByCode(Database& db, const QString& code);
+/// The markings that partners may carry, by description.
+Rows partnerMarkings(Database& db);
 
 } // namespace kovanta

@@ -4,6 +4,14 @@
 
 namespace kovanta {
 
+Rows ownFirms(Database& database, FirmOrder order)
+{
+    Query firms = Query("dod").columns({"id", "nazev1"});
+    if (order == FirmOrder::ByName)
+        firms.orderBy({{"nazev1"}});
+    return database.fetch(firms);
+}
+
 DodRow firstFirm(Database& database)
 {
     return database.first<DodRow>().value_or(withDefaults<DodRow>());

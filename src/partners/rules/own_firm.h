@@ -7,6 +7,12 @@
 // What the settings row of an own firm says to orders and invoices alike.
 namespace kovanta {
 
+/// The order of a list of the own firms: by name in the boxes of the documents and archives, as stored in the print
+/// dialogs and the account list.
+enum class FirmOrder { ByName, Stored };
+/// The own firms' `id` and `nazev1`.
+Rows ownFirms(Database& database, FirmOrder order);
+
 /// The default firm; the declared defaults while there is no firm yet.
 DodRow firstFirm(Database& database);
 /// The firm of a document; the first one when the id names none.

@@ -29,11 +29,10 @@ bool isBlankVehicle(const Row& vehicle)
 
 } // namespace
 
-PartnerEdit::PartnerEdit(Context& context, Id id)
-    : partner(context.db.find<ZakazRow>(id).value_or(ZakazRow())), markings(markingsOf(context.db, id)),
-      vehicles(context.db, p_vozidla(id)), branches(context.db, p_pobocky(id)), accounts(context.db, p_ucty_zak(id)),
-      m_context(context), m_id(id), m_loaded(partner), m_loadedMarkings(tickedMarkings()),
-      m_loadedVehicles(filledVehicles())
+PartnerEdit::PartnerEdit(const Uses& uses, Id id)
+    : partner(uses.db.find<ZakazRow>(id).value_or(ZakazRow())), markings(markingsOf(uses.db, id)),
+      vehicles(uses.db, p_vozidla(id)), branches(uses.db, p_pobocky(id)), accounts(uses.db, p_ucty_zak(id)),
+      m_uses(uses), m_id(id), m_loaded(partner), m_loadedMarkings(tickedMarkings()), m_loadedVehicles(filledVehicles())
 {
     if (vehicles.isEmpty())
         addVehicle();
@@ -71,17 +70,17 @@ bool PartnerEdit::hasChanges() const
 bool PartnerEdit::store()
 {
     const auto write = [this] {
-        if (!m_context.db.update(m_loaded, partner))
+        if (!m_uses.db.update(m_loaded, partner))
             return missingMessage();
         storeMarkings();
         dropBlankVehicles();
         for (Cursor* list : {&vehicles, &branches, &accounts})
-            list->commit(m_context.db, {{"id_zakaz", m_id}});
+            list->commit(m_uses.db, {{"id_zakaz", m_id}});
         return QString();
     };
-    if (!m_context.tq.save({"zakaz", "zakaz_ozn", "vozidla", "pobocky", "ucty_zak"}, write, &Prompts::stop))
+    if (!m_uses.tq.save({"zakaz", "zakaz_ozn", "vozidla", "pobocky", "ucty_zak"}, write, &Prompts::stop))
         return false;
-    emit m_context.events.partnerSaved(m_id);
+    emit m_uses.events.partnerSaved(m_id);
     return true;
 }
 
@@ -92,9 +91,9 @@ void PartnerEdit::storeMarkings()
         if (ticked.contains(marking) == m_loadedMarkings.contains(marking))
             continue;
         // Removing first also covers a link that another workstation has added meanwhile.
-        m_context.db.remove<ZakazOznRow>(where("id_zakaz = ? and id_ozn = ?", m_id, marking));
+        m_uses.db.remove<ZakazOznRow>(where("id_zakaz = ? and id_ozn = ?", m_id, marking));
         if (ticked.contains(marking))
-            m_context.db.insert(ZakazOznRow::table(), {{"id_zakaz", m_id}, {"id_ozn", marking}});
+            m_uses.db.insert(ZakazOznRow::table(), {{"id_zakaz", m_id}, {"id_ozn", marking}});
     }
 }
 
@@ -114,7 +113,7 @@ void PartnerEdit::deriveDic()
 {
     constexpr int icoDigits = 8;
     if (partner.dic.trimmed().isEmpty() && !partner.ico.trimmed().isEmpty())
-        partner.dic = m_context.db.find<StatyRow>(partner.id_stat).value_or(StatyRow()).ozn.trimmed()
+        partner.dic = m_uses.db.find<StatyRow>(partner.id_stat).value_or(StatyRow()).ozn.trimmed()
                       + partner.ico.trimmed().left(icoDigits);
 }
 

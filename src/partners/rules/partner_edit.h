@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/core/context.h"
+#include "app/core/events.h"
+#include "app/core/tq_proc.h"
 #include "data/cursor.h"
+#include "data/database.h"
 
 namespace kovanta {
 
@@ -9,8 +11,22 @@ namespace kovanta {
 class PartnerEdit
 {
 public:
+    /// What the partner card works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        TqProc& tq;
+        Events& events;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), tq(from.tq), events(from.events)
+        {
+        }
+    };
+
     /// A partner who does not exist leaves `partner.id` 0.
-    PartnerEdit(Context& context, Id id);
+    PartnerEdit(const Uses& uses, Id id);
 
     /// What the user is told when the partner is not in the register.
     QString missingMessage() const;
@@ -34,7 +50,7 @@ private:
     void storeMarkings();
     void dropBlankVehicles();
 
-    Context& m_context;
+    Uses m_uses;
     Id m_id;
     ZakazRow m_loaded;
     QList<Id> m_loadedMarkings;

@@ -27,11 +27,11 @@ Query partnerList()
         .orderBy({{"cislo"}});
 }
 
-NewPartner createPartner(Context& context, qint64 number)
+NewPartner createPartner(const PartnerRegisterUses& uses, qint64 number)
 {
-    Database& db = context.db;
+    Database& db = uses.db;
     std::optional<ZakazRow> namesake;
-    if (auto transaction = context.tq.flock({"zakaz"})) {
+    if (auto transaction = uses.tq.flock({"zakaz"})) {
         if (number == 0)
             number = db.max(ZakazRow::table(), "cislo").integer() + 1;
         namesake = partnerByNumber(db, number);
@@ -44,20 +44,20 @@ NewPartner createPartner(Context& context, qint64 number)
     }
     if (!namesake)
         return {};
-    context.prompts.warn("Zákazník s označením " + QString::number(number) + " byl již zaveden.");
+    uses.prompts.warn("Zákazník s označením " + QString::number(number) + " byl již zaveden.");
     return {namesake->id, false};
 }
 
-bool deletePartner(Context& context, Id id)
+bool deletePartner(const PartnerRegisterUses& uses, Id id)
 {
-    Database& db = context.db;
+    Database& db = uses.db;
     const auto partner = db.find<ZakazRow>(id);
     if (!partner)
         return true;
     const QString name = QString::number(partner->cislo) + u' ' + partner->nazev1.trimmed();
-    if (!context.prompts.confirm("Opravdu chcete smazat zákazníka " + name + " ze seznamu ?"))
+    if (!uses.prompts.confirm("Opravdu chcete smazat zákazníka " + name + " ze seznamu ?"))
         return false;
-    return context.tq.save({"zakaz", "objedn", "faktury", "prij_fa"}, [&]() -> QString {
+    return uses.tq.save({"zakaz", "objedn", "faktury", "prij_fa"}, [&]() -> QString {
         if (isNamedByDocuments(db, id))
             return "Zákazníka " + name + " nelze smazat, protože je uveden na objednávkách nebo fakturách.";
         for (const char* detail : {"pobocky", "vozidla", "ucty_zak", "zakaz_ozn"})
@@ -68,14 +68,14 @@ bool deletePartner(Context& context, Id id)
     });
 }
 
-void printPartners(Context& context, Id marking)
+void printPartners(const PartnerRegisterUses& uses, Id marking)
 {
     Query partners = Query("zakaz").orderBy({{"nazev1"}});
     if (marking != 0)
         partners.filter(where("id in (select id_zakaz from zakaz_ozn where id_ozn = ?)", marking));
-    PrintJob job{"REPORTS\\RZAKAZ", {context.db.fetch(partners)}};
-    job.data.set("oznaceni", context.db.find<OznZakRow>(marking).value_or(OznZakRow()).popis);
-    context.tq.tiskw(job);
+    PrintJob job{"REPORTS\\RZAKAZ", {uses.db.fetch(partners)}};
+    job.data.set("oznaceni", uses.db.find<OznZakRow>(marking).value_or(OznZakRow()).popis);
+    uses.tq.tiskw(job);
 }
 
 } // namespace kovanta

@@ -1,9 +1,26 @@
 #pragma once
 
-#include "app/core/context.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
 
 // The register of customers and carriers as a whole.
 namespace kovanta {
+
+/// What the operations on the partner register work with. It is made from anything that has these members, such as the
+/// workstation.
+struct PartnerRegisterUses
+{
+    Database& db;
+    Prompts& prompts;
+    TqProc& tq;
+
+    template <class From>
+    PartnerRegisterUses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+        : db(from.db), prompts(from.prompts), tq(from.tq)
+    {
+    }
+};
 
 /// The partner list, by number: with the country's mark `stat` and `problemovy` for a warning marking.
 Query partnerList();
@@ -14,12 +31,12 @@ struct NewPartner
     Id id = 0;          ///< 0 when the register could not be locked
     bool isNew = false; ///< false, after a message, when `id` is the partner who has that number already
 };
-NewPartner createPartner(Context& context, qint64 number = 0);
+NewPartner createPartner(const PartnerRegisterUses& uses, qint64 number = 0);
 
 /// Asks, then deletes the partner with all that belongs to him. One whom documents name is refused with a message.
-bool deletePartner(Context& context, Id partner);
+bool deletePartner(const PartnerRegisterUses& uses, Id partner);
 
 /// All partners by name, or only those who carry the marking.
-void printPartners(Context& context, Id marking);
+void printPartners(const PartnerRegisterUses& uses, Id marking);
 
 } // namespace kovanta

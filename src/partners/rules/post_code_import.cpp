@@ -37,22 +37,22 @@ std::vector<Place> readPlaces(const QString& path, PostCodeFile kind)
     return places;
 }
 
-bool store(Context& context, const std::vector<Place>& places, bool replacesTowns)
+bool store(const PostCodeImportUses& uses, const std::vector<Place>& places, bool replacesTowns)
 {
-    const auto progress = context.prompts.progress("Import PSČ a měst");
-    auto transaction = context.tq.flock({"psc"});
+    const auto progress = uses.prompts.progress("Import PSČ a měst");
+    auto transaction = uses.tq.flock({"psc"});
     if (!transaction)
         return false;
     std::map<QString, Id> known;
-    for (const Row row : context.db.fetch(Query("psc")))
+    for (const Row row : uses.db.fetch(Query("psc")))
         known.emplace(row.text("psc"), row.integer("id"));
 
     for (size_t done = 0; const Place& place : places) {
         progress->show(static_cast<int>(++done * 100 / places.size()));
         if (!known.contains(place.code))
-            known[place.code] = context.db.insert(PscRow::table(), {{"psc", place.code}, {"mesto", place.town}});
+            known[place.code] = uses.db.insert(PscRow::table(), {{"psc", place.code}, {"mesto", place.town}});
         else if (replacesTowns)
-            context.db.update<PscRow>(known[place.code], {{"mesto", place.town}});
+            uses.db.update<PscRow>(known[place.code], {{"mesto", place.town}});
     }
     transaction.commit();
     return true;
@@ -60,12 +60,12 @@ bool store(Context& context, const std::vector<Place>& places, bool replacesTown
 
 } // namespace
 
-bool importPostCodes(Context& context, PostCodeFile kind)
+bool importPostCodes(const PostCodeImportUses& uses, PostCodeFile kind)
 {
     const QString kinds = kind == PostCodeFile::Workbook ? "Sešity (*.xls *.XLS)" : "Tabulky (*.dbf *.DBF)";
-    const QString path = context.prompts.chooseFile({FileRequest::Purpose::Open, "Zadejte soubor", {}, kinds});
+    const QString path = uses.prompts.chooseFile({FileRequest::Purpose::Open, "Zadejte soubor", {}, kinds});
     if (path.isEmpty()) {
-        context.prompts.warn("Importní soubor nebyl vybrán.", title);
+        uses.prompts.warn("Importní soubor nebyl vybrán.", title);
         return false;
     }
 
@@ -73,13 +73,13 @@ bool importPostCodes(Context& context, PostCodeFile kind)
     try {
         places = readPlaces(path, kind);
     } catch (const Error& error) {
-        context.prompts.warn("Soubor " + path + " se nepodařilo otevřít. Import nebyl proveden.\n" + error.message(),
-                             title);
+        uses.prompts.warn("Soubor " + path + " se nepodařilo otevřít. Import nebyl proveden.\n" + error.message(),
+                          title);
         return false;
     }
-    if (!store(context, places, kind == PostCodeFile::PostOfficeTable))
+    if (!store(uses, places, kind == PostCodeFile::PostOfficeTable))
         return false;
-    context.prompts.inform("Import seznamu PSČ a měst byl dokončen.", title);
+    uses.prompts.inform("Import seznamu PSČ a měst byl dokončen.", title);
     return true;
 }
 

@@ -2,9 +2,9 @@
 
 namespace kovanta {
 
-SettingsEdit::SettingsEdit(Context& context) : mandatoryFields(context.db, Query("obj_pov")), m_context(context)
+SettingsEdit::SettingsEdit(const Uses& uses) : mandatoryFields(uses.db, Query("obj_pov")), m_uses(uses)
 {
-    for (const DodRow& stored : context.db.select<DodRow>())
+    for (const DodRow& stored : uses.db.select<DodRow>())
         m_firms.push_back({stored.nazev1.trimmed(), stored, stored});
     m_firms.empty() ? addFirm() : showFirm(0);
     completeMandatoryFields();
@@ -77,17 +77,17 @@ bool SettingsEdit::store()
     const auto write = [this] {
         if (!storeFirms())
             return "Upravovanou firmu mezitím odebral jiný uživatel. Odeberte ji také, pak bude možné nastavení uložit.";
-        mandatoryFields.commit(m_context.db);
+        mandatoryFields.commit(m_uses.db);
         // Two workstations may both have been the first to list the fields; the later one wins.
-        m_context.db.remove<ObjPovRow>(where("seq not in (select max(seq) from obj_pov group by polozka)"));
+        m_uses.db.remove<ObjPovRow>(where("seq not in (select max(seq) from obj_pov group by polozka)"));
         return "";
     };
-    return m_context.tq.save({"dod", "obj_pov"}, write, &Prompts::stop);
+    return m_uses.tq.save({"dod", "obj_pov"}, write, &Prompts::stop);
 }
 
 bool SettingsEdit::storeFirms()
 {
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     for (int place = 0; place < std::ssize(m_firms); ++place) {
         const Firm& entry = m_firms[place];
         const DodRow& edited = editedAt(place);

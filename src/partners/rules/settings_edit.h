@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/core/context.h"
+#include "app/core/tq_proc.h"
 #include "data/cursor.h"
+#include "data/database.h"
 
 namespace kovanta {
 
@@ -9,8 +10,21 @@ namespace kovanta {
 class SettingsEdit
 {
 public:
+    /// What the settings window works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        TqProc& tq;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), tq(from.tq)
+        {
+        }
+    };
+
     /// Without a stored firm it starts with a new one.
-    explicit SettingsEdit(Context& context);
+    explicit SettingsEdit(const Uses& uses);
 
     /// The firms as their box lists them: named as they were at opening, the removed ones marked.
     QStringList firmNames() const;
@@ -45,7 +59,7 @@ private:
     void completeMandatoryFields();
     bool storeFirms();
 
-    Context& m_context;
+    Uses m_uses;
     std::vector<Firm> m_firms;
     int m_shown = -1;
 };

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/record.h"
+#include "data/database.h"
 
 namespace kovanta {
 
-struct Context;
+class Prompts;
 
 /// A country, ready for printing.
 struct Staty : StatyRow
 {
     /// An id that is not in the table leaves the object empty, without a message.
-    void Nacti(Context& context, Id country);
+    void Nacti(Database& db, Id country);
 };
 
 /// A partner as a document shows him: under the name and address of a branch when the document names one.
@@ -18,10 +18,10 @@ struct Zakaznik : ZakazRow
 {
     Zakaznik() = default;
     /// Partner 0 gives an empty object, without a message.
-    Zakaznik(Context& context, Id partner, Id branch = 0);
+    Zakaznik(Database& db, Prompts& prompts, Id partner, Id branch = 0);
 
     /// False, after a message and with nothing changed, when the partner does not exist.
-    bool Nacti(Context& context, Id partner, Id branch = 0);
+    bool Nacti(Database& db, Prompts& prompts, Id partner, Id branch = 0);
 
     Staty loStat;
 };

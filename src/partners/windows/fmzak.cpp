@@ -1,5 +1,6 @@
 #include "partners/windows/fmzak.h"
 
+#include "partners/rules/look_ups.h"
 #include "partners/rules/own_firm.h"
 #include "partners/rules/partner_register.h"
 #include "ui/controls/option_lists.h"
@@ -32,12 +33,12 @@ QColor colourOf(const Row& partner)
 
 } // namespace
 
-FmZak::FmZak(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmzak"), m_onPick(arguments.onPick), m_partners(db(), partnerList()),
+FmZak::FmZak(Workspace& workspace, const PartnerList& request)
+    : ChildWindow(workspace, "fmzak"), m_onPick(request.onPick), m_partners(db(), partnerList()),
       m_grid(add<Grid>("Tq_grid1", m_partners, partnerColumns()).rowColour(colourOf)),
       m_search(add<ColumnSearch>(m_grid))
 {
-    m_partners.seek("id", arguments.id);
+    m_partners.seek("id", request.current);
     setContent(Column{Line{commands(), Stretch(), filters()}, m_grid});
     setPreferredSize(sizeHint().width(), 600);
     startIn(m_grid);
@@ -65,7 +66,7 @@ Item FmZak::commands()
             .hint("DEL: Smazání zákazníka.")
             .key("Del")
             .enabledIf(mayEdit),
-        button(" Tisk", "document-print", [this] { workspace().frm_reg("FMTISKZ"); })
+        button(" Tisk", "document-print", [this] { workspace().open(PartnerReports()); })
             .hint("CTRL+P: Tiskové sestavy.")
             .key("Ctrl+P")
             .enabledIf(context().osecurity.allows(Right::PartnerReports)),
@@ -97,8 +98,7 @@ Id FmZak::currentId() const
 
 void FmZak::filterByCountry()
 {
-    const auto country =
-        m_country.trimmed().isEmpty() ? std::nullopt : db().first<StatyRow>(where("ozn = ?", m_country.trimmed()));
+    const auto country = m_country.trimmed().isEmpty() ? std::nullopt : countryByCode(db(), m_country.trimmed());
     m_filtersByCountry = country.has_value();
     m_partners.setSearch({}, {});
     m_partners.setFilter(country ? [id = country->id](const Row& partner) { return partner.integer("id_stat") == id; }
@@ -144,7 +144,7 @@ void FmZak::openCard()
 {
     m_grid.focus();
     if (const auto partner = m_partners.current())
-        workspace().frm_reg("FMZAK1", {.id = currentId(), .label = QString::number(partner->integer("cislo"))});
+        workspace().open(PartnerCard{currentId(), partner->integer("cislo")});
 }
 
 void FmZak::pick()
@@ -157,7 +157,7 @@ void FmZak::pick()
 
 FmTiskZ::FmTiskZ(Workspace& workspace) : ChildWindow(workspace, "fmtiskz")
 {
-    const Options laOZN = optionsOf(db().fetch(Query("ozn_zak").orderBy({{"popis"}})), "popis", "Bez omezení");
+    const Options laOZN = optionsOf(partnerMarkings(db()), "popis", "Bez omezení");
     setContent(Line{
         choice(m_marking, laOZN).named("oznaceni").label("Typ zákazníka").chars(36),
         button(" Tisk", "document-print", [this] { printPartners(context(), m_marking); }),

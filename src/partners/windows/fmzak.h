@@ -1,15 +1,16 @@
 #pragma once
 
+#include "partners/rules/requests.h"
 #include "ui/base/child_window.h"
 #include "ui/grid/search.h"
 
 namespace kovanta {
 
-/// The list of partners. With `onPick` it is also the pick list of the partner boxes, standing on the partner `id`.
+/// The list of partners. With `onPick` it is also the pick list of the partner boxes, standing on their partner.
 class FmZak : public ChildWindow
 {
 public:
-    FmZak(Workspace& workspace, const FormArguments& arguments);
+    FmZak(Workspace& workspace, const PartnerList& request);
 
 private:
     Item commands();

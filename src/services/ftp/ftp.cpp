@@ -1,6 +1,5 @@
 #include "services/ftp/ftp.h"
 
-#include "app/core/context.h"
 #include "platform/error.h"
 #include "platform/files/files.h"
 #include "platform/values/mask.h"
@@ -38,7 +37,7 @@ struct Ftp::Direction
     QString finished;
 };
 
-Ftp::Ftp(Context& context, OpenTransferView openView) : m_context(context), m_openView(std::move(openView)) {}
+Ftp::Ftp(const Uses& uses, OpenTransferView openView) : m_uses(uses), m_openView(std::move(openView)) {}
 
 void Ftp::useAccess(const FtpSettings& settings)
 {
@@ -51,7 +50,7 @@ void Ftp::useAccess(const FtpSettings& settings)
 bool Ftp::refuse(const QString& text, const QString& title, bool quiet)
 {
     if (!quiet && !llBezChybovychVypisu)
-        m_context.prompts.stop(text, title);
+        m_uses.prompts.stop(text, title);
     return false;
 }
 
@@ -71,24 +70,24 @@ bool Ftp::otevri_ftp()
         return refuse("Není zadáno jméno, název, nebo heslo pro připojení FTP !!!", titleWithBlank);
 
     auto client = std::make_unique<FtpClient>();
-    m_context.prompts.status("Navazuji spojení s FTP serverem ... ");
+    m_uses.prompts.status("Navazuji spojení s FTP serverem ... ");
     if (!client->connect(account)) {
-        m_context.prompts.status("Spojení s FTP serverem se nepodařilo provést ... ");
+        m_uses.prompts.status("Spojení s FTP serverem se nepodařilo provést ... ");
         refuse("Nepodařilo se provést spojení s FTP serverem !!!", titleWithBlank);
         refuse(client->lastError(), title);
-        m_context.prompts.status({});
+        m_uses.prompts.status({});
         return false;
     }
-    m_context.prompts.status("Spojení s FTP serverem bylo úspěšně provedeno ... ");
+    m_uses.prompts.status("Spojení s FTP serverem bylo úspěšně provedeno ... ");
     xx_FTP = std::move(client);
     return true;
 }
 
 bool Ftp::zavri_ftp()
 {
-    m_context.prompts.status("Ukončení spojení s FTP serverem ... ");
+    m_uses.prompts.status("Ukončení spojení s FTP serverem ... ");
     xx_FTP.reset();
-    m_context.prompts.status({});
+    m_uses.prompts.status({});
     return true;
 }
 
@@ -102,7 +101,7 @@ bool Ftp::soubor_z_ftp(const QString& name, bool quiet)
     lcLastErrorText.clear();
     const QString file = name.trimmed();
     const QString safeName = safeFileName(file);
-    if (file == safeName && connection().get(file, m_context.paths.in(xx_CILOVY_ADRESAR, file)))
+    if (file == safeName && connection().get(file, m_uses.paths.in(xx_CILOVY_ADRESAR, file)))
         return !xx_SMAZ_PO_KOPIROVANI || connection().remove(file);
 
     const QString reason = file == safeName ? connection().lastError() : "Název souboru obsahuje nepovolené znaky.";
@@ -117,7 +116,7 @@ bool Ftp::soubor_na_ftp(const QString& name)
 
 bool Ftp::send(const QString& name, const QString& remoteName)
 {
-    return connection().put(m_context.paths.in(xx_ZDROJOVY_ADRESAR, name), xx_CILOVY_ADRESAR + remoteName)
+    return connection().put(m_uses.paths.in(xx_ZDROJOVY_ADRESAR, name), xx_CILOVY_ADRESAR + remoteName)
            || refuse("Chyba při odesílání souboru: " + name + "\n\n" + connection().lastError(), title);
 }
 
@@ -161,7 +160,7 @@ bool Ftp::adresar_na_ftp(bool autoClose, bool upperCase)
                             .errors = "Během odesílání došlo k ",
                             .finished = "Odesílání dat bylo dokončeno."};
     lcVysledekPrenosu.clear();
-    const QDir folder(m_context.paths.resolve(xx_ZDROJOVY_ADRESAR));
+    const QDir folder(m_uses.paths.resolve(xx_ZDROJOVY_ADRESAR));
     if (!folder.exists() || !folder.isReadable())
         return refuse("Adresář " + xx_ZDROJOVY_ADRESAR + " nebyl nalezen. Data nebudou odeslána!", titleWithBlank);
 
@@ -206,28 +205,28 @@ bool Ftp::adresar_z_ftp(bool quiet, bool autoClose)
     return failures == 0;
 }
 
-bool stahni_aktualizaci(Context& context, OpenTransferView openView, const UpdateArchive& archive)
+bool stahni_aktualizaci(const Ftp::Uses& uses, OpenTransferView openView, const UpdateArchive& archive)
 {
-    if (!archive.missingSettings.isEmpty() && !QFileInfo::exists(context.paths.data("FTP.CFG"))) {
-        context.prompts.stop(archive.missingSettings, archive.messageTitle);
+    if (!archive.missingSettings.isEmpty() && !QFileInfo::exists(uses.paths.data("FTP.CFG"))) {
+        uses.prompts.stop(archive.missingSettings, archive.messageTitle);
         return false;
     }
-    Ftp ftp(context, std::move(openView));
-    ftp.useAccess(FtpSettings::load(context));
+    Ftp ftp(uses, std::move(openView));
+    ftp.useAccess(FtpSettings::load(uses.paths));
     ftp.xx_PORT_FTP = archive.port;
     if (archive.dropsOld) {
         // Only the archive of this download counts: an older one goes before the connection is tried.
-        makeFolder(context.paths.scratch());
-        QFile::remove(context.paths.scratch(archive.name));
+        makeFolder(uses.paths.scratch());
+        QFile::remove(uses.paths.scratch(archive.name));
     }
     if (!ftp.otevri_ftp())
         return false;
-    makeFolder(context.paths.scratch());
+    makeFolder(uses.paths.scratch());
     ftp.xx_MASKA = archive.name;
-    ftp.xx_CILOVY_ADRESAR = context.paths.scratch();
+    ftp.xx_CILOVY_ADRESAR = uses.paths.scratch();
     const bool arrived = ftp.adresar_z_ftp();
     ftp.zavri_ftp();
-    return arrived && QFileInfo::exists(context.paths.scratch(archive.name));
+    return arrived && QFileInfo::exists(uses.paths.scratch(archive.name));
 }
 
 } // namespace kovanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
 #include "platform/net/ftp_client.h"
 #include "services/ftp/ftp_settings.h"
 #include "services/ftp/transfer_view.h"
@@ -11,8 +13,21 @@ namespace kovanta {
 class Ftp
 {
 public:
+    /// What a transfer works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Prompts& prompts;
+        const Paths& paths;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : prompts(from.prompts), paths(from.paths)
+        {
+        }
+    };
+
     /// Folder transfers show themselves in what `openView` gives; windows pass `transferWindow(...)`.
-    explicit Ftp(Context& context, OpenTransferView openView = std::make_unique<TransferView>);
+    explicit Ftp(const Uses& uses, OpenTransferView openView = std::make_unique<TransferView>);
 
     /// Takes host, user, password and the dial-up flag.
     void useAccess(const FtpSettings& settings);
@@ -53,7 +68,7 @@ private:
     bool refuse(const QString& text, const QString& title, bool quiet = false);
     FtpClient& connection();
 
-    Context& m_context;
+    Uses m_uses;
     OpenTransferView m_openView;
     std::unique_ptr<FtpClient> xx_FTP;
 };
@@ -74,6 +89,6 @@ struct UpdateArchive
 };
 
 /// Fetches the update archive from the installation's FTP account into the scratch folder. True when it is there now.
-bool stahni_aktualizaci(Context& context, OpenTransferView openView, const UpdateArchive& archive = {});
+bool stahni_aktualizaci(const Ftp::Uses& uses, OpenTransferView openView, const UpdateArchive& archive = {});
 
 } // namespace kovanta

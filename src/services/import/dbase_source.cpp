@@ -123,9 +123,8 @@ public:
             m_oldOrders.push_back(OldTable::read(folder, file));
     }
 
-    void store(Context& context, const DodRow& ownFirm, Progress& progress) override
+    void store(Database& db, const DodRow& ownFirm, Progress& progress) override
     {
-        Database& db = context.db;
         for (const OznZakRow& marking : db.select<OznZakRow>())
             m_markings.try_emplace(marking.ozn, marking.id);
         m_oldDispatchers.forEach(progress, "Seznam dispečerů ... ", [&](auto& old) { storeDispatcher(db, old); });

@@ -79,9 +79,8 @@ public:
         m_oldOrders = linesOf(textOf(folder, "OBJ.TXT"));
     }
 
-    void store(Context& context, const DodRow& ownFirm, Progress& progress) override
+    void store(Database& db, const DodRow& ownFirm, Progress& progress) override
     {
-        Database& db = context.db;
         storeDispatchers(db);
         storeCountries(db);
         forEachLine(m_oldPartners, progress, [&](const Line& line) { storePartner(db, line); });

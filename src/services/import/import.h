@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
+
 #include <QString>
 
 namespace kovanta {
 
-struct Context;
 class ImportSource;
 
 /// The one-off import of dispatchers, countries, partners and orders from an office's previous programs.
@@ -12,7 +16,22 @@ class ImportSource;
 class Import
 {
 public:
-    explicit Import(Context& context) : m_context(context) {}
+    /// What the one-off import works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        const Paths& paths;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), paths(from.paths)
+        {
+        }
+    };
+
+    explicit Import(const Uses& uses) : m_uses(uses) {}
 
     /// Asks for the folder and for the kind of its files.
     bool Import_Dat();
@@ -27,7 +46,7 @@ private:
     bool mayEmpty(const QStringList& tables);
     bool replaceTables(ImportSource& source);
 
-    Context& m_context;
+    Uses m_uses;
 };
 
 } // namespace kovanta

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/context.h"
+#include "app/core/prompts.h"
+#include "data/database.h"
 
 namespace kovanta {
 
@@ -16,7 +17,7 @@ public:
     virtual QStringList tables() const = 0;
     virtual void read(const QString& folder) = 0;
     /// Fills the emptied tables from what was read, inside the caller's transaction.
-    virtual void store(Context& context, const DodRow& ownFirm, Progress& progress) = 0;
+    virtual void store(Database& db, const DodRow& ownFirm, Progress& progress) = 0;
 };
 
 std::unique_ptr<ImportSource> dbaseSource();

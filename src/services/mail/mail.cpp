@@ -1,6 +1,5 @@
 #include "services/mail/mail.h"
 
-#include "app/core/context.h"
 #include "platform/error.h"
 #include "platform/mail/mail_message.h"
 #include "platform/net/smtp.h"
@@ -34,32 +33,32 @@ bool Mail::odesli_mail(const QString& address)
 bool Mail::openInMailProgram(const QString& address)
 {
     const QByteArray encoded = QUrl::toPercentEncoding(headerText(address).trimmed(), "@,");
-    if (m_context.desktop.open(QUrl::fromEncoded("mailto:" + encoded)))
+    if (m_uses.desktop.open(QUrl::fromEncoded("mailto:" + encoded)))
         return true;
-    m_context.prompts.warn("Poštovní program se nepodařilo spustit.", title);
+    m_uses.prompts.warn("Poštovní program se nepodařilo spustit.", title);
     return false;
 }
 
 bool Mail::sendThroughServer()
 {
-    const MailMessage message = messageOf(*this, m_context.paths);
+    const MailMessage message = messageOf(*this, m_uses.paths);
     const SmtpEnvelope envelope{xx_SMTP.trimmed(), mailAddresses(message.from).value(0),
                                 mailAddresses(message.to) + mailAddresses(message.cc)};
     SmtpResult result = SmtpResult::Refused;
     QString reason;
     try {
         if (!mailAddresses(message.to).isEmpty())
-            result = sendBySmtp(envelope, composeMail(message, m_context.desktop.now()));
+            result = sendBySmtp(envelope, composeMail(message, m_uses.desktop.now()));
     } catch (const Error& error) {
         reason = "\n\n" + error.message();
     }
 
     if (result == SmtpResult::Sent)
-        m_context.prompts.inform("Zpráva byla odeslána na adresu " + message.to + " .", title);
+        m_uses.prompts.inform("Zpráva byla odeslána na adresu " + message.to + " .", title);
     else if (result == SmtpResult::NoConnection)
-        m_context.prompts.warn("Nezdařilo se spojení s SMTP serverem " + envelope.server + " !", title);
+        m_uses.prompts.warn("Nezdařilo se spojení s SMTP serverem " + envelope.server + " !", title);
     else
-        m_context.prompts.warn("Zpráva NEBYLA odeslána na adresu " + message.to + " !" + reason, title);
+        m_uses.prompts.warn("Zpráva NEBYLA odeslána na adresu " + message.to + " !" + reason, title);
     return result == SmtpResult::Sent;
 }
 

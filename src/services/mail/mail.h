@@ -1,16 +1,32 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
+
 #include <QStringList>
 
 namespace kovanta {
-
-struct Context;
 
 /// Opens a new message to an address in the user's mail program, or sends a whole one through an SMTP server.
 class Mail
 {
 public:
-    explicit Mail(Context& context) : m_context(context) {}
+    /// What a mail works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Prompts& prompts;
+        Desktop& desktop;
+        const Paths& paths;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : prompts(from.prompts), desktop(from.desktop), paths(from.paths)
+        {
+        }
+    };
+
+    explicit Mail(const Uses& uses) : m_uses(uses) {}
 
     /// While subject and body are empty it opens an empty message to the address; else it sends what the properties
     /// hold. False, after a message, when that did not happen.
@@ -28,7 +44,7 @@ private:
     bool openInMailProgram(const QString& address);
     bool sendThroughServer();
 
-    Context& m_context;
+    Uses m_uses;
 };
 
 } // namespace kovanta

@@ -1,6 +1,5 @@
 #include "services/qr/tq_qr_faktura.h"
 
-#include "app/core/context.h"
 #include "platform/error.h"
 #include "platform/files/files.h"
 #include "platform/qr/qr_picture.h"
@@ -64,19 +63,19 @@ bool TqQrFaktura::GenerovaniQrPlatbyIBan(const QString& iban, const Payment& pay
 
 bool TqQrFaktura::generate(const Order& order, const QString& file)
 {
-    const QString path = m_context.paths.resolve(file);
+    const QString path = m_uses.paths.resolve(file);
     QFile::remove(path);
     if (order.payment.amount.rounded(2) <= 0)
         return false;
     if (const QByteArray png = picture(order); !png.isEmpty() && written(path, png))
         return true;
-    m_context.prompts.stop("Během generování QR platby došlo k problému.");
+    m_uses.prompts.stop("Během generování QR platby došlo k problému.");
     return false;
 }
 
 QByteArray TqQrFaktura::picture(const Order& order)
 {
-    QString service = m_context.setting("services/qr");
+    QString service = m_uses.paths.setting("services/qr");
     if (service.isEmpty()) {
         const auto text = paymentString(order.iban, order.payment);
         return text ? qrPicture(*text, order.pixels) : QByteArray();
@@ -85,7 +84,7 @@ QByteArray TqQrFaktura::picture(const Order& order)
         service += u'/';
     const QUrl address(service + order.request + parameter("message", order.payment.message)
                        + "size=" + QString::number(order.pixels));
-    const HttpAnswer answer = m_context.desktop.http({address});
+    const HttpAnswer answer = m_uses.desktop.http({address});
     return answer.isOk() && !QImage::fromData(answer.body, "PNG").isNull() ? answer.body : QByteArray();
 }
 

@@ -1,6 +1,5 @@
 #include "services/rates/kursy_cnb.h"
 
-#include "app/core/context.h"
 #include "platform/values/dates.h"
 #include "services/outside_text.h"
 
@@ -9,10 +8,10 @@
 namespace kovanta {
 namespace {
 
-QUrl addressOfList(const Context& context, QDate date)
+QUrl addressOfList(const Paths& paths, QDate date)
 {
-    QUrl address(context.setting("services/rates", "https://www.cnb.cz/cs/financni-trhy/devizovy-trh/"
-                                                   "kurzy-devizoveho-trhu/kurzy-devizoveho-trhu/denni_kurz.txt"));
+    QUrl address(paths.setting("services/rates", "https://www.cnb.cz/cs/financni-trhy/devizovy-trh/"
+                                                 "kurzy-devizoveho-trhu/kurzy-devizoveho-trhu/denni_kurz.txt"));
     if (address.path().size() <= 1)
         address.setPath("/cs/financni_trhy/devizovy_trh/kurzy_devizoveho_trhu/denni_kurz.txt");
     address.setQuery("date=" + dateText(date));
@@ -45,16 +44,16 @@ bool KursyCnb::nacti(QDate date)
     datum = {};
     xMENY.clear();
 
-    m_context.prompts.note("Načítám kurzový lístek ČNB pro " + dateText(date));
-    const HttpAnswer answer = m_context.desktop.http({addressOfList(m_context, date)});
-    m_context.prompts.note({});
+    m_uses.prompts.note("Načítám kurzový lístek ČNB pro " + dateText(date));
+    const HttpAnswer answer = m_uses.desktop.http({addressOfList(m_uses.paths, date)});
+    m_uses.prompts.note({});
     // "30.05.2025 #103", the headings, then the rates. The server has been known to answer with a web page.
     const QStringList lines = linesOf(QString::fromUtf8(answer.body));
     if (!answer.isOk() || !isHeadOfList(lines.value(0))) {
-        m_context.prompts.stop("Spojení na server ČNB se nezdařilo.");
+        m_uses.prompts.stop("Spojení na server ČNB se nezdařilo.");
         return false;
     }
-    keepCopy(m_context.paths.resolve("CNB.TXT"), answer.body);
+    keepCopy(m_uses.paths.resolve("CNB.TXT"), answer.body);
 
     datum = date;
     cislo = leadingNumber(lines.value(0).mid(12, 4)).toInteger();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
 #include "platform/values/decimal.h"
 
 #include <QDate>
@@ -7,8 +10,6 @@
 #include <vector>
 
 namespace kovanta {
-
-struct Context;
 
 /// One line of the national bank's list: `pocet` units of the currency cost `kurs` crowns.
 struct ListedRate
@@ -25,7 +26,22 @@ struct ListedRate
 class KursyCnb
 {
 public:
-    explicit KursyCnb(Context& context) : m_context(context) {}
+    /// What the national bank's list works with. It is made from anything that has these members, such as the
+    /// workstation.
+    struct Uses
+    {
+        Prompts& prompts;
+        Desktop& desktop;
+        const Paths& paths;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : prompts(from.prompts), desktop(from.desktop), paths(from.paths)
+        {
+        }
+    };
+
+    explicit KursyCnb(const Uses& uses) : m_uses(uses) {}
 
     /// Fetches the list of the date. False, after a message, when the bank gave no answer; an answer that is no list
     /// just leaves `xMENY` empty.
@@ -36,7 +52,7 @@ public:
     std::vector<ListedRate> xMENY;
 
 private:
-    Context& m_context;
+    Uses m_uses;
 };
 
 } // namespace kovanta

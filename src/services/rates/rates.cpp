@@ -1,6 +1,5 @@
 #include "services/rates/rates.h"
 
-#include "app/core/context.h"
 #include "platform/text/czech.h"
 #include "services/rates/kursy_cnb.h"
 
@@ -33,17 +32,17 @@ QMap<QString, Decimal> usableRates(const std::vector<ListedRate>& list)
     return rates;
 }
 
-bool storeRates(Context& context, QDate date, const QMap<QString, Decimal>& rates)
+bool storeRates(const RatesUses& uses, QDate date, const QMap<QString, Decimal>& rates)
 {
-    auto transaction = context.tq.flock({"kurzy"});
+    auto transaction = uses.tq.flock({"kurzy"});
     if (!transaction)
         return false;
-    const auto stored = ratesOf(context.db, date);
+    const auto stored = ratesOf(uses.db, date);
     for (const auto& [currency, rate] : rates.asKeyValueRange()) {
         if (const KurzyRow* row = rowOf(stored, currency); !row)
-            addRate(context.db, date, currency, rate);
+            addRate(uses.db, date, currency, rate);
         else if (row->kurz != rate)
-            context.db.update<KurzyRow>(row->seq, {{"kurz", rate}});
+            uses.db.update<KurzyRow>(row->seq, {{"kurz", rate}});
     }
     transaction.commit();
     return true;
@@ -58,31 +57,31 @@ std::optional<Decimal> storedRate(Database& db, QDate date, const QString& curre
     return row ? std::optional(row->kurz) : std::nullopt;
 }
 
-std::optional<Decimal> storedOrFetchedRate(Context& context, QDate date, const QString& currency)
+std::optional<Decimal> storedOrFetchedRate(const RatesUses& uses, QDate date, const QString& currency)
 {
-    if (date.isValid() && !storedRate(context.db, date, currency))
-        NacteniCnb(context, date);
-    return storedRate(context.db, date, currency);
+    if (date.isValid() && !storedRate(uses.db, date, currency))
+        NacteniCnb(uses, date);
+    return storedRate(uses.db, date, currency);
 }
 
-void rememberRate(Context& context, QDate date, const QString& currency, const Decimal& rate)
+void rememberRate(Database& db, TqProc& tq, QDate date, const QString& currency, const Decimal& rate)
 {
-    if (rate.isZero() || storedRate(context.db, date, currency))
+    if (rate.isZero() || storedRate(db, date, currency))
         return;
-    auto transaction = context.tq.flock({"kurzy"});
-    if (!transaction || storedRate(context.db, date, currency))
+    auto transaction = tq.flock({"kurzy"});
+    if (!transaction || storedRate(db, date, currency))
         return;
-    addRate(context.db, date, currency, rate);
+    addRate(db, date, currency, rate);
     transaction.commit();
 }
 
-bool NacteniCnb(Context& context, QDate date)
+bool NacteniCnb(const RatesUses& uses, QDate date)
 {
-    KursyCnb bank(context);
+    KursyCnb bank(uses);
     if (!bank.nacti(date))
         return false;
     const auto rates = usableRates(bank.xMENY);
-    return rates.isEmpty() || storeRates(context, date, rates);
+    return rates.isEmpty() || storeRates(uses, date, rates);
 }
 
 } // namespace kovanta

@@ -1,6 +1,5 @@
 #include "services/registers/rejstriky.h"
 
-#include "app/core/context.h"
 #include "services/outside_text.h"
 
 namespace kovanta {
@@ -23,10 +22,10 @@ RegisterTexts textsOf(Register which)
             "Chyba ve volání serveru živnostenského rejstříku."};
 }
 
-ares_xml::Sender senderOf(Context& context)
+ares_xml::Sender senderOf(const Rejstriky::Uses& uses)
 {
-    return {context.setting("services/register_schemas", "http://wwwinfo.mfcr.cz"), context.setting("services/mailbox"),
-            context.desktop.now()};
+    return {uses.paths.setting("services/register_schemas", "http://wwwinfo.mfcr.cz"),
+            uses.paths.setting("services/mailbox"), uses.desktop.now()};
 }
 
 /// Between words, unless that wastes room which the name needs; then inside a word, with a hyphen.
@@ -54,15 +53,15 @@ QString streetLine(const RegisterRecord& record)
     return QString(street + u' ' + record.lcCP + (record.lcCOR.isEmpty() ? "" : u'/' + record.lcCOR)).trimmed();
 }
 
-RegisterLookUp fill(Context& context, RecordRef target, const QString& ico)
+RegisterLookUp fill(const Rejstriky::Uses& uses, RecordRef target, const QString& ico)
 {
     if (ico.trimmed().isEmpty()) {
-        context.prompts.warn("Pro načtení informací o partnerovi musíte zadat IČO partnera.");
+        uses.prompts.warn("Pro načtení informací o partnerovi musíte zadat IČO partnera.");
         return RegisterLookUp::NoIco;
     }
-    Rejstriky company(context);
+    Rejstriky company(uses);
     if (!company.DotazObchodniRejstrik(ico) && !company.DotazZivnostenskyRejstrik(ico)) {
-        context.prompts.warn("Informace o partnerovi nebylo možné podle zadaného IČO zjistit.");
+        uses.prompts.warn("Informace o partnerovi nebylo možné podle zadaného IČO zjistit.");
         return RegisterLookUp::NotFound;
     }
 
@@ -85,12 +84,12 @@ RegisterLookUp fill(Context& context, RecordRef target, const QString& ico)
 bool Rejstriky::query(Register which, const QString& ico)
 {
     const QString address =
-        m_context.setting("services/registers", "https://ares.gov.cz/ekonomicke-subjekty-v-be/rest/");
+        m_uses.paths.setting("services/registers", "https://ares.gov.cz/ekonomicke-subjekty-v-be/rest/");
     const bool xml = address.endsWith("xar.cgi");
-    const HttpRequest request = xml ? ares_xml::request(address, which, withoutBlanks(ico), senderOf(m_context))
+    const HttpRequest request = xml ? ares_xml::request(address, which, withoutBlanks(ico), senderOf(m_uses))
                                     : ares_json::request(address, which, withoutBlanks(ico));
     if (request.url.host().isEmpty()) {
-        m_context.prompts.stop("Nepodařilo se otevřít Http server.");
+        m_uses.prompts.stop("Nepodařilo se otevřít Http server.");
         return false;
     }
 
@@ -98,7 +97,7 @@ bool Rejstriky::query(Register which, const QString& ico)
     const HttpAnswer answer = send(request, texts.status);
     const auto [kind, record] = xml ? ares_xml::read(which, answer) : ares_json::read(which, answer);
     if (kind == RegisterAnswer::Kind::Unreadable)
-        m_context.prompts.stop(answer.arrived() ? texts.badAnswer : texts.noAnswer);
+        m_uses.prompts.stop(answer.arrived() ? texts.badAnswer : texts.noAnswer);
     if (kind != RegisterAnswer::Kind::Found)
         return false;
     take(record);
@@ -107,13 +106,13 @@ bool Rejstriky::query(Register which, const QString& ico)
 
 HttpAnswer Rejstriky::send(const HttpRequest& request, const QString& status)
 {
-    m_context.prompts.status(status);
-    keepCopy(m_context.paths.scratch("ARES_dotaz.xml"),
+    m_uses.prompts.status(status);
+    keepCopy(m_uses.paths.scratch("ARES_dotaz.xml"),
              request.body.isEmpty() ? request.url.toEncoded(QUrl::RemoveUserInfo) : request.body);
-    const HttpAnswer answer = m_context.desktop.http(request);
-    keepCopy(m_context.paths.scratch("ARES_answer.XML"), answer.body);
+    const HttpAnswer answer = m_uses.desktop.http(request);
+    keepCopy(m_uses.paths.scratch("ARES_answer.XML"), answer.body);
     Vysledek_XML = QString::fromUtf8(answer.body);
-    m_context.prompts.status({});
+    m_uses.prompts.status({});
     return answer;
 }
 
@@ -125,14 +124,14 @@ void Rejstriky::take(const RegisterRecord& record)
     lcUlice = streetLine(record);
 }
 
-RegisterLookUp fillFromRegisters(Context& context, ZakazRow& partner)
+RegisterLookUp fillFromRegisters(const Rejstriky::Uses& uses, ZakazRow& partner)
 {
-    return fill(context, partner, partner.ico);
+    return fill(uses, partner, partner.ico);
 }
 
-RegisterLookUp fillFromRegisters(Context& context, DodRow& ownFirm)
+RegisterLookUp fillFromRegisters(const Rejstriky::Uses& uses, DodRow& ownFirm)
 {
-    return fill(context, ownFirm, ownFirm.ico == 0 ? QString() : Decimal(ownFirm.ico).toString(0));
+    return fill(uses, ownFirm, ownFirm.ico == 0 ? QString() : Decimal(ownFirm.ico).toString(0));
 }
 
 } // namespace kovanta

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
 #include "services/registers/register_service.h"
 
 namespace kovanta {
 
-struct Context;
 struct DodRow;
 struct ZakazRow;
 
@@ -13,7 +15,22 @@ struct ZakazRow;
 class Rejstriky : public RegisterRecord
 {
 public:
-    explicit Rejstriky(Context& context) : m_context(context) {}
+    /// What the look-up in the business registers works with. It is made from anything that has these members, such as
+    /// the workstation.
+    struct Uses
+    {
+        Prompts& prompts;
+        Desktop& desktop;
+        const Paths& paths;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : prompts(from.prompts), desktop(from.desktop), paths(from.paths)
+        {
+        }
+    };
+
+    explicit Rejstriky(const Uses& uses) : m_uses(uses) {}
 
     bool DotazObchodniRejstrik(const QString& ico) { return query(Register::Business, ico); }
     bool DotazZivnostenskyRejstrik(const QString& ico) { return query(Register::Trade, ico); }
@@ -29,7 +46,7 @@ private:
     HttpAnswer send(const HttpRequest& request, const QString& status);
     void take(const RegisterRecord& record);
 
-    Context& m_context;
+    Uses m_uses;
 };
 
 enum class RegisterLookUp {
@@ -40,7 +57,7 @@ enum class RegisterLookUp {
 
 /// All that a register button does: fills name, street, town and post code of the record by its IČO, from the business
 /// register or else the trade register, or tells the user why not and leaves the record as it is. Nothing is stored.
-RegisterLookUp fillFromRegisters(Context& context, ZakazRow& partner);
-RegisterLookUp fillFromRegisters(Context& context, DodRow& ownFirm);
+RegisterLookUp fillFromRegisters(const Rejstriky::Uses& uses, ZakazRow& partner);
+RegisterLookUp fillFromRegisters(const Rejstriky::Uses& uses, DodRow& ownFirm);
 
 } // namespace kovanta

@@ -1,6 +1,5 @@
 #include "services/startup/daily_checks.h"
 
-#include "app/core/context.h"
 #include "platform/values/colour_number.h"
 #include "platform/values/dates.h"
 #include "services/outside_text.h"
@@ -50,67 +49,67 @@ NamedValues missingColours(const DodRow& firm)
 
 } // namespace
 
-void runDailyChecks(Context& context)
+void runDailyChecks(const DailyChecksUses& uses)
 {
-    Konverze_Uctu(context);
-    fillDefaultColours(context);
-    UpozorneniKonciciStk(context);
-    fetchRecentRates(context);
+    Konverze_Uctu(uses);
+    fillDefaultColours(uses);
+    UpozorneniKonciciStk(uses);
+    fetchRecentRates(uses);
 }
 
-bool Konverze_Uctu(Context& context)
+bool Konverze_Uctu(const DailyChecksUses& uses)
 {
-    if (!accountsAwaitConversion(context.db))
+    if (!accountsAwaitConversion(uses.db))
         return true;
-    auto transaction = context.tq.flock({"ucty"});
+    auto transaction = uses.tq.flock({"ucty"});
     if (!transaction)
         return false;
-    if (!accountsAwaitConversion(context.db)) // another workstation was quicker
+    if (!accountsAwaitConversion(uses.db)) // another workstation was quicker
         return true;
-    for (const DodRow& firm : context.db.select<DodRow>()) {
-        addAccount(context.db, firm.id, firm.ucet, firm.iban);
-        addAccount(context.db, firm.id, firm.ucet1, {});
+    for (const DodRow& firm : uses.db.select<DodRow>()) {
+        addAccount(uses.db, firm.id, firm.ucet, firm.iban);
+        addAccount(uses.db, firm.id, firm.ucet1, {});
     }
     transaction.commit();
     return true;
 }
 
-void fillDefaultColours(Context& context)
+void fillDefaultColours(const DailyChecksUses& uses)
 {
-    const auto firm = context.db.first<DodRow>();
+    const auto firm = uses.db.first<DodRow>();
     if (!firm || missingColours(*firm).empty())
         return;
-    auto transaction = context.tq.flock({"dod"});
+    auto transaction = uses.tq.flock({"dod"});
     if (!transaction)
         return;
     // Read again, so that a colour chosen meanwhile on another workstation stays.
-    const NamedValues missing = missingColours(context.db.find<DodRow>(firm->id).value_or(DodRow()));
+    const NamedValues missing = missingColours(uses.db.find<DodRow>(firm->id).value_or(DodRow()));
     if (missing.empty())
         return;
-    context.db.update<DodRow>(firm->id, missing);
+    uses.db.update<DodRow>(firm->id, missing);
     transaction.commit();
 }
 
-void UpozorneniKonciciStk(Context& context)
+void UpozorneniKonciciStk(const DailyChecksUses& uses)
 {
-    const auto firm = context.db.first<DodRow>();
-    if (!context.osecurity.allows(Right::InspectionWarning) || !firm || firm->dny_upoz <= 0)
+    const auto firm = uses.db.first<DodRow>();
+    if (!uses.osecurity.allows(Right::InspectionWarning) || !firm || firm->dny_upoz <= 0)
         return;
-    const QDate today = context.desktop.now().date();
+    const QDate today = uses.desktop.now().date();
     QStringList lines;
-    for (const TypyVozRow& vehicle : context.db.select<TypyVozRow>())
+    for (const TypyVozRow& vehicle : uses.db.select<TypyVozRow>())
         if (vehicle.stk_do.isValid() && today.daysTo(vehicle.stk_do) <= firm->dny_upoz)
             lines.append(vehicle.popis.trimmed() + ", SPZ: " + vehicle.spz.trimmed()
                          + ", konec platnosti STK: " + dateText(vehicle.stk_do));
     if (!lines.isEmpty())
-        context.prompts.inform("U následujících vozidel bude končit STK.\n\n" + lines.join(u'\n'));
+        uses.prompts.inform("U následujících vozidel bude končit STK.\n\n" + lines.join(u'\n'));
 }
 
-void fetchRecentRates(Context& context)
+void fetchRecentRates(const DailyChecksUses& uses)
 {
-    const QDate today = context.desktop.now().date();
+    const QDate today = uses.desktop.now().date();
     for (const int daysAgo : {0, 1, 2})
-        if (!NacteniCnb(context, today.addDays(-daysAgo)))
+        if (!NacteniCnb(uses, today.addDays(-daysAgo)))
             return;
 }
 

@@ -1,6 +1,5 @@
 #include "services/support/support.h"
 
-#include "app/core/context.h"
 #include "app/core/print/mail_out.h"
 #include "platform/files/files.h"
 #include "platform/signature/code_signature.h"
@@ -14,14 +13,14 @@ constexpr char logArchive[] = "PRAC\\VYPISY.ZIP";
 constexpr char supportProgram[] = "teamviewerqs_cs.exe";
 
 /// False when there is none.
-bool packLogs(Context& context)
+bool packLogs(const SupportUses& uses)
 {
-    const Paths& paths = context.paths;
+    const Paths& paths = uses.paths;
     const QFileInfoList logs = QDir(paths.resolve(paths.ccfhlp)).entryInfoList({"*.!!!"}, QDir::Files);
     if (logs.isEmpty())
         return false;
 
-    const auto progress = context.prompts.progress("Odeslání výpisů programu");
+    const auto progress = uses.prompts.progress("Odeslání výpisů programu");
     QList<ZipEntry> entries;
     for (const QFileInfo& log : logs) {
         entries.append({log.fileName(), log.filePath()});
@@ -33,69 +32,70 @@ bool packLogs(Context& context)
     return true;
 }
 
-void downloadSupportProgram(Context& context)
+void downloadSupportProgram(const SupportUses& uses)
 {
-    Ftp ftp(context);
-    ftp.useAccess(FtpSettings::load(context));
-    ftp.xx_PORT_FTP = context.setting("support/port");
+    Ftp ftp(uses);
+    ftp.useAccess(FtpSettings::load(uses.paths));
+    ftp.xx_PORT_FTP = uses.paths.setting("support/port");
     if (!ftp.otevri_ftp())
         return;
-    makeFolder(context.paths.scratch());
-    ftp.xx_CILOVY_ADRESAR = context.paths.scratch();
-    if (const QString folder = context.setting("support/folder"); folder.isEmpty() || ftp.zmena_ftp_adresare(folder)) {
-        context.prompts.status("Probíhá stažení programu pro vzdálenou správu z internetu ...");
+    makeFolder(uses.paths.scratch());
+    ftp.xx_CILOVY_ADRESAR = uses.paths.scratch();
+    if (const QString folder = uses.paths.setting("support/folder");
+        folder.isEmpty() || ftp.zmena_ftp_adresare(folder)) {
+        uses.prompts.status("Probíhá stažení programu pro vzdálenou správu z internetu ...");
         ftp.soubor_z_ftp(supportProgram);
     }
     ftp.zavri_ftp();
-    context.prompts.status({});
+    uses.prompts.status({});
 }
 
-Publisher expectedPublisher(const Context& context)
+Publisher expectedPublisher(const SupportUses& uses)
 {
-    const QString authorities = context.setting("support/authorities");
-    return {context.setting("support/publisher"),
-            authorities.isEmpty() ? QString() : context.paths.resolve(authorities)};
+    const QString authorities = uses.paths.setting("support/authorities");
+    return {uses.paths.setting("support/publisher"),
+            authorities.isEmpty() ? QString() : uses.paths.resolve(authorities)};
 }
 
 } // namespace
 
-void mailProgramLogs(Context& context)
+void mailProgramLogs(const SupportUses& uses)
 {
-    Prompts& prompts = context.prompts;
+    Prompts& prompts = uses.prompts;
     if (!prompts.confirm("Opravdu chcete provést odeslání výpisů programu ?", Answer::No, "Dotaz ... "))
         return;
-    const QString recipient = FtpSettings::load(context).ftp_Mail.trimmed();
+    const QString recipient = FtpSettings::load(uses.paths).ftp_Mail.trimmed();
     if (recipient.isEmpty())
         return prompts.warn("Není vyplněna mailová adresa, na kterou se budou výpisy programu posílat.\n\n"
                             "Nejprve nastavte mailovou adresu v menu Nastavení - Nastavení programu.",
                             "Upozornění ... ");
-    if (!packLogs(context))
+    if (!packLogs(uses))
         return prompts.warn("Zatím není co odeslat. Výpis se ukládá při ukončení programu.", "Upozornění ... ");
 
-    MailOut mail(context);
+    MailOut mail(uses);
     mail.addr_to = recipient;
-    mail.att_add(context.paths.resolve(logArchive));
+    mail.att_add(uses.paths.resolve(logArchive));
     mail.subject = "Výpisy programu Kovanta";
     mail.text = "V příloze je připojený soubor: " + QString(logArchive);
     mail.offer();
 }
 
-void startRemoteSupport(Context& context)
+void startRemoteSupport(const SupportUses& uses)
 {
-    downloadSupportProgram(context);
+    downloadSupportProgram(uses);
 
-    Prompts& prompts = context.prompts;
-    const QString program = context.paths.scratch(supportProgram);
+    Prompts& prompts = uses.prompts;
+    const QString program = uses.paths.scratch(supportProgram);
     if (!QFile::exists(program))
         return prompts.warn("Program pro povolení vzdálené správy počítače se nepodařilo stáhnout z internetu.");
-    if (!isSignedBy(program, expectedPublisher(context))) {
+    if (!isSignedBy(program, expectedPublisher(uses))) {
         QFile::remove(program);
         return prompts.warn("U staženého programu pro vzdálenou správu se nepodařilo ověřit podpis vydavatele. "
                             "Nebyl spuštěn a byl smazán.");
     }
     prompts.inform("Nyní bude spuštěn program pro povolení vzdálené správy. V případě dotazu na povolení provedení "
                    "změn ve Vašem počítače odpovězte kladně.");
-    if (!context.desktop.open(QUrl::fromLocalFile(program)))
+    if (!uses.desktop.open(QUrl::fromLocalFile(program)))
         prompts.warn("Program pro vzdálenou správu se nepodařilo spustit.");
 }
 

@@ -15,6 +15,7 @@ public:
     ChildWindow(Workspace& workspace, const QString& name);
 
     Workspace& workspace() const { return m_workspace; }
+    SearchMemory& searchMemory() override { return m_workspace.searchMemory(); }
     /// Runs between construction and showing. False, after telling the user why, keeps the window from opening.
     virtual bool Init() { return true; }
     /// Closes as the user does: after the focused control's rules and `mayClose`. False when it stays open.

@@ -1,5 +1,7 @@
 #include "ui/base/dialog.h"
 
+#include "ui/base/workspace.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -8,7 +10,23 @@
 
 namespace kovanta {
 
-Dialog::Dialog(Context& context, const QString& name, const QString& caption) : Window(context, name)
+namespace {
+
+/// The search memory of the window that is active, or of the workspace inside it; null when there is none.
+SearchMemory* searchMemoryOf(QWidget* active)
+{
+    if (auto* window = dynamic_cast<Window*>(active))
+        return &window->searchMemory();
+    auto* workspace = qobject_cast<Workspace*>(active);
+    if (!workspace && active)
+        workspace = active->findChild<Workspace*>();
+    return workspace ? &workspace->searchMemory() : nullptr;
+}
+
+} // namespace
+
+Dialog::Dialog(Context& context, const QString& name, const QString& caption)
+    : Window(context, name), m_searchMemory(searchMemoryOf(QApplication::activeWindow()))
 {
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -18,6 +18,8 @@ public:
     void reject() { finish(false); }
     /// It has no close box and ignores Esc: only its own buttons and keys end it.
     void closesOnlyByButtons();
+    /// That of the window over which it was built.
+    SearchMemory& searchMemory() override { return m_searchMemory ? *m_searchMemory : Window::searchMemory(); }
 
 protected:
     void escape() override;
@@ -27,6 +29,7 @@ private:
     void finish(bool accepted);
     void centreOver(const QWidget* owner);
 
+    SearchMemory* m_searchMemory = nullptr;
     QEventLoop* m_loop = nullptr;
     bool m_closable = true;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/base/focus_rules.h"
 #include "ui/form/builder.h"
+#include "ui/grid/search_memory.h"
 
 namespace kovanta {
 
@@ -63,6 +64,8 @@ public:
     void setPreferredSize(int width, int height) { m_preferredSize = {width, height}; }
     /// The control that has the focus when the window opens; by default the first.
     void startIn(Control& control) { m_firstControl = &control; }
+    /// What the interactive search of the grids here remembers: the workspace's, which every grid shares.
+    virtual SearchMemory& searchMemory() { return m_ownSearchMemory; }
 
 protected:
     void forEachControl(void (Control::*event)());
@@ -80,6 +83,7 @@ private:
     QWidget* tabStopAfter(QWidget* from, bool next) const;
 
     Context& m_context;
+    SearchMemory m_ownSearchMemory; ///< for a window outside any workspace
     std::vector<RecordView> m_records;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<std::pair<QKeySequence, Action>> m_keys;

@@ -23,13 +23,6 @@ int pageStepOf(const QEvent& event)
     return press->key() == Qt::Key_Tab ? 1 : press->key() == Qt::Key_Backtab ? -1 : 0;
 }
 
-/// Two requests for a window of one caption mean the same new record.
-bool haveSameSubject(const FormArguments& one, const FormArguments& other)
-{
-    return one.id == other.id && one.orders == other.orders && one.type == other.type && one.owner == other.owner
-           && one.unsavedOwner == other.unsavedOwner;
-}
-
 } // namespace
 
 Workspace::Workspace(Context& context, std::vector<FormEntry> forms) : m_context(context), m_forms(std::move(forms))
@@ -58,22 +51,47 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-ChildWindow* Workspace::frm_reg(const QString& key, const FormArguments& arguments)
+const FormEntry* Workspace::entryOf(const QString& key)
 {
     const QString wanted = key.trimmed().toUpper();
     const auto form = std::ranges::find(m_forms, wanted, &FormEntry::key);
-    if (form == m_forms.end()) {
-        m_context.prompts.stop("Neznámý název registrovaného formuláře: " + wanted, "Upozornění: FRM_REG");
-        return nullptr;
-    }
+    if (form != m_forms.end())
+        return &*form;
+    m_context.prompts.stop("Neznámý název registrovaného formuláře: " + wanted, "Upozornění: FRM_REG");
+    return nullptr;
+}
 
-    const QString caption = form->caption(arguments);
-    const bool stored = form->perRecord && arguments.id != 0 && !arguments.isNew;
-    const QString identity = wanted + u'/' + (stored ? QString::number(arguments.id) : caption);
+ChildWindow* Workspace::frm_reg(const QString& key)
+{
+    const FormEntry* form = entryOf(key);
+    return form ? launch(*form, form->byKey) : nullptr;
+}
+
+ChildWindow* Workspace::frm_reg(const QString& key, const PickRequest& request)
+{
+    const FormEntry* form = entryOf(key);
+    if (form && form->request != typeid(PickRequest))
+        throw Error(ErrorCode::Internal, "Okno " + form->key + " se neotevírá k výběru.");
+    return form ? launch(*form, request) : nullptr;
+}
+
+ChildWindow* Workspace::open(std::type_index type, const std::any& request)
+{
+    const auto form = std::ranges::find(m_forms, type, &FormEntry::request);
+    if (form == m_forms.end())
+        throw Error(ErrorCode::Internal, "Okno, o které se žádá, není v tabulce formulářů: " + QString(type.name()));
+    return launch(*form, request);
+}
+
+ChildWindow* Workspace::launch(const FormEntry& form, const std::any& request)
+{
+    const QString caption = form.caption(request);
+    const Id record = form.record ? form.record(request) : 0;
+    const QString identity = form.key + u'/' + (record != 0 ? QString::number(record) : caption);
     if (const auto open = std::ranges::find(m_registered, identity, &Registered::identity);
         open != m_registered.end()) {
         ChildWindow* window = open->window;
-        const bool asWanted = stored || haveSameSubject(open->arguments, arguments);
+        const bool asWanted = record != 0 || !form.sameSubject || form.sameSubject(open->request, request);
         activate(*window);
         // A passing note would let the user enter one order's invoice or file under another.
         if (asWanted)
@@ -84,20 +102,20 @@ ChildWindow* Workspace::frm_reg(const QString& key, const FormArguments& argumen
         return window;
     }
 
-    std::unique_ptr<ChildWindow> created = form->create(*this, arguments);
+    std::unique_ptr<ChildWindow> created = form.create(*this, request);
     ChildWindow* window = created.get();
     window->setWindowTitle(caption);
     if (!window->Init())
         return nullptr;
     window->refresh();
-    login(std::move(created), identity, arguments);
+    login(std::move(created), identity, request);
     return window;
 }
 
-void Workspace::login(std::unique_ptr<ChildWindow> owned, const QString& identity, const FormArguments& arguments)
+void Workspace::login(std::unique_ptr<ChildWindow> owned, const QString& identity, const std::any& request)
 {
     ChildWindow* window = owned.release();
-    m_registered.push_back({window, identity, arguments});
+    m_registered.push_back({window, identity, request});
     m_history.push_back(window);
     QMdiSubWindow* frame = addSubWindow(window);
     frame->setWindowIcon(windowIcon());

@@ -11,12 +11,8 @@ Options optionsOf(const Rows& rows, const QString& textColumn);
 /// The same after a first entry of value 0, such as "Bez výběru", and a separator.
 Options optionsOf(const Rows& rows, const QString& textColumn, const QString& none);
 
-/// `cmbfirma`: the own firms by name, optionally after "Všechny firmy".
-Options firmOptions(Database& db, bool withAll = false);
 /// `cmbtypyvozidel`: "Bez výběru" and the vehicle types that are not retired.
 Options vehicleTypeOptions(Database& db);
-/// `txt_cis_rada`: see `offeredSeries`. Without any it holds "Číselná řada nebyla nalezena" with the value 0.
-Options seriesOptions(Database& db, bool forInvoices, const DodRow& firm);
 
 /// `wanted` when the options have it, else the first option's value.
 Id idOrFirst(const Options& options, Id wanted);

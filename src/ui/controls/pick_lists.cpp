@@ -1,20 +1,19 @@
 #include "ui/controls/pick_lists.h"
 
-#include "partners/rules/look_ups.h"
+#include "data/earlier_texts.h"
 #include "ui/base/dialog.h"
 #include "ui/grid/grid.h"
 
 namespace kovanta {
-namespace {
 
-template <RecordType R>
-std::optional<R> pickRecord(Context& context, const QString& caption, Cursor& rows, const Columns& columns)
+std::optional<Id> pickRow(Context& context, const QString& caption, const QString& grid, Cursor& rows,
+                          const Columns& columns)
 {
     Dialog dialog(context, "fmvyber", caption);
     dialog.closesOnlyByButtons();
     const auto accept = [&] { dialog.accept(); };
     dialog.setContent(Column{
-        dialog.add<Grid>(R::table().name == "psc" ? "tq_grid1" : "tq_grid2", rows, columns).onActivate(accept),
+        dialog.add<Grid>(grid, rows, columns).onActivate(accept),
         Line{
             Stretch(),
             dialog.button(" Vybrat", "dialog-ok", accept).hint("ENTER: Výběr položky."),
@@ -26,8 +25,10 @@ std::optional<R> pickRecord(Context& context, const QString& caption, Cursor& ro
     dialog.setPreferredSize(dialog.sizeHint().width(), 440);
     if (!dialog.exec() || !rows.current())
         return std::nullopt;
-    return context.db.find<R>(rows.current()->integer("id"));
+    return rows.current()->integer("id");
 }
+
+namespace {
 
 QString pickText(Context& context, const QString& name, const QString& caption, const QString& heading, Rows texts)
 {
@@ -68,16 +69,7 @@ std::optional<PscRow> pickTown(Context& context, const QString& beginning)
     });
     if (first >= 0)
         towns.setPosition(first);
-    return pickRecord<PscRow>(context, "Seznam PSČ a měst", towns, {{"psc", 70}, {"mesto", 200}});
-}
-
-std::optional<ZakazRow> pickPartner(Context& context, Id current)
-{
-    Cursor partners(context.db, Query("zakaz").columns({"id", "cislo", "nazev1", "ulice", "mesto", "psc", "sidlo"}));
-    partners.seek("id", current);
-    return pickRecord<ZakazRow>(
-        context, "Seznam zákazníků", partners,
-        {{"cislo", 70}, {"nazev1", 150}, {"ulice", 150}, {"mesto", 150}, {"psc", 60}, {"sidlo", 150}});
+    return pickRecord<PscRow>(context, "Seznam PSČ a měst", "tq_grid1", towns, {{"psc", 70}, {"mesto", 200}});
 }
 
 QString pickPlaceNote(Context& context, Id customer, bool unloading)

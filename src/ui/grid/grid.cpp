@@ -224,8 +224,8 @@ void Grid::search(bool byKey)
     const Field& field = m_model->field(m_column);
     if (field.isText() && m_onTextSearch)
         m_onTextSearch(field, byKey);
-    else if (field.type != FieldType::Logical && window().context().frm_app.std_hledani)
-        hledej(window().context(), m_cursor, field);
+    else if (field.type != FieldType::Logical && window().searchMemory().std_hledani)
+        hledej(window(), m_cursor, field);
 }
 
 void Grid::reorder(const QString& field, Qt::SortOrder order)

@@ -41,7 +41,7 @@ std::optional<Direction> askWhatToFind(Context& context, const Field& field, Val
     return direction;
 }
 
-bool matches(const TqProc& tq, const Value& stored, const Value& sought)
+bool matches(const SearchMemory& tq, const Value& stored, const Value& sought)
 {
     if (!sought.isText())
         return stored == sought;
@@ -55,7 +55,7 @@ bool matches(const TqProc& tq, const Value& stored, const Value& sought)
     return !wanted.isEmpty() && text.contains(wanted);
 }
 
-Value proposal(const TqProc& tq, const Cursor& cursor, const Field& field, const QString& key)
+Value proposal(const SearchMemory& tq, const Cursor& cursor, const Field& field, const QString& key)
 {
     const Value value = tq.hlpole == key   ? tq.hlhodnota
                         : cursor.current() ? cursor.current()->value(field.name)
@@ -65,9 +65,10 @@ Value proposal(const TqProc& tq, const Cursor& cursor, const Field& field, const
 
 } // namespace
 
-bool hledej(Context& context, Cursor& cursor, const Field& column)
+bool hledej(Window& window, Cursor& cursor, const Field& column)
 {
-    TqProc& tq = context.tq;
+    Context& context = window.context();
+    SearchMemory& tq = window.searchMemory();
     Field field = column;
     if (field.isText()) {
         field.width = field.type == FieldType::Memo ? longestSoughtText : std::min(field.width, longestSoughtText);
@@ -117,8 +118,8 @@ Item ColumnSearch::content()
 void ColumnSearch::open(const Field& field, bool byKey)
 {
     if (m_seeks && !byKey) {
-        if (context().frm_app.std_hledani)
-            hledej(context(), m_grid.cursor(), field);
+        if (window().searchMemory().std_hledani)
+            hledej(window(), m_grid.cursor(), field);
         return;
     }
     m_field = field;

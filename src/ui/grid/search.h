@@ -9,7 +9,7 @@ namespace kovanta {
 
 /// The interactive search: asks for a value and moves the cursor to the first, next or previous row that has it in
 /// the field. False when it was cancelled or found nothing.
-bool hledej(Context& context, Cursor& cursor, const Field& field);
+bool hledej(Window& window, Cursor& cursor, const Field& field);
 
 /// The filter box of a big list, "Hledání dle ...". Ctrl+F or a right click in a text column of the grid opens it on
 /// that column; Enter and Esc go back to the grid.

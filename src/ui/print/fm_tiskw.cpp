@@ -8,7 +8,7 @@
 namespace kovanta {
 
 FmTiskw::FmTiskw(Context& context, PrintRun& run)
-    : Dialog(context, "fm_tiskw", "Tisk sestavy"), m_run(run), m_printers(context.printing->printers()),
+    : Dialog(context, "fm_tiskw", "Tisk sestavy"), m_run(run), m_printers(context.printing.printers()),
       m_printer(run.preselectedPrinter(m_printers))
 {
     const auto page = [&](int& number, const QString& name, const QString& label) -> Spinner& {

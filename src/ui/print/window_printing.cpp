@@ -9,15 +9,6 @@
 
 namespace kovanta {
 
-WindowPrinting::WindowPrinting(Context& context) : m_context(context), m_previous(std::exchange(context.printing, this))
-{
-}
-
-WindowPrinting::~WindowPrinting()
-{
-    m_context.printing = m_previous;
-}
-
 QStringList WindowPrinting::printers()
 {
     return QPrinterInfo::availablePrinterNames();
@@ -43,12 +34,12 @@ bool WindowPrinting::print(const Report& report, const QString& printerName, int
 
 void WindowPrinting::showPrintDialog(PrintRun& run)
 {
-    FmTiskw(m_context, run).exec();
+    FmTiskw(*m_context, run).exec();
 }
 
 void WindowPrinting::showMailDialog(MailOut& mail)
 {
-    FmMail(m_context, mail).exec();
+    FmMail(*m_context, mail).exec();
 }
 
 } // namespace kovanta

@@ -6,12 +6,12 @@ namespace kovanta {
 
 struct Context;
 
-/// The system's printers and the real dialogs. While it lives, the context prints through it.
+/// The system's printers and the real dialogs.
 class WindowPrinting : public Printing
 {
 public:
-    explicit WindowPrinting(Context& context);
-    ~WindowPrinting() override;
+    /// The context is built over its printing, so it can only be given afterwards. The dialogs need it.
+    void attach(Context& context) { m_context = &context; }
 
     QStringList printers() override;
     QString defaultPrinter() override;
@@ -20,8 +20,7 @@ public:
     void showMailDialog(MailOut& mail) override;
 
 private:
-    Context& m_context;
-    Printing* m_previous;
+    Context* m_context = nullptr;
 };
 
 } // namespace kovanta

@@ -7,6 +7,7 @@
 #include "app/frame/help/fmzmeny.h"
 #include "driver/window_test.h"
 #include "platform/files/files.h"
+#include "support/sample_data.h"
 #include "ui/log/fmchyby.h"
 
 #include <QTreeWidget>
@@ -92,6 +93,37 @@ TEST_F(Administration, RightsAreEditedOnACopyAndCountOnlyWhenSaved)
     EXPECT_TRUE(second.allows(Right::EditInvoice));
     EXPECT_FALSE(second.allows(Right::Invoices));
     EXPECT_EQ(second.dispatcher, 0) << "what the list showed";
+}
+
+TEST_F(Administration, AnAdministratorsOwnRightsTakeEffectWhenTheUsersListCloses)
+{
+    SampleData sample(db);
+    const DispRow other = addDispatcher(db, "Petr Druhý");
+    sample.addOrder();
+    addOrder(db, sample.firm, sample.customer.id, sample.carrier.id, {{"id_disp", other.id}});
+    db.update<DispRow>(other.id, {{"pov_disp", QString::number(other.cislo)}});
+    context.osecurity = Security::unrestricted();
+    context.osecurity.user_id = 1;
+    const Driver orders = workspace.open("FMOBJ");
+    const auto listed = [&] {
+        orders.press("Ctrl+R");
+        orders.fill("tq_tbox1", "2024");
+        return orders.text("StatusBar1");
+    };
+    ASSERT_EQ(listed(), "Počet objednávek: 2");
+
+    inUsersList([&](const Driver& list) {
+        modals.onDialog("frmprava", [](const Driver& editor) {
+            editor.choose("dispecer", "Petr Druhý");
+            editor.choose("pravo30", "Povoleno");
+            editor.click("Uložit přístupová práva");
+        });
+        list.clickCell("Tq_grid1", 0, "jm_cislo");
+        list.click("nastav");
+        EXPECT_EQ(listed(), "Počet objednávek: 2") << "saved, but the list is still open";
+    });
+    EXPECT_EQ(context.osecurity.dispatcher, other.id);
+    EXPECT_EQ(listed(), "Počet objednávek: 1");
 }
 
 TEST_F(Administration, RightsArePrintedForOneUserOrAPageForEach)

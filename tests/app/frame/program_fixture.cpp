@@ -9,8 +9,8 @@ namespace {
 
 FormEntry plainWindow(const QString& key)
 {
-    return {key, [key](const FormArguments&) { return "Okno " + key; },
-            [key](Workspace& workspace, const FormArguments&) {
+    return {key, [key](const std::any&) { return "Okno " + key; },
+            [key](Workspace& workspace, const std::any&) {
                 auto window = std::make_unique<ChildWindow>(workspace, key.toLower());
                 window->setContent(window->button("OK", {}, [] {}));
                 return window;
@@ -22,7 +22,7 @@ FormEntry plainWindow(const QString& key)
 bool ProgramTest::startUp(const QString& startSwitch)
 {
     program.reset();
-    context.emplace(folder.path(), prompts, desktop);
+    context.emplace(folder.path(), prompts, desktop, printing);
     std::vector<FormEntry> forms;
     for (const char* key : {"FMZAK", "FMOBJ", "FMFAKTURY", "FMPRIJFA", "FMDISP"})
         forms.push_back(plainWindow(key));

@@ -22,7 +22,8 @@ protected:
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     ScriptedDesktop desktop;
-    std::optional<Context> context{std::in_place, folder.path(), prompts, desktop};
+    ScriptedPrinting printing;
+    std::optional<Context> context{std::in_place, folder.path(), prompts, desktop, printing};
     Modals modals;
     std::optional<Program> program;
 };

@@ -59,7 +59,8 @@ const Table& assets()
 class AssetApplicationTest : public ServiceTest
 {
 protected:
-    frm_admin admin{context};
+    SearchMemory search;
+    frm_admin admin{context, search};
     DataSession session{db};
 };
 
@@ -141,7 +142,7 @@ protected:
     AssetDownloadTest()
     {
         admin.xx_PORT_FTP = ftpServer.port();
-        FtpSettings{"127.0.0.1", "jana", "tajné heslo"}.save(context);
+        FtpSettings{"127.0.0.1", "jana", "tajné heslo"}.save(context.paths);
     }
 
     QStringList scratch() const { return QDir(context.paths.scratch()).entryList(QDir::Files); }
@@ -175,7 +176,7 @@ TEST_F(AssetDownloadTest, RefusesWithoutItsSettings)
     QFile::remove(context.paths.data("FTP.CFG"));
     EXPECT_FALSE(admin.stahni_aktualizaci());
     EXPECT_EQ(prompts.takeSaid(), "Nebyl nalezen soubor FTP.CFG v datovém adresáři !!!");
-    FtpSettings{"127.0.0.1", "jana", ""}.save(context);
+    FtpSettings{"127.0.0.1", "jana", ""}.save(context.paths);
     EXPECT_FALSE(admin.stahni_aktualizaci());
     EXPECT_EQ(prompts.takeSaid(), "Není zadáno jméno, název, nebo heslo pro připojení FTP !!!");
 }

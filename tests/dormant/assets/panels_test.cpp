@@ -362,7 +362,7 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
 
     further.id_maj = 8;
     further.zobraz_udaje(800);
-    db.update(furtherValues(), {{"c_barva", "Z'elená"}, {"n_vykon", 5}}, Condition("id_maj = 8"));
+    db.update(furtherValues(), {{"c_barva", "Z'elená"}, {"n_vykon", 5}}, where("id_maj = 8"));
     const auto conditions = further.zobraz_podminky();
     EXPECT_EQ(further.pocet_podminek, 6);
     EXPECT_EQ(std::count_if(conditions.begin(), conditions.end(),
@@ -424,7 +424,7 @@ TEST_F(AssetFurtherDataTest, ThePageIsFilledAndSearchedAsAUserWould)
 {
     further.id_maj = 9;
     further.zobraz_udaje(800);
-    db.update(furtherValues(), {{"c_barva", "Modrá"}, {"n_vykon", 3}}, Condition("id_maj = 9"));
+    db.update(furtherValues(), {{"c_barva", "Modrá"}, {"n_vykon", 3}}, where("id_maj = 9"));
     further.id_maj = 7;
     FurtherDataCard card(context, session, further);
     modals.onDialog("fm_dalsi_udaje", [&](const Driver& form) {
@@ -436,7 +436,7 @@ TEST_F(AssetFurtherDataTest, ThePageIsFilledAndSearchedAsAUserWould)
         form.fill("dalsi_udaje/pol02", "12");
         form.click("dalsi_udaje/pol05");
         form.fill("dalsi_udaje/pol04", "01.06.2026");
-        EXPECT_EQ(db.count(furtherValues(), Condition("c_barva = 'Hnědá'")), 0) << "nothing is stored before the card";
+        EXPECT_EQ(db.count(furtherValues(), where("c_barva = 'Hnědá'")), 0) << "nothing is stored before the card";
 
         form.choose("podminky/podm01", "mezi");
         form.fill("podminky/od01", "A");
@@ -449,7 +449,7 @@ TEST_F(AssetFurtherDataTest, ThePageIsFilledAndSearchedAsAUserWould)
     });
     card.exec();
     session.cursor("MAJ_UDAJE").commit(db);
-    EXPECT_EQ(db.count(furtherValues(), Condition("c_barva = 'Hnědá' and n_vykon = 12")), 1);
+    EXPECT_EQ(db.count(furtherValues(), where("c_barva = 'Hnědá' and n_vykon = 12")), 1);
     const auto condition = further.sloz_podminku(card.conditions->dalsi_podm());
     ASSERT_TRUE(condition.has_value());
     QList<qint64> found;
@@ -478,7 +478,7 @@ TEST_F(AssetFurtherDataTest, ARebuildReplacesTheControlsAndKeepsTheBufferedRow)
         EXPECT_EQ(form.focused(), "pol02");
         form.type("17\t");
         EXPECT_EQ(form.focused(), "pol04") << "the unknown item has no box";
-        EXPECT_EQ(db.count(furtherValues(), Condition("c_barva = 'Hnědá'")), 0) << "nothing stored before the card";
+        EXPECT_EQ(db.count(furtherValues(), where("c_barva = 'Hnědá'")), 0) << "nothing stored before the card";
 
         form.click("Další majetek");
         EXPECT_EQ(form.text("dalsi_udaje/lab01"), "Na leasing:");
@@ -503,9 +503,8 @@ TEST_F(AssetFurtherDataTest, ARebuildReplacesTheControlsAndKeepsTheBufferedRow)
     });
     card.exec();
     session.cursor("MAJ_UDAJE").commit(db);
-    EXPECT_EQ(db.count(furtherValues(), Condition("id_maj = 7 and not drmaj and c_barva = 'Hnědá' and n_vykon = 17")),
-              1);
-    EXPECT_EQ(db.count(furtherValues(), Condition("id_maj = 3 and drmaj and l_leasing and c_barva = 'Zelená'")), 1);
+    EXPECT_EQ(db.count(furtherValues(), where("id_maj = 7 and not drmaj and c_barva = 'Hnědá' and n_vykon = 17")), 1);
+    EXPECT_EQ(db.count(furtherValues(), where("id_maj = 3 and drmaj and l_leasing and c_barva = 'Zelená'")), 1);
     EXPECT_EQ(further.pocet_podminek, 2);
     const auto condition = further.sloz_podminku(card.conditions->dalsi_podm());
     ASSERT_TRUE(condition.has_value());

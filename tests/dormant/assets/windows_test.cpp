@@ -239,7 +239,7 @@ TEST_F(AssetWindowsTest, TheListsGridComesFromTheDescriptionAndItsKeysAreTheLibr
     list.pressShortcut("Ctrl+F");
     EXPECT_TRUE(searched) << "the grid searched its column";
 
-    frm_admin admin(context);
+    frm_admin admin(context, workspace.searchMemory());
     const auto rightClick = [&] {
         const QRect cell = view.visualRect(view.model()->index(0, 1));
         QContextMenuEvent click(QContextMenuEvent::Mouse, cell.center(), view.viewport()->mapToGlobal(cell.center()));
@@ -247,7 +247,7 @@ TEST_F(AssetWindowsTest, TheListsGridComesFromTheDescriptionAndItsKeysAreTheLibr
     };
     admin.std_hledani = false;
     rightClick();
-    EXPECT_FALSE(context.frm_app.std_hledani) << "the program's grids follow the switch";
+    EXPECT_FALSE(workspace.searchMemory().std_hledani) << "the program's grids follow the switch";
     admin.std_hledani = true;
     searched = false;
     modals.onDialog("fm_hledej", [&](const Driver& search) {
@@ -300,7 +300,7 @@ TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
 
     context.osecurity.set(Right(1), true);
     context.osecurity.set(Right(11), false);
-    frm_admin(context).set_security(*toolbar);
+    frm_admin(context, workspace.searchMemory()).set_security(*toolbar);
     EXPECT_TRUE(assets->isEnabled());
     EXPECT_FALSE(toolbar->findChild<QWidget*>("tq_CommandButton2")->isEnabled());
     frame.takeCentralWidget();

@@ -46,15 +46,26 @@ public:
     std::vector<int> heard;
 };
 
+/// What opens the card of one account.
+struct AccountRequest
+{
+    Id account = 0;
+
+    Id record() const { return account; }
+    bool operator==(const AccountRequest&) const = default;
+};
+
 class ImportPanelsTest : public WindowTest
 {
 protected:
     ImportPanelsTest()
-        : WindowTest(
-            {{"KARTA_UCTU", [](auto&) { return "Karta účtu"; },
-              [](Workspace& in, auto& arguments) { return std::make_unique<AccountCard>(in, arguments.id); }, true},
-             {"ARCHIV", [](auto&) { return "Archiv faktur"; },
-              [](Workspace& in, auto&) { return std::make_unique<Archive>(in); }}})
+        : WindowTest({requestedBy<AccountRequest>(
+                          "KARTA_UCTU", [](auto&) { return "Karta účtu"; },
+                          [](Workspace& in, const AccountRequest& request) {
+                              return std::make_unique<AccountCard>(in, request.account);
+                          }),
+                      {"ARCHIV", [](auto&) { return "Archiv faktur"; },
+                       [](Workspace& in, auto&) { return std::make_unique<Archive>(in); }}})
     {
     }
 
@@ -75,7 +86,7 @@ protected:
 TEST_F(ImportPanelsTest, TheAccountPanelWritesTheTypeAndFolderIntoTheCardsRow)
 {
     const Id id = addAccount(NoImport);
-    const Driver card = workspace.open("KARTA_UCTU", {.id = id});
+    const Driver card = workspace.open(AccountRequest{id});
     EXPECT_EQ(card.text("cmbImpTyp"), "Bez výběru");
     EXPECT_EQ(card.entries("cmbImpTyp"),
               QStringList({"Bez výběru", "", "Česká spořitelna (DAT)", "Česká spořitelna (CSV)"}));
@@ -92,7 +103,7 @@ TEST_F(ImportPanelsTest, TheAccountPanelWritesTheTypeAndFolderIntoTheCardsRow)
     EXPECT_EQ(stored.imp_typ, CsvStatement);
     EXPECT_EQ(stored.imp_adr, office.folder() + "/VYPISY\\");
 
-    const Driver again = workspace.open("KARTA_UCTU", {.id = id});
+    const Driver again = workspace.open(AccountRequest{id});
     EXPECT_EQ(again.text("cmbImpTyp"), "Česká spořitelna (CSV)");
 }
 

@@ -10,14 +10,23 @@
 namespace kovanta::dormant {
 namespace {
 
+/// What opens the orders' form set for a partner.
+struct PartnersFormSet
+{
+    Id partner = 0;
+
+    bool operator==(const PartnersFormSet&) const = default;
+};
+
 class SpareBaseTest : public WindowTest
 {
 protected:
     SpareBaseTest()
-        : WindowTest({{"FMZAKAZ1", [](auto&) { return "Form1"; },
-                       [](Workspace& in, const FormArguments& arguments) {
-                           return std::make_unique<FormSetStub>(in, "fmzakaz1", arguments.id);
-                       }},
+        : WindowTest({requestedBy<PartnersFormSet>(
+                          "FMZAKAZ1", [](auto&) { return "Form1"; },
+                          [](Workspace& in, const PartnersFormSet& request) {
+                              return std::make_unique<FormSetStub>(in, "fmzakaz1", request.partner);
+                          }),
                       {"FMAFM1", [](auto&) { return "Form1"; },
                        [](Workspace& in, auto&) { return std::make_unique<FormSetStub>(in, "fmafm1"); }}})
     {
@@ -53,11 +62,11 @@ TEST_F(SpareBaseTest, TranslationSwitchesTooltipsOffOnlyForAnotherLanguageAndHel
 TEST_F(SpareBaseTest, TheOrdersFormSetOpensOnlyForAKnownPartner)
 {
     const Id partner = db.insert(ZakazRow::table(), {{"nazev1", "Alfa"}});
-    const Driver stub = workspace.open("FMZAKAZ1", {.id = partner});
+    const Driver stub = workspace.open(PartnersFormSet{partner});
     EXPECT_EQ(stub.window().windowTitle(), "Form1");
     stub.screenshot("fmzakaz1");
     ASSERT_TRUE(workspace.closeAll());
-    EXPECT_EQ(workspace.frm_reg("FMZAKAZ1", {.id = partner + 10}), nullptr);
+    EXPECT_EQ(workspace.Workspace::open(PartnersFormSet{partner + 10}), nullptr);
     EXPECT_THAT(prompts.takeSaid(),
                 HasText("Zákazník ID = " + QString::number(partner + 10) + " nebyl nalezen v seznamu zákazníků."));
     EXPECT_TRUE(workspace.open("FMAFM1").isOpen());

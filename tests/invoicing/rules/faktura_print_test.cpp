@@ -1,3 +1,4 @@
+#include "app/core/print/print_job.h"
 #include "invoice_test.h"
 #include "platform/files/files.h"
 #include "support/judges.h"
@@ -36,6 +37,9 @@ protected:
         return printing.text();
     }
 
+    /// The QR picture that the last print in the dialog showed.
+    QString qrPicture() const { return printing.jobs.back()->data.variables.value("lofaktura.lcqrplatba").text(); }
+
     QStringList attachments() const
     {
         QStringList names;
@@ -61,7 +65,7 @@ TEST_F(FakturaPrintTest, InvoiceIsATaxDocumentAndItsCreditNoteMirrorsIt)
     ASSERT_TRUE(note.Storno(invoiceOf(order)) && note.Tisk());
     EXPECT_THAT(printing.text(), AllOf(Says("DOBROPIS"), Says("Celkem za přepravu | -3.086,25 Kč"),
                                        Says("Mýtné D1 | -350,00 Kč"), Says("-4.158,00 Kč")));
-    EXPECT_EQ(note.lcQrPlatba, "");
+    EXPECT_EQ(qrPicture(), "");
     EXPECT_FALSE(QFile::exists(context.paths.scratch("QR240001.PNG")));
 }
 
@@ -116,12 +120,36 @@ TEST_F(FakturaPrintTest, CollectiveInvoiceNamesItsPeriodBeforeAndAfterTheSave)
     const auto period = Says("Fakturujeme Vám přepravy za období 02.01.2024 - 28.01.2024 | 20.000,00 Kč");
     draft->printPreliminary();
     EXPECT_THAT(printing.text(), period);
-    EXPECT_TRUE(draft->faktura.lcQrPlatba.endsWith("QR0.PNG"));
+    EXPECT_TRUE(qrPicture().endsWith("QR0.PNG"));
     EXPECT_EQ(db.count<FakturyRow>(), 0);
 
     draft->faktura.adr_pob = true;
     ASSERT_TRUE(draft->faktura.Ulozeni());
     EXPECT_THAT(copyOf(draft->faktura.id), AllOf(period, Says("Sklad Zlín"), Says("OB000013/03/24")));
+}
+
+TEST_F(FakturaPrintTest, APrintLeavesTheInvoiceAsItWasAndOnlyAPreliminaryOneReadsTheCustomerAgain)
+{
+    const auto draft = draftOf({sample.addOrder().id});
+    draft->faktura.text = "Upraveno před tiskem";
+    const FakturyRow& fields = draft->faktura;
+    const FakturyRow before = fields;
+    db.update<ZakazRow>(sample.customer.id, {{"nazev1", "Pivovar Hora nový"}});
+    draft->printPreliminary();
+    EXPECT_THAT(printing.text(), Says("Předběžný tisk"));
+    EXPECT_TRUE(RecordView(fields).changesSince(before).empty());
+    EXPECT_EQ(draft->faktura.zakaznik.nazev1.trimmed(), "Pivovar Hora nový");
+
+    ASSERT_TRUE(draft->save());
+    Faktura stored(context, draft->faktura.id);
+    const FakturyRow storedBefore = stored;
+    const ZakazRow customerBefore = stored.zakaznik;
+    db.update<ZakazRow>(sample.customer.id, {{"nazev1", "Pivovar Hora potřetí"}});
+    for (const bool toFile : {false, true}) {
+        ASSERT_TRUE(stored.Tisk({}, toFile));
+        EXPECT_TRUE(RecordView(static_cast<const FakturyRow&>(stored)).changesSince(storedBefore).empty());
+        EXPECT_TRUE(RecordView(stored.zakaznik).changesSince(customerBefore).empty()) << "a copy prints as loaded";
+    }
 }
 
 TEST_F(FakturaPrintTest, ManualLinesPrintWhole)

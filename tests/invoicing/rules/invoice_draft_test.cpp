@@ -124,7 +124,7 @@ TEST_F(InvoiceDraftTest, TakesTheTaxableDateAndTheRateFromTheirSources)
         {nullptr, {}, 5, 25},   {"zp_vykl", {}, 7, 25}, {"fa_kurz", {}, 5, 0},     {"fa_cnb", {}, 5, 24.5_d},
         {nullptr, 26_d, 7, 26}, {nullptr, 0_d, 7, 25},  {"akt_kurz", 26_d, 7, 25},
     };
-    rememberRate(context, QDate(2024, 3, 5), "EUR", 24.5_d);
+    rememberRate(db, context.tq, QDate(2024, 3, 5), "EUR", 24.5_d);
     for (const auto& each : cases) {
         sample.set({{"zp_vykl", false}, {"fa_kurz", false}, {"fa_cnb", false}});
         if (each.setting)

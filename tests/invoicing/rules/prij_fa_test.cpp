@@ -10,7 +10,7 @@ using PrijFaTest = InvoiceTest;
 
 TEST_F(PrijFaTest, NewInvoiceGetsTheCarriersPriceAndARate)
 {
-    rememberRate(context, context.uz_datum, "EUR", 24.5_d);
+    rememberRate(db, context.tq, context.uz_datum, "EUR", 24.5_d);
     const std::tuple<const char*, Decimal, Decimal> cases[] = {{"Kč", 0, 1}, {"EUR", 25, 25}, {"EUR", 0, 24.5_d}};
     for (const auto& [currency, carriersRate, rate] : cases) {
         PrijFa invoice(context);

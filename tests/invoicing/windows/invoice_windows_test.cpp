@@ -121,7 +121,7 @@ TEST_F(InvoiceWindowsTest, FirmAndBranchBringTheirOwnData)
     db.update(UctyRow::table(), {{"ucet", "77/0100"}}, where("id_firma = ?", second.id));
     addRow<PobockyRow>(db, {{"id_zakaz", sample.customer.id}, {"nazev1", "Sklad"}, {"mesto", "Zlín"}, {"ico", "55"}});
     const Driver window =
-        workspace.open("FMFAKTURA", {.orders = {sample.addOrder().id, sample.addOrder().id}, .collective = true});
+        workspace.open(InvoiceCard{.orders = {sample.addOrder().id, sample.addOrder().id}, .collective = true});
     window.screenshot("fmfaktura-hromadna");
     prompts.answers = {Answer::Yes};
     window.choose("id_firma", "Žatecká spedice");
@@ -230,23 +230,24 @@ TEST_F(InvoiceWindowsTest, EscClosesAsBeforeUnlessTheUserHasEditedSomething)
     const struct
     {
         QString key;
-        FormArguments arguments;
+        std::function<Driver()> open;
         QString box;
     } windows[] = {
-        {"FMFAKTURA", {.orders = {order.id}}, "text"},
-        {"FMFAKTURA", {.type = Faktura::Manual}, "splatno"},
-        {"FMPRIJFA1", {.owner = order.id}, "cislo_fa"},
-        {"FMPRIJFA1", {.id = received, .label = "2024-17"}, "popis"},
+        {"FMFAKTURA", [&] { return workspace.open(InvoiceCard{.orders = {order.id}}); }, "text"},
+        {"FMFAKTURA", [&] { return workspace.open(InvoiceCard{.manual = true}); }, "splatno"},
+        {"FMPRIJFA1", [&] { return workspace.open(ReceivedInvoiceCard{.order = order.id}); }, "cislo_fa"},
+        {"FMPRIJFA1", [&] { return workspace.open(ReceivedInvoiceCard{.invoice = received, .number = "2024-17"}); },
+         "popis"},
     };
     const QString before = dumpOf(db);
-    for (const auto& [key, arguments, box] : windows) {
+    for (const auto& [key, open, box] : windows) {
         const std::string name = (key + ' ' + box).toStdString();
-        Driver window = workspace.open(key, arguments);
+        Driver window = open();
         window.press("Esc");
         EXPECT_FALSE(window.isOpen()) << name;
         EXPECT_EQ(prompts.takeSaid(), "") << name;
 
-        window = workspace.open(key, arguments);
+        window = open();
         window.focus(box);
         window.type("1.4.2024");
         for (const Answer answer : {Answer::No, Answer::Yes}) {
@@ -262,7 +263,7 @@ TEST_F(InvoiceWindowsTest, EscClosesAsBeforeUnlessTheUserHasEditedSomething)
 TEST_F(InvoiceWindowsTest, PartnersCardPrintsHisInvoice)
 {
     addInvoice(db, sample.addOrder());
-    workspace.open("FMZAK1", {.id = sample.customer.id}).click("tiskFaktury");
+    workspace.open(PartnerCard{.partner = sample.customer.id}).click("tiskFaktury");
     EXPECT_TRUE(printing.text().contains("240001"));
 }
 

@@ -192,8 +192,8 @@ TEST_F(CardRulesTest, ReceivedInvoicesAreCompletedCheckedAndKeptOnceExported)
 
     order.p_prij_fa.set(0, "export", true);
     context.osecurity.set(Right::EditClosedDocuments, false);
-    EXPECT_FALSE(mayEditReceivedInvoice(context, invoice, "castka"));
-    EXPECT_TRUE(mayEditReceivedInvoice(context, invoice, "export"));
+    EXPECT_FALSE(mayEditReceivedInvoice(context.osecurity, invoice, "castka"));
+    EXPECT_TRUE(mayEditReceivedInvoice(context.osecurity, invoice, "export"));
     deleteReceivedInvoice(order);
     EXPECT_EQ(order.p_prij_fa.size(), 1);
 }

@@ -25,10 +25,11 @@ class OrderListTest : public OfficeTest
 {
 protected:
     Id addInvoice(Id series = 0) { return addRow<FakturyRow>(db, {{"cislo", 7}, {"id_crada", series}}).id; }
-    Rows report(OrderReport kind) { return orderReport(context, kind, selection).data.rows; }
+    Rows report(OrderReport kind) { return orderReport(context, kind, selection, listsYear).data.rows; }
 
     SampleData sample{db};
     OrderSelection selection{context.uz_datum};
+    int listsYear = 0;
 };
 
 TEST_F(OrderListTest, ShowsBranchesInvoicesAndEachFirmsFormOfNumber)
@@ -163,7 +164,7 @@ TEST_F(OrderListTest, MonthFiltersTakeTheListsYearAndIncludeTheirBounds)
 {
     for (const QDate day : {QDate(2023, 2, 28), QDate(2023, 3, 1), QDate(2023, 5, 31), QDate(2024, 4, 1), QDate()})
         sample.addOrder({{"dat_nakl", day}});
-    context.frm_app.rok_zobrazeni = 2023;
+    listsYear = 2023;
     selection.vyst = {true, {}, context.uz_datum};
     selection.nakl = {.byMonth = true, .fromMonth = 3, .toMonth = 5};
     EXPECT_EQ(textOf(report(OrderReport::Journal), {"dat_nakl"}), "01.03.2023; 31.05.2023");

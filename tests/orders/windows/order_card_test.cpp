@@ -12,8 +12,8 @@ namespace {
 class OrderCardTest : public WindowTest
 {
 protected:
-    Driver openNew(Id source = 0) { return workspace.open("FMOBJ1", {.id = source, .isNew = true}); }
-    Driver openStored(Id order) { return workspace.open("FMOBJ1", {.id = order, .label = "OB"}); }
+    Driver openNew(Id source = 0) { return workspace.open(OrderCard{.order = source, .copy = true}); }
+    Driver openStored(Id order) { return workspace.open(OrderCard{.order = order, .number = "OB"}); }
 
     void save(const Driver& card)
     {
@@ -295,6 +295,21 @@ TEST_F(OrderCardTest, EnterAfterCtrlSSavesAndEnterAfterEscKeepsTheEdits)
     card.press("Esc");
     EXPECT_FALSE(card.isOpen());
     EXPECT_EQ(db.find<ObjednRow>(stored)->datum, context.uz_datum);
+}
+
+TEST_F(OrderCardTest, ACardOpenedAfterTheSettingsWereSavedElsewhereSeesThem)
+{
+    const Driver before = openNew();
+    EXPECT_EQ(before.text("spl_fa"), "dní od doručení");
+    before.press("Esc");
+    ASSERT_FALSE(before.isOpen());
+
+    Workstation other(office);
+    other.context.db.update<DodRow>(sample.firm.id, {{"spl_fa", "do 14 dnů"}, {"pov_meny", "EUR;Kč"}});
+    const Driver card = openNew();
+    EXPECT_EQ(card.text("spl_fa"), "do 14 dnů");
+    card.fill("mena_prep", "usd");
+    EXPECT_EQ(prompts.takeSaid(), "Zadaná měna nebyla nalezena v seznamu povolených měn (EUR;Kč).");
 }
 
 TEST_F(OrderCardTest, EscClosesAnUneditedCardWithoutAQuestion)

@@ -173,5 +173,26 @@ TEST_F(OrderListWindowTest, EveryOverviewPrintsTheOrdersOfTheListsYear)
     EXPECT_EQ(printing.printouts.size(), 10);
 }
 
+TEST_F(OrderListWindowTest, AnOverviewTakesTheYearThatTheListShowsWhenItIsPrinted)
+{
+    const Driver list = workspace.open("FMOBJ");
+    list.fill("tq_tbox1", "2023");
+    modals.onMenu("Tisky přehledových sestav");
+    list.click("Tisk");
+    const Driver reports = workspace.opened("fmtisk");
+    const auto printedYear = [&] {
+        reports.click("Tisk");
+        return printing.text().contains("MĚSÍC VYSTAVENÍ: 3/2022 - 3/2022")   ? 2022
+               : printing.text().contains("MĚSÍC VYSTAVENÍ: 3/2023 - 3/2023") ? 2023
+                                                                              : 0;
+    };
+    EXPECT_EQ(printedYear(), 2023);
+
+    workspace.activate(*workspace.logged("fmobj"));
+    list.fill("tq_tbox1", "2022");
+    workspace.activate(*workspace.logged("fmtisk"));
+    EXPECT_EQ(printedYear(), 2022) << "the window was opened for 2023, but the list shows 2022 now";
+}
+
 } // namespace
 } // namespace kovanta

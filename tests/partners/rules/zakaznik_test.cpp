@@ -15,14 +15,14 @@ TEST_F(DocumentPartiesTest, ABranchLendsItsAddressAndEachLoadForgetsThePreviousC
     const Id first = addPartner(db, "Alfa", {{"id_stat", czechia}, {"mail", "a@alfa.example"}}).id;
     const Id branch = addRow<PobockyRow>(db, {{"nazev1", "Alfa sklad"}, {"mesto", "Zlín"}, {"mail", "x"}}).id;
 
-    Zakaznik partner(context, first, branch);
+    Zakaznik partner(db, prompts, first, branch);
     EXPECT_EQ(partner.nazev1 + partner.mesto + partner.mail + partner.loStat.ozn, "Alfa skladZlína@alfa.exampleCZ");
-    EXPECT_TRUE(partner.Nacti(context, addPartner(db, "Beta").id, 999));
+    EXPECT_TRUE(partner.Nacti(db, prompts, addPartner(db, "Beta").id, 999));
     EXPECT_EQ(partner.nazev1 + partner.mesto + partner.loStat.ozn, "BetaBrno");
-    EXPECT_EQ(Zakaznik(context, 0).id + Dispecer(context, 0).id, 0);
+    EXPECT_EQ(Zakaznik(db, prompts, 0).id + Dispecer(db, prompts, 0).id, 0);
     EXPECT_EQ(prompts.takeSaid(), "");
 
-    EXPECT_FALSE(partner.Nacti(context, 999));
+    EXPECT_FALSE(partner.Nacti(db, prompts, 999));
     EXPECT_EQ(partner.nazev1, "Beta");
     EXPECT_EQ(prompts.takeSaid(), "Zákazník ID = 999 nebyl nalezen v seznamu zákazníků.");
 }

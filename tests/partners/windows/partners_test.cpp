@@ -13,7 +13,7 @@ constexpr char grid[] = "Tq_grid1";
 class PartnersTest : public WindowTest
 {
 protected:
-    Driver openCard(const ZakazRow& partner) { return workspace.open("FMZAK1", {.id = partner.id, .label = "1"}); }
+    Driver openCard(const ZakazRow& partner) { return workspace.open(PartnerCard{partner.id, 1}); }
 
     /// The background of each row of a grid, white where the grid paints none.
     static QStringList coloursOf(const Driver& window, const QString& grid)
@@ -127,7 +127,7 @@ TEST_F(PartnersTest, WithoutTheRightThePickListOnlyPicks)
     context.osecurity.set(Right::Partners, false);
     context.osecurity.set(Right::PartnerReports, false);
     Id picked = 0;
-    const Driver list = workspace.open("FMZAK", {.id = sample.carrier.id, .onPick = [&](Id id) { picked = id; }});
+    const Driver list = workspace.open(PartnerList{sample.carrier.id, [&](Id id) { picked = id; }});
     for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+P", "Del", "Return"})
         list.press(key);
     EXPECT_EQ(workspace.windows().size(), 1u);
@@ -240,19 +240,22 @@ TEST_F(PartnersTest, ThePartnerCardTheAccountCardAndTheSettingsAreSavedByCtrlS)
     const struct
     {
         QString key;
-        FormArguments arguments;
+        std::function<Driver()> open;
         QString box;
         std::function<QString()> stored;
     } cards[] = {
         {"FMZAK1",
-         {.id = sample.customer.id, .label = "1"},
-         "nazev2",
-         [&] { return db.find<ZakazRow>(sample.customer.id)->nazev2; }},
-        {"FMUCTY1", {.id = account}, "banka", [&] { return db.find<UctyRow>(account)->banka; }},
-        {"FMNASTAV", {}, "nazev2", [&] { return db.find<DodRow>(sample.firm.id)->nazev2; }},
+         [&] {
+             return workspace.open(PartnerCard{sample.customer.id, 1});
+         },
+         "nazev2", [&] { return db.find<ZakazRow>(sample.customer.id)->nazev2; }},
+        {"FMUCTY1", [&] { return workspace.open(AccountCard{account}); }, "banka",
+         [&] { return db.find<UctyRow>(account)->banka; }},
+        {"FMNASTAV", [&] { return workspace.open("FMNASTAV"); }, "nazev2",
+         [&] { return db.find<DodRow>(sample.firm.id)->nazev2; }},
     };
     for (const auto& card : cards) {
-        const Driver window = workspace.open(card.key, card.arguments);
+        const Driver window = card.open();
         window.fill(card.box, "Uloženo klávesou");
         prompts.answers = {Answer::Yes};
         window.press("Ctrl+S");

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(RegisterLookUpTest, ThePartnerCardIsFilledButStoresOnlyWhenSaved)
 {
-    const Driver card = workspace.open("FMZAK1", {.id = sample.customer.id, .label = "1"});
+    const Driver card = workspace.open(PartnerCard{sample.customer.id, 1});
     lookUp(card, "");
     EXPECT_EQ(prompts.takeSaid(), "Pro načtení informací o partnerovi musíte zadat IČO partnera.");
     EXPECT_EQ(card.focused(), "ico");
@@ -82,7 +82,7 @@ TEST_F(RegisterLookUpTest, AnUnknownCompanyLeavesTheOwnFirmAsItWas)
 
 TEST_F(RegisterLookUpTest, AfterAFailedLookUpTheFocusStaysWhereItWasWithNothingSelected)
 {
-    const Driver card = workspace.open("FMZAK1", {.id = sample.customer.id, .label = "1"});
+    const Driver card = workspace.open(PartnerCard{sample.customer.id, 1});
     server.answer(404, "{}");
     const auto selected = [&](const QString& box) { return card.find<QLineEdit>(box).selectedText(); };
 

@@ -159,7 +159,7 @@ TEST_F(SettingsTest, CancellingKeepsTheFirmsButNotTheOldMailbox)
     window.click("Ukončení bez uložení");
 
     EXPECT_EQ(db.count<DodRow>(), 1);
-    EXPECT_EQ(FtpSettings::load(context).ftp_Mail, "vypisy@example.cz");
+    EXPECT_EQ(FtpSettings::load(context.paths).ftp_Mail, "vypisy@example.cz");
 }
 
 } // namespace kovanta

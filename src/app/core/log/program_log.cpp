@@ -1,6 +1,5 @@
 #include "app/core/log/program_log.h"
 
-#include "app/core/context.h"
 #include "app/core/version.h"
 #include "platform/dbase/dbase_append.h"
 #include "platform/error.h"
@@ -34,16 +33,16 @@ void ProgramLog::write(const LogEntry& entry, const QStringList& details)
 /// An office that wants its errors in a table puts one of this name beside the program.
 void ProgramLog::appendToTable(const LogEntry& entry)
 {
-    const QString table = m_context.paths.find("chyby.dbf");
+    const QString table = m_uses.paths.find("chyby.dbf");
     if (table.isEmpty())
         return;
     try {
         appendToDbase(table,
-                      {{"datum", m_context.desktop.now()},
+                      {{"datum", m_uses.desktop.now()},
                        {"cislo", entry.code},
                        {"text", entry.text},
                        {"program", entry.place},
-                       {"uzivatel", m_context.uz_cislo},
+                       {"uzivatel", m_uses.uz_cislo},
                        {"verze", programVersion}},
                       CodePage::Windows1250);
     } catch (const Error& error) {
@@ -58,14 +57,14 @@ void ProgramLog::writeAnswer(bool goesOn)
 
 void ProgramLog::fileCopy()
 {
-    const Paths& paths = m_context.paths;
+    const Paths& paths = m_uses.paths;
     makeFolder(paths.resolve(paths.ccfhlp));
     writeFile(paths.in(paths.ccfhlp, workstationName() + ".!!!"), readFile(paths.resolve(fileName)));
 }
 
 QString ProgramLog::timeStamp() const
 {
-    return m_context.desktop.now().toString("dd.MM.yyyy-HH:mm:ss ");
+    return m_uses.desktop.now().toString("dd.MM.yyyy-HH:mm:ss ");
 }
 
 void ProgramLog::appendLines(const QStringList& lines)
@@ -75,7 +74,7 @@ void ProgramLog::appendLines(const QStringList& lines)
     for (QString line : lines)
         text += "\r\n" + line.replace(lineBreak, " ");
 
-    QFile file(m_context.paths.resolve(fileName));
+    QFile file(m_uses.paths.resolve(fileName));
     if (!file.open(QIODevice::Append) || file.write(encode(text, CodePage::Windows1250)) < 0)
         qWarning("%s", qUtf8Printable(text.trimmed()));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/paths.h"
+
 #include <QDateTime>
 #include <QStringList>
 
 namespace kovanta {
-
-struct Context;
 
 /// One entry of the program log.
 struct LogEntry
@@ -19,7 +20,21 @@ struct LogEntry
 class ProgramLog
 {
 public:
-    explicit ProgramLog(Context& context) : m_context(context) {}
+    /// What the program log works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Desktop& desktop;
+        const Paths& paths;
+        const qint64& uz_cislo; ///< the user's number
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : desktop(from.desktop), paths(from.paths), uz_cislo(from.uz_cislo)
+        {
+        }
+    };
+
+    explicit ProgramLog(const Uses& uses) : m_uses(uses) {}
 
     void write(const LogEntry& entry, const QStringList& details = {});
     /// What the user answered to the error dialog.
@@ -32,7 +47,7 @@ private:
     void appendToTable(const LogEntry& entry);
     void appendLines(const QStringList& lines);
 
-    Context& m_context;
+    Uses m_uses;
 };
 
 LogEntry errorEntry(const std::exception& error);

@@ -1,6 +1,5 @@
 #include "app/core/print/catalogue.h"
 
-#include "app/core/context.h"
 #include "platform/files/files.h"
 #include "platform/files/ini_file.h"
 #include "platform/report/layout/layout.h"
@@ -11,9 +10,9 @@ namespace {
 
 constexpr char bundledFolder[] = ":/reports/";
 
-std::vector<UreportyRow> storedVariants(Context& context, const QString& report)
+std::vector<UreportyRow> storedVariants(const CatalogueUses& uses, const QString& report)
 {
-    std::vector<UreportyRow> variants = context.db.select<UreportyRow>();
+    std::vector<UreportyRow> variants = uses.db.select<UreportyRow>();
     std::erase_if(variants, [name = bareReportName(report)](const UreportyRow& variant) {
         return !sameText(variant.report, name) || variant.ureport.trimmed().isEmpty();
     });
@@ -65,22 +64,22 @@ QString userLayoutPath(const Paths& paths, const QString& ureport)
     return paths.in(paths.ccfrep, safeFileName(ureport));
 }
 
-std::vector<ReportVariant> variantsOf(Context& context, const QString& report)
+std::vector<ReportVariant> variantsOf(const CatalogueUses& uses, const QString& report)
 {
     std::vector<ReportVariant> variants{{"Základní sestava", report}};
-    for (const UreportyRow& variant : storedVariants(context, report))
-        if (const QString path = userLayoutPath(context.paths, variant.ureport); LayoutSource::exists(path))
+    for (const UreportyRow& variant : storedVariants(uses, report))
+        if (const QString path = userLayoutPath(uses.paths, variant.ureport); LayoutSource::exists(path))
             variants.push_back({variant.upopis.isEmpty() ? variant.ureport : variant.upopis, path, variant.uhlavni});
     return variants;
 }
 
-QString mainVariantOf(Context& context, const QString& report)
+QString mainVariantOf(const CatalogueUses& uses, const QString& report)
 {
-    const std::vector<UreportyRow> variants = storedVariants(context, report);
+    const std::vector<UreportyRow> variants = storedVariants(uses, report);
     const auto main = std::ranges::find_if(variants, &UreportyRow::uhlavni);
     if (main == variants.end())
         return report;
-    const QString path = userLayoutPath(context.paths, main->ureport);
+    const QString path = userLayoutPath(uses.paths, main->ureport);
     return LayoutSource::exists(path) ? path : report;
 }
 

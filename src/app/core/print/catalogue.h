@@ -1,11 +1,26 @@
 #pragma once
 
+#include "app/core/paths.h"
+#include "data/database.h"
 #include "platform/values/rows.h"
 
 // Which layouts there are, and where.
 namespace kovanta {
 
-struct Context;
+/// What the look-ups of a report's variants work with. It is made from anything that has these members, such as the
+/// workstation.
+struct CatalogueUses
+{
+    Database& db;
+    const Paths& paths;
+
+    template <class From>
+    CatalogueUses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+        : db(from.db), paths(from.paths)
+    {
+    }
+};
+
 struct Paths;
 
 /// The catalogue `REPORTY` in the order of `kod`: kod, report, popis, info. Each standard layout carries its own entry.
@@ -30,9 +45,9 @@ struct ReportVariant
 };
 
 /// The standard layout, then the users' variants of it whose files exist.
-std::vector<ReportVariant> variantsOf(Context& context, const QString& report);
+std::vector<ReportVariant> variantsOf(const CatalogueUses& uses, const QString& report);
 
 /// The first variant that is marked main when its files exist, else the standard layout.
-QString mainVariantOf(Context& context, const QString& report);
+QString mainVariantOf(const CatalogueUses& uses, const QString& report);
 
 } // namespace kovanta

@@ -1,6 +1,5 @@
 #include "app/core/print/mail_out.h"
 
-#include "app/core/context.h"
 #include "app/core/print/printing.h"
 #include "platform/error.h"
 #include "platform/files/files.h"
@@ -12,11 +11,11 @@ constexpr char settingsFile[] = "MAIL.CFG";
 
 } // namespace
 
-MailOut::MailOut(Context& context) : m_context(context)
+MailOut::MailOut(const Uses& uses) : m_uses(uses)
 {
     constexpr int bytesThatCount = 512;
     const QByteArray settings =
-        tryReadFile(context.paths.resolve(settingsFile)).value_or("").left(bytesThatCount).replace(" ", "").toUpper();
+        tryReadFile(uses.paths.resolve(settingsFile)).value_or("").left(bytesThatCount).replace(" ", "").toUpper();
     outlook = settings.contains("MAIL=OUTLOOK");
     nezobrazovat = settings.contains("ZOBRAZOVAT=OFF");
 }
@@ -25,7 +24,7 @@ bool MailOut::offer()
 {
     if (nezobrazovat)
         return send();
-    m_context.printing->showMailDialog(*this);
+    m_uses.printing.showMailDialog(*this);
     return !m_failed;
 }
 
@@ -34,14 +33,14 @@ bool MailOut::send(bool atOnce)
     const MailMessage mail{headerText(addr_to), headerText(subject), text, existingAttachments()};
     QString reason = "Zkontrolujte nastavení výchozího poštovního programu.";
     try {
-        m_failed = !m_context.desktop.handOver(mail, atOnce && !mail.to.isEmpty() ? MailDelivery::AtOnce
-                                                                                  : MailDelivery::Draft);
+        m_failed =
+            !m_uses.desktop.handOver(mail, atOnce && !mail.to.isEmpty() ? MailDelivery::AtOnce : MailDelivery::Draft);
     } catch (const Error& error) {
         m_failed = true;
         reason = error.message();
     }
     if (m_failed)
-        m_context.prompts.stop("E-mail se nepodařilo předat poštovnímu programu.\n\n" + reason);
+        m_uses.prompts.stop("E-mail se nepodařilo předat poštovnímu programu.\n\n" + reason);
     return !m_failed;
 }
 
@@ -49,10 +48,10 @@ QStringList MailOut::existingAttachments() const
 {
     QStringList files;
     for (const QString& path : att_files) {
-        if (const QString file = m_context.paths.resolve(path); QFileInfo(file).isFile())
+        if (const QString file = m_uses.paths.resolve(path); QFileInfo(file).isFile())
             files.append(file);
         else
-            m_context.prompts.stop("Nebyl nalezen soubor: " + path + "\n\nSoubor nebyl připojen k mailu.");
+            m_uses.prompts.stop("Nebyl nalezen soubor: " + path + "\n\nSoubor nebyl připojen k mailu.");
     }
     return files;
 }
@@ -62,12 +61,12 @@ void MailOut::saveSettings() const
     const QByteArrayList lines{outlook ? "MAIL=OUTLOOK" : "MAIL=MAPI",
                                nezobrazovat ? "ZOBRAZOVAT=OFF" : "ZOBRAZOVAT=ON", ""};
     try {
-        writeFile(m_context.paths.resolve(settingsFile), lines.join("\r\n"));
+        writeFile(m_uses.paths.resolve(settingsFile), lines.join("\r\n"));
     } catch (const Error& error) {
-        m_context.prompts.stop(error.message());
+        m_uses.prompts.stop(error.message());
         return;
     }
-    m_context.prompts.stop("Nastavení bylo uloženo do souboru MAIL.CFG.", "Oznámení");
+    m_uses.prompts.stop("Nastavení bylo uloženo do souboru MAIL.CFG.", "Oznámení");
 }
 
 } // namespace kovanta

@@ -1,18 +1,36 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/paths.h"
+#include "app/core/print/printing.h"
+#include "app/core/prompts.h"
+
 #include <QStringList>
 
 namespace kovanta {
-
-struct Context;
 
 /// A mail with files on its way to the user's mail program: the rules behind `fm_mail`.
 /// Fill it and call `offer`.
 class MailOut
 {
 public:
+    /// What a mail works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Prompts& prompts;
+        Desktop& desktop;
+        const Paths& paths;
+        Printing& printing;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : prompts(from.prompts), desktop(from.desktop), paths(from.paths), printing(from.printing)
+        {
+        }
+    };
+
     /// Reads the workstation's MAIL.CFG.
-    explicit MailOut(Context& context);
+    explicit MailOut(const Uses& uses);
 
     /// The path may be relative to the working folder.
     void att_add(const QString& path) { att_files.append(path); }
@@ -35,7 +53,7 @@ public:
 private:
     QStringList existingAttachments() const;
 
-    Context& m_context;
+    Uses m_uses;
     bool m_failed = false;
 };
 

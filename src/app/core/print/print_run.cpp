@@ -27,8 +27,8 @@ bool TqProc::tiskw(const PrintJob& job)
     return PrintRun(m_context, job).run();
 }
 
-PrintRun::PrintRun(Context& context, const PrintJob& job)
-    : m_context(context), m_job(job), m_atOnce(job.prikaz.startsWith(u'!') || job.prikaz.startsWith(u'\\'))
+PrintRun::PrintRun(const Uses& uses, const PrintJob& job)
+    : m_uses(uses), m_job(job), m_atOnce(job.prikaz.startsWith(u'!') || job.prikaz.startsWith(u'\\'))
 {
 }
 
@@ -43,30 +43,30 @@ bool PrintRun::run()
 
 void PrintRun::runAtOnce()
 {
-    polerep = {{{}, mainVariantOf(m_context, m_job.prikaz.mid(1))}};
+    polerep = {{{}, mainVariantOf(m_uses, m_job.prikaz.mid(1))}};
     m_exporting = !m_job.xx_SOUBOR.trimmed().isEmpty();
     if (!m_exporting)
         return printOnPaper(preferredPrinter());
-    const QString path = m_context.paths.resolve(m_job.xx_SOUBOR.trimmed() + ".PDF");
+    const QString path = m_uses.paths.resolve(m_job.xx_SOUBOR.trimmed() + ".PDF");
     if (writeExport(path, m_job.llPripojitNaKonec) && !m_job.xx_MAIL.trimmed().isEmpty())
         mail(path, m_job.lcSubject.trimmed(), m_job.llOdeslat_Mail_Bez_Zobrazeni);
 }
 
 void PrintRun::runDialog()
 {
-    polerep = variantsOf(m_context, m_job.prikaz);
+    polerep = variantsOf(m_uses, m_job.prikaz);
     const auto main = std::ranges::find_if(polerep, &ReportVariant::isMain);
     vyberrep = main == polerep.end() ? 0 : main - polerep.begin();
     kopie = std::max(m_job.lnKopie, 1);
-    m_context.printing->showPrintDialog(*this);
+    m_uses.printing.showPrintDialog(*this);
 }
 
 QString PrintRun::preferredPrinter() const
 {
     if (!m_job.lcTiskarna.trimmed().isEmpty())
         return m_job.lcTiskarna.trimmed();
-    const QString saved = readVariables(m_context.paths.resolve(savedPrinterFile)).value("cftwt").toString();
-    return saved.isEmpty() ? m_context.printing->defaultPrinter() : saved;
+    const QString saved = readVariables(m_uses.paths.resolve(savedPrinterFile)).value("cftwt").toString();
+    return saved.isEmpty() ? m_uses.printing.defaultPrinter() : saved;
 }
 
 int PrintRun::preselectedPrinter(const QStringList& printers) const
@@ -80,17 +80,17 @@ int PrintRun::preselectedPrinter(const QStringList& printers) const
 ReportData PrintRun::reportData() const
 {
     ReportData data = m_job.data;
-    data.folder = m_context.paths.working;
-    const DodRow firm = m_context.db.first<DodRow>().value_or(DodRow());
-    const QDateTime now = m_context.desktop.now();
+    data.folder = m_uses.paths.working;
+    const DodRow firm = m_uses.db.first<DodRow>().value_or(DodRow());
+    const QDateTime now = m_uses.desktop.now();
     const NamedValues common{{"hned", m_atOnce},
                              {"llodeslani_mailem", m_atOnce && m_exporting},
                              {"export_do_souboru", !m_atOnce && m_exporting},
                              {"qq_sod", qq_sod},
                              {"qq_sdo", qq_sdo},
-                             {"xx_text_sestavy", m_context.frm_app.xx_text_sestavy},
+                             {"xx_text_sestavy", m_uses.frm_app.xx_text_sestavy},
                              {"firma", (firm.nazev1 + u' ' + firm.nazev2).trimmed()},
-                             {"uz_jmeno", m_context.uz_jmeno},
+                             {"uz_jmeno", m_uses.uz_jmeno},
                              {"dnes", now.date()},
                              {"cas", now.toString("H:mm")}};
     for (const auto& [name, value] : common)
@@ -103,9 +103,9 @@ std::optional<Report> PrintRun::render()
 {
     m_failed = false;
     try {
-        return Report(LayoutSource::read(layoutPath(m_context.paths, polerep[vyberrep].report)), reportData());
+        return Report(LayoutSource::read(layoutPath(m_uses.paths, polerep[vyberrep].report)), reportData());
     } catch (const Error& error) {
-        m_context.tq.chyba(static_cast<int>(error.code()), error.message());
+        m_uses.tq.chyba(static_cast<int>(error.code()), error.message());
         fail(error.message());
         return std::nullopt;
     }
@@ -123,9 +123,9 @@ void PrintRun::printOn(const QString& printer)
     m_exporting = false;
     if (m_job.lcTiskarna.trimmed().isEmpty()) {
         try {
-            writeVariables(m_context.paths.resolve(savedPrinterFile), {{"cftwt", printer}});
+            writeVariables(m_uses.paths.resolve(savedPrinterFile), {{"cftwt", printer}});
         } catch (const Error& error) {
-            m_context.prompts.note(error.message());
+            m_uses.prompts.note(error.message());
         }
     }
     qq_sdo = std::max(qq_sod, qq_sdo);
@@ -134,16 +134,16 @@ void PrintRun::printOn(const QString& printer)
 
 void PrintRun::printOnPaper(const QString& printer)
 {
-    const QStringList printers = m_context.printing->printers();
+    const QStringList printers = m_uses.printing.printers();
     if (printers.isEmpty()) {
-        m_context.prompts.note("Není nainstalována žádná tiskárna");
+        m_uses.prompts.note("Není nainstalována žádná tiskárna");
         m_failed = true;
         return;
     }
     const std::optional<Report> report = render();
     const QString name = printer.isEmpty() ? printers.first() : printer;
     try {
-        if (report && !m_context.printing->print(*report, name, kopie, chosenPages()))
+        if (report && !m_uses.printing.print(*report, name, kopie, chosenPages()))
             fail("Na tiskárně " + name + " se nepodařilo tisknout.");
     } catch (const Error& error) {
         fail(error.message());
@@ -155,8 +155,8 @@ void PrintRun::exportToFile()
     m_exporting = true;
     confirmPageRange();
     const QString offered = m_job.xx_SOUBOR.trimmed().isEmpty() ? "EXPORT" : m_job.xx_SOUBOR.trimmed();
-    const QString path = m_context.prompts.chooseFile(
-        {FileRequest::Purpose::Save, "Vyberte soubor", m_context.paths.resolve(offered),
+    const QString path = m_uses.prompts.chooseFile(
+        {FileRequest::Purpose::Save, "Vyberte soubor", m_uses.paths.resolve(offered),
          "PDF (*.pdf *.PDF);;HTM (*.htm *.HTM *.html);;DOC (*.doc *.DOC);;TIFF (*.tiff *.TIFF);;XLS (*.xls *.XLS)"});
     if (!path.isEmpty() && writeExport(path, false))
         mail(path, {}, false);
@@ -170,7 +170,7 @@ void PrintRun::confirmPageRange()
     const QString question = "Máte nastaveno rozmezí stránek pro export %1 - %2.\n\n"
                              "Chcete exportovat sestavu do souboru podle nastaveného rozmezí stránek "
                              "(pokud odpovíte Ne, budou se exportovat všechny stránky sestavy)?";
-    if (!m_context.prompts.confirm(question.arg(qq_sod).arg(qq_sdo))) {
+    if (!m_uses.prompts.confirm(question.arg(qq_sod).arg(qq_sdo))) {
         qq_sod = 1;
         qq_sdo = lastPageOffered;
     }
@@ -188,7 +188,7 @@ bool PrintRun::writeExport(const QString& path, bool append)
     if (!report)
         return false;
     try {
-        const auto progress = m_context.prompts.progress("Export tiskové sestavy do souboru");
+        const auto progress = m_uses.prompts.progress("Export tiskové sestavy do souboru");
         const QByteArray content = exportReport(*report, *format, chosenPages(), [&](int page, int percent) {
             progress->show(percent, "Strana č. " + QString::number(page));
         });
@@ -204,13 +204,13 @@ void PrintRun::mail(const QString& path, const QString& subject, bool atOnce)
 {
     constexpr int longestName = 40;
     const QString name = QFileInfo(path).fileName().left(longestName);
-    MailOut mail(m_context);
+    MailOut mail(m_uses);
     mail.addr_to = m_job.xx_MAIL.trimmed();
     mail.subject = subject.isEmpty() ? name : subject;
     mail.text = "V příloze je připojený soubor: " + name;
     mail.att_add(path);
     for (const QString& extra : m_job.laPrilohy)
-        if (const QString file = m_context.paths.resolve(extra.trimmed()); QFileInfo(file).isFile())
+        if (const QString file = m_uses.paths.resolve(extra.trimmed()); QFileInfo(file).isFile())
             mail.att_add(file);
     m_failed = !(atOnce ? mail.send(true) : mail.offer());
 }
@@ -218,7 +218,7 @@ void PrintRun::mail(const QString& path, const QString& subject, bool atOnce)
 void PrintRun::fail(const QString& message)
 {
     m_failed = true;
-    m_context.prompts.warn(message, "Upozornění ... ");
+    m_uses.prompts.warn(message, "Upozornění ... ");
 }
 
 } // namespace kovanta

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/frm_admin.h"
+#include "app/core/paths.h"
 #include "app/core/print/catalogue.h"
 #include "app/core/print/print_job.h"
+#include "app/core/print/printing.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
 #include "platform/report/export/export.h"
 
 namespace kovanta {
@@ -11,10 +18,30 @@ namespace kovanta {
 class PrintRun
 {
 public:
+    /// What a print works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        FrmAdmin& frm_app;
+        const Paths& paths;
+        Desktop& desktop;
+        Printing& printing;
+        const QString& uz_jmeno; ///< the user's name
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), frm_app(from.frm_app), paths(from.paths),
+              desktop(from.desktop), printing(from.printing), uz_jmeno(from.uz_jmeno)
+        {
+        }
+    };
+
     /// As the last page of a range, this means "to the end", however long the report is.
     static constexpr int lastPageOffered = 999;
 
-    PrintRun(Context& context, const PrintJob& job);
+    PrintRun(const Uses& uses, const PrintJob& job);
 
     /// Prints at once or through the dialog. False when the last thing that was tried failed.
     bool run();
@@ -47,7 +74,7 @@ private:
     ReportData reportData() const;
     void fail(const QString& message);
 
-    Context& m_context;
+    Uses m_uses;
     const PrintJob& m_job;
     const bool m_atOnce;
     bool m_exporting = false;

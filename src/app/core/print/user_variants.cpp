@@ -1,6 +1,5 @@
 #include "app/core/print/user_variants.h"
 
-#include "app/core/context.h"
 #include "app/core/print/catalogue.h"
 #include "platform/error.h"
 #include "platform/files/files.h"
@@ -32,9 +31,9 @@ NamedValues userValues(const Row& row)
 }
 
 /// The catalogue's own row of a report carries its variant 0.
-Rows workList(Context& context)
+Rows workList(const UserVariants::Uses& uses)
 {
-    Rows list = reportCatalogue(context.paths);
+    Rows list = reportCatalogue(uses.paths);
     QHash<QString, int> catalogueRows;
     for (const Row row : list)
         catalogueRows[row.text("report")] = row.index();
@@ -43,7 +42,7 @@ Rows workList(Context& context)
                                Field::text("smazat", 6, "Smazat"), Field::logical("uhlavni", "Hl.")})
         list.addColumn(field);
 
-    for (const Row stored : context.db.fetch(Query("ureporty"))) {
+    for (const Row stored : uses.db.fetch(Query("ureporty"))) {
         int row = catalogueRows.value(stored.text("report").trimmed().toUpper(), -1);
         if (row < 0)
             continue;
@@ -63,7 +62,7 @@ QString missingFiles(const QString& layout)
 
 } // namespace
 
-UserVariants::UserVariants(Context& context) : urep(workList(context).sorted(listOrder)), m_context(context)
+UserVariants::UserVariants(const Uses& uses) : urep(workList(uses).sorted(listOrder)), m_uses(uses)
 {
     urep.setOrder(listOrder);
 }
@@ -77,7 +76,7 @@ QString UserVariants::cleanedName(const QString& typed) const
         if (!forbidden.contains(character))
             cleaned += accented.contains(character) ? plain[accented.indexOf(character)] : character;
     if (cleaned != name)
-        m_context.prompts.stop("Nepovolené znaky byly odstraněny !");
+        m_uses.prompts.stop("Nepovolené znaky byly odstraněny !");
     return cleaned;
 }
 
@@ -120,18 +119,18 @@ QString UserVariants::currentName() const
 std::optional<QString> UserVariants::layoutToEdit() const
 {
     const QString name = currentName();
-    const QString path = userLayoutPath(m_context.paths, name);
+    const QString path = userLayoutPath(m_uses.paths, name);
     if (!name.isEmpty() && LayoutSource::exists(path))
         return path;
-    m_context.prompts.warn(name.isEmpty() ? "Jméno uživatelské sestavy je prázdné !"
-                                          : missingFiles(m_context.paths.ccfrep + name));
+    m_uses.prompts.warn(name.isEmpty() ? "Jméno uživatelské sestavy je prázdné !"
+                                       : missingFiles(m_uses.paths.ccfrep + name));
     return std::nullopt;
 }
 
 void UserVariants::copyStandardLayout() const
 {
-    Prompts& prompts = m_context.prompts;
-    const Paths& paths = m_context.paths;
+    Prompts& prompts = m_uses.prompts;
+    const Paths& paths = m_uses.paths;
     if (currentName().isEmpty())
         return prompts.stop("Zadejte název uživatelské sestavy.");
     const QString copy = userLayoutPath(paths, currentName());
@@ -149,17 +148,17 @@ void UserVariants::copyStandardLayout() const
 
 void UserVariants::stripPrinterSettings() const
 {
-    if (!m_context.prompts.confirm("Odstranit informace o nastavení aktuální tiskárny u všech sestav?", Answer::Yes))
+    if (!m_uses.prompts.confirm("Odstranit informace o nastavení aktuální tiskárny u všech sestav?", Answer::Yes))
         return;
     const Rows rows = urep.shown();
     for (const Row row : rows) {
         const QString name = row.text("ureport").trimmed();
         if (name.isEmpty())
             continue;
-        if (const QString path = userLayoutPath(m_context.paths, name); LayoutSource::exists(path))
+        if (const QString path = userLayoutPath(m_uses.paths, name); LayoutSource::exists(path))
             stripPrinterSettings(LayoutSource::fileOf(path, "FRX"));
         else
-            m_context.prompts.warn(missingFiles(name));
+            m_uses.prompts.warn(missingFiles(name));
     }
 }
 
@@ -169,9 +168,9 @@ void UserVariants::stripPrinterSettings(const QString& path) const
         if (const std::optional<QString> stripped = withoutPrinterSettings(QString::fromUtf8(readFile(path))))
             writeFile(path, stripped->toUtf8());
         else
-            m_context.prompts.stop("Objtype=1 neni prvni zaznam.");
+            m_uses.prompts.stop("Objtype=1 neni prvni zaznam.");
     } catch (const Error&) {
-        m_context.prompts.stop("Nepodařilo se otevřít report.");
+        m_uses.prompts.stop("Nepodařilo se otevřít report.");
     }
 }
 
@@ -182,8 +181,8 @@ bool UserVariants::save()
     for (const Row row : rows)
         nextNumbers[row.text("report")] = 0;
 
-    Database& db = m_context.db;
-    Transaction transaction = m_context.tq.flock({"ureporty"});
+    Database& db = m_uses.db;
+    Transaction transaction = m_uses.tq.flock({"ureporty"});
     if (!transaction)
         return false;
     for (const UreportyRow& stored : db.select<UreportyRow>())

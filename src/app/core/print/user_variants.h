@@ -1,17 +1,35 @@
 #pragma once
 
+#include "app/core/paths.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
 #include "data/cursor.h"
+#include "data/database.h"
 
 namespace kovanta {
-
-struct Context;
 
 /// The users' variants of the standard reports while they are being edited: the rules behind `fmuziv_sestavy`.
 /// The commands work on the current row and tell the user why they refuse.
 class UserVariants
 {
 public:
-    explicit UserVariants(Context& context);
+    /// What the editor of the users' report variants works with. It is made from anything that has these members, such
+    /// as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        const Paths& paths;
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), paths(from.paths)
+        {
+        }
+    };
+
+    explicit UserVariants(const Uses& uses);
 
     /// Takes the accents and the forbidden characters out of a file name, and says so when there were any.
     QString cleanedName(const QString& typed) const;
@@ -33,7 +51,7 @@ private:
     QString currentName() const;
     void stripPrinterSettings(const QString& path) const;
 
-    Context& m_context;
+    Uses m_uses;
 };
 
 } // namespace kovanta

@@ -1,6 +1,5 @@
 #include "app/core/users/rights_print.h"
 
-#include "app/core/context.h"
 #include "app/core/print/print_job.h"
 #include "app/core/users/right_groups.h"
 
@@ -32,13 +31,13 @@ void appendRights(Rows& rows, Database& database, const UzivatelRow& user)
 
 } // namespace
 
-bool PristupovaPravaTisk(Context& context, qint64 userNumber)
+bool PristupovaPravaTisk(const RightsPrintUses& uses, qint64 userNumber)
 {
     Rows rows({Field::memo("uzivatel"), Field::memo("skupina"), Field::memo("pravo"), Field::memo("hodnota")});
     const Condition chosen = userNumber == 0 ? Condition() : where("jm_cislo = ?", userNumber);
-    for (const UzivatelRow& user : context.db.select<UzivatelRow>(chosen))
-        appendRights(rows, context.db, user);
-    return context.tq.tiskw({"REPORTS\\RPRAVA", {rows}});
+    for (const UzivatelRow& user : uses.db.select<UzivatelRow>(chosen))
+        appendRights(rows, uses.db, user);
+    return uses.tq.tiskw({"REPORTS\\RPRAVA", {rows}});
 }
 
 } // namespace kovanta

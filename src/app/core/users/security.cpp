@@ -1,6 +1,6 @@
 #include "app/core/users/security.h"
 
-#include "app/core/context.h"
+#include "app/core/prompts.h"
 #include "app/core/users/users.h"
 #include "app/core/version.h"
 #include "platform/files/saved_variables.h"
@@ -64,13 +64,13 @@ std::optional<Security> Security::fromMemo(const QString& memo)
     return security;
 }
 
-void Security::restore_from_memo(Context& context)
+void Security::restore_from_memo(Database& db, Prompts& prompts)
 {
     if (user_id == 0)
-        context.prompts.note("Security : není nastaven uživatel, pro kterého chcete práva načíst");
-    const auto user = Users(context).numbered(user_id);
+        prompts.note("Security : není nastaven uživatel, pro kterého chcete práva načíst");
+    const auto user = userNumbered(db, user_id);
     if (!user) {
-        context.prompts.note("Security : specifikovaný uživatel nenalezen v tabulce uživatelů");
+        prompts.note("Security : specifikovaný uživatel nenalezen v tabulce uživatelů");
         return;
     }
 
@@ -79,19 +79,19 @@ void Security::restore_from_memo(Context& context)
     user_id = user->jm_cislo;
     if (stored)
         return;
-    save_to_memo(context);
+    save_to_memo(db, prompts);
     if (!user->kovanta.isEmpty())
-        context.prompts.warn("Nastavení práv bylo ilegálně změněno !\nBylo obnoveno bezpečné nastavení.", programName);
+        prompts.warn("Nastavení práv bylo ilegálně změněno !\nBylo obnoveno bezpečné nastavení.", programName);
 }
 
-bool Security::save_to_memo(Context& context) const
+bool Security::save_to_memo(Database& db, Prompts& prompts) const
 {
     if (user_id == 0)
-        context.prompts.note("Security : není nastaven uživatel, pro kterého chcete práva uložit");
-    const auto user = Users(context).numbered(user_id);
-    if (user && context.db.update<UzivatelRow>(user->seq, {{"kovanta", toMemo()}}))
+        prompts.note("Security : není nastaven uživatel, pro kterého chcete práva uložit");
+    const auto user = userNumbered(db, user_id);
+    if (user && db.update<UzivatelRow>(user->seq, {{"kovanta", toMemo()}}))
         return true;
-    context.prompts.note("Security : specifikovaný uživatel nenalezen");
+    prompts.note("Security : specifikovaný uživatel nenalezen");
     return false;
 }
 

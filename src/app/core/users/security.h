@@ -7,7 +7,8 @@
 
 namespace kovanta {
 
-struct Context;
+class Database;
+class Prompts;
 
 /// What a user may be allowed. The numbers are the rights' slots in the stored table.
 enum class Right {
@@ -58,9 +59,9 @@ public:
     static std::optional<Security> fromMemo(const QString& memo);
 
     /// Loads the rights of the user `user_id`. Where he has none, or damaged ones, all are stored as forbidden.
-    void restore_from_memo(Context& context);
+    void restore_from_memo(Database& db, Prompts& prompts);
     /// False, after a note, when the user `user_id` does not exist.
-    bool save_to_memo(Context& context) const;
+    bool save_to_memo(Database& db, Prompts& prompts) const;
 
     qint64 user_id = 0; ///< the user's number
     QString mail;

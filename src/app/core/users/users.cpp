@@ -1,6 +1,5 @@
 #include "app/core/users/users.h"
 
-#include "app/core/context.h"
 #include "app/core/users/password.h"
 #include "platform/text/czech.h"
 
@@ -14,20 +13,25 @@ bool hasAdministrator(Database& database)
 
 } // namespace
 
+std::optional<UzivatelRow> userNumbered(Database& db, qint64 number)
+{
+    return db.first<UzivatelRow>(where("jm_cislo = ?", number));
+}
+
 std::optional<UzivatelRow> Users::numbered(qint64 number) const
 {
-    return m_context.db.first<UzivatelRow>(where("jm_cislo = ?", number));
+    return userNumbered(m_uses.db, number);
 }
 
 qint64 Users::nextNumber() const
 {
-    return m_context.db.max(UzivatelRow::table(), "jm_cislo").integer() + 1;
+    return m_uses.db.max(UzivatelRow::table(), "jm_cislo").integer() + 1;
 }
 
 void Users::createFirst(const QString& name, const QString& password)
 {
-    auto transaction = m_context.tq.flock({"uzivatel"});
-    if (!transaction || m_context.db.count<UzivatelRow>() > 0)
+    auto transaction = m_uses.tq.flock({"uzivatel"});
+    if (!transaction || m_uses.db.count<UzivatelRow>() > 0)
         return;
     UzivatelRow user;
     user.jm_cislo = 1;
@@ -35,24 +39,24 @@ void Users::createFirst(const QString& name, const QString& password)
     user.jm_hash = passwordDigest(password);
     user.admin = true;
     user.kovanta = Security::unrestricted().toMemo();
-    m_context.db.insert(user);
+    m_uses.db.insert(user);
     transaction.commit();
 }
 
 bool Users::add(qint64 number)
 {
-    auto transaction = m_context.tq.flock({"uzivatel"});
+    auto transaction = m_uses.tq.flock({"uzivatel"});
     if (!transaction || number <= 0 || numbered(number))
         return false;
-    m_context.db.insert(UzivatelRow::table(), {{"jm_cislo", number}});
+    m_uses.db.insert(UzivatelRow::table(), {{"jm_cislo", number}});
     transaction.commit();
     return true;
 }
 
 bool Users::change(Id key, const NamedValue& field)
 {
-    Database& db = m_context.db;
-    return m_context.tq.save({"uzivatel"}, [&] {
+    Database& db = m_uses.db;
+    return m_uses.tq.save({"uzivatel"}, [&] {
         const bool hadAdministrator = hasAdministrator(db);
         db.update<UzivatelRow>(key, {field});
         return hadAdministrator && !hasAdministrator(db)
@@ -63,16 +67,16 @@ bool Users::change(Id key, const NamedValue& field)
 
 PasswordChange Users::ulozeni_hesla(const QString& old, const QString& wanted, const QString& repeated)
 {
-    if (!m_context.db.isOpen())
+    if (!m_uses.db.isOpen())
         return PasswordChange::TableClosed;
-    const auto user = numbered(m_context.uz_cislo);
-    if (!user || !sameText(user->jm_uziv, m_context.uz_jmeno))
+    const auto user = numbered(m_uses.uz_cislo);
+    if (!user || !sameText(user->jm_uziv, m_uses.uz_jmeno))
         return PasswordChange::UserMissing;
-    if (!passwordFits(m_context.db, *user, old))
+    if (!passwordFits(m_uses.db, *user, old))
         return PasswordChange::WrongPassword;
     if (wanted.trimmed() != repeated.trimmed())
         return PasswordChange::RepetitionDiffers;
-    storePassword(m_context.db, *user, wanted);
+    storePassword(m_uses.db, *user, wanted);
     return PasswordChange::Saved;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/core/tq_proc.h"
+#include "data/database.h"
 #include "data/record.h"
 
 namespace kovanta {
 
-struct Context;
+/// The user of that number, if there is one.
+std::optional<UzivatelRow> userNumbered(Database& db, qint64 number);
 
 enum class PasswordChange { Saved = 1, TableClosed = -1, UserMissing = -2, WrongPassword = -3, RepetitionDiffers = -4 };
 
@@ -12,7 +15,22 @@ enum class PasswordChange { Saved = 1, TableClosed = -1, UserMissing = -2, Wrong
 class Users
 {
 public:
-    explicit Users(Context& context) : m_context(context) {}
+    /// What the users table works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        TqProc& tq;
+        const qint64& uz_cislo;  ///< the user's number
+        const QString& uz_jmeno; ///< the user's name
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), tq(from.tq), uz_cislo(from.uz_cislo), uz_jmeno(from.uz_jmeno)
+        {
+        }
+    };
+
+    explicit Users(const Uses& uses) : m_uses(uses) {}
 
     std::optional<UzivatelRow> numbered(qint64 number) const;
     qint64 nextNumber() const;
@@ -27,7 +45,7 @@ public:
     PasswordChange ulozeni_hesla(const QString& old, const QString& wanted, const QString& repeated);
 
 private:
-    Context& m_context;
+    Uses m_uses;
 };
 
 /// Why a password was not changed.

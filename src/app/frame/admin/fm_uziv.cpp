@@ -109,7 +109,7 @@ std::optional<UzivatelRow> FmUziv::currentUser() const
 void uzivatele(Context& context)
 {
     FmUziv(context).exec();
-    context.osecurity.restore_from_memo(context);
+    context.osecurity.restore_from_memo(context.db, context.prompts);
 }
 
 } // namespace kovanta

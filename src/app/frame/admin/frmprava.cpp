@@ -9,7 +9,7 @@ FrmPrava::FrmPrava(Context& context, const UzivatelRow& user)
 {
     closesOnlyByButtons();
     m_rights.user_id = user.jm_cislo;
-    m_rights.restore_from_memo(context);
+    m_rights.restore_from_memo(context.db, context.prompts);
 
     std::vector<std::pair<QString, Item>> pages;
     for (const RightGroup& group : rightGroups()) {
@@ -56,7 +56,7 @@ Items FrmPrava::personalRows()
 
 void FrmPrava::save()
 {
-    if (m_rights.save_to_memo(context()))
+    if (m_rights.save_to_memo(db(), prompts()))
         accept();
 }
 

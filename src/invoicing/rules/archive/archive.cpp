@@ -14,19 +14,16 @@ bool isMarked(const Row& row)
 
 } // namespace
 
-Archive::Archive(Context& context, const Table& table, FollowedRows::Reader read)
-    : m_followed(context.db, table, std::move(read)), pom_data(m_followed.loader(), &table), m_context(context)
+Archive::Archive(const Uses& uses, const Table& table, FollowedRows::Reader read)
+    : m_followed(uses.db, table, std::move(read)), pom_data(m_followed.loader(), &table), m_uses(uses)
 {
 }
 
-Rows Archive::fetch(Context& context, Query query, const std::optional<QList<Id>>& keys)
+Rows Archive::fetch(Database& db, Query query, SqlLiteral key, const std::optional<QList<Id>>& keys)
 {
-    if (keys) {
-        Condition byKey = whereIn("id", *keys);
-        byKey.sql.prepend(sqlName(query.table().name) + u'.');
-        query.filter(byKey);
-    }
-    return context.db.fetch(query);
+    if (keys)
+        query.filter(whereIn(key, *keys));
+    return db.fetch(query);
 }
 
 void Archive::NactiData()
@@ -50,15 +47,15 @@ void Archive::UhrazeniFaktury(int position, const QString& field, const Value& v
 
     const Table& table = *pom_data.table();
     const Id invoice = pom_data[position].integer("id");
-    auto transaction = m_context.tq.flock({table.name});
+    auto transaction = m_uses.tq.flock({table.name});
     if (!transaction)
         return;
-    const bool found = m_context.db.update(table, {{field, value}}, Database::whereKey(table, invoice)) > 0;
+    const bool found = m_uses.db.update(table, {{field, value}}, Database::whereKey(table, invoice)) > 0;
     transaction.commit();
     if (found)
         pom_data.show(position, field, value);
     else
-        m_context.prompts.warn("Fakturu mezitím smazal jiný uživatel.");
+        m_uses.prompts.warn("Fakturu mezitím smazal jiný uživatel.");
 }
 
 Id Archive::current(const QString& field) const
@@ -69,10 +66,10 @@ Id Archive::current(const QString& field) const
 
 std::optional<QString> Archive::orderNumber() const
 {
-    const auto order = m_context.db.find<ObjednRow>(current("id_obj"));
+    const auto order = m_uses.db.find<ObjednRow>(current("id_obj"));
     if (!order)
         return std::nullopt;
-    return VratCisloObjednavky(firmOf(m_context.db, order->id_firma), order->prefix, order->cislo);
+    return VratCisloObjednavky(firmOf(m_uses.db, order->id_firma), order->prefix, order->cislo);
 }
 
 void Archive::applyFilter(RowFilter passes)

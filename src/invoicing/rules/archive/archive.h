@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/context.h"
 #include "data/change_journal.h"
 #include "data/cursor.h"
+#include "invoicing/rules/faktura.h"
 
 namespace kovanta {
 
@@ -10,6 +10,9 @@ namespace kovanta {
 class Archive
 {
 public:
+    /// An archive opens, prints and mails invoices, so it works with what they do.
+    using Uses = Faktura::Uses;
+
     /// Brings the list up to the stored invoices, reading only those saved since. The filter, the order and the current
     /// invoice stay; the marks are lost.
     void NactiData();
@@ -28,11 +31,11 @@ public:
     Cursor pom_data;
 
 protected:
-    Archive(Context& context, const Table& table, FollowedRows::Reader read);
+    Archive(const Uses& uses, const Table& table, FollowedRows::Reader read);
 
 public:
-    /// Reads the rows of the query, all or those of the given keys.
-    static Rows fetch(Context& context, Query query, const std::optional<QList<Id>>& keys);
+    /// Reads the rows of the query, all or those of the given keys; `key` is the key column with its table.
+    static Rows fetch(Database& db, Query query, SqlLiteral key, const std::optional<QList<Id>>& keys);
 
 protected:
     void unmark(Id invoice) { m_marked.remove(invoice); }
@@ -42,7 +45,7 @@ protected:
     /// With a mark in view all marked rows, else those that pass the filter; in the sequence of loading.
     Rows rowsToPrint() const;
 
-    Context& m_context;
+    Uses m_uses;
 
 private:
     QSet<Id> m_marked;

@@ -21,14 +21,14 @@ Condition InvoiceSummaries::vrat_podminku()
     };
 
     if (id_firma != 0) {
-        const auto firm = m_context.db.find<DodRow>(id_firma);
+        const auto firm = m_uses.db.find<DodRow>(id_firma);
         add(where("faktury.id_firma = ?", id_firma), firm ? "FIRMA: " + firm->nazev1.trimmed() : QString());
     }
     addDates(dat_vyst, "faktury.vystaveno between ? and ?", "DATUM VYSTAVENÍ: ", dat_vyst1, dat_vyst2);
     addDates(dat_spl, "faktury.splatno between ? and ?", "DATUM SPLATNOSTI: ", dat_spl1, dat_spl2);
     addDates(dat_duzp, "faktury.zdan_pln between ? and ?", "DATUM UZP: ", dat_duzp1, dat_duzp2);
     if (mes_vyst) {
-        const int year = m_context.uz_datum.year();
+        const int year = m_uses.uz_datum.year();
         const auto after = [year](qint64 months) {
             return QDate(year, 1, 1).addMonths(std::clamp<int>(months, 0, 12));
         };
@@ -36,7 +36,7 @@ Condition InvoiceSummaries::vrat_podminku()
             QString("MĚSÍC VYSTAVENÍ: %1/%3 - %2/%3").arg(mes_vyst1).arg(mes_vyst2).arg(year));
     }
     if (zakaznik) {
-        const QString name = partnerByNumber(m_context.db, zakaznik1).value_or(ZakazRow()).nazev1;
+        const QString name = partnerByNumber(m_uses.db, zakaznik1).value_or(ZakazRow()).nazev1;
         add(where("faktury.cislo_z = ?", zakaznik1),
             ("Zákazník: " + QString::number(zakaznik1) + u' ' + name).trimmed());
     }
@@ -51,11 +51,11 @@ void InvoiceSummaries::print(const QString& report, const SortKeys& order)
                                .join("objedn", "objedn", "objedn.id = faktury.id_obj")
                                .columns({"*", "objedn.id_disp"})
                                .filter(vrat_podminku())
-                               .filter(m_context.frm_app.whereDispatcherVisible("objedn.id_disp"))
+                               .filter(m_uses.frm_app.whereDispatcherVisible("objedn.id_disp"))
                                .orderBy(order);
-    PrintJob job{report, {m_context.db.fetch(invoices)}};
+    PrintJob job{report, {m_uses.db.fetch(invoices)}};
     job.data.set("lcPopis_Podminky", Popis_podminky);
-    m_context.tq.tiskw(job);
+    m_uses.tq.tiskw(job);
 }
 
 } // namespace kovanta

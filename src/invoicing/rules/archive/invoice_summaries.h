@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/core/context.h"
+#include "app/core/frm_admin.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
 
 namespace kovanta {
 
@@ -8,7 +10,23 @@ namespace kovanta {
 class InvoiceSummaries
 {
 public:
-    explicit InvoiceSummaries(Context& context) : m_context(context) {}
+    /// What the overviews of invoices works with. It is made from anything that has these members, such as the
+    /// workstation.
+    struct Uses
+    {
+        Database& db;
+        TqProc& tq;
+        FrmAdmin& frm_app;
+        const QDate& uz_datum; ///< the working date
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), tq(from.tq), frm_app(from.frm_app), uz_datum(from.uz_datum)
+        {
+        }
+    };
+
+    explicit InvoiceSummaries(const Uses& uses) : m_uses(uses) {}
 
     /// The condition over `faktury`; it also sets `Popis_podminky`.
     Condition vrat_podminku();
@@ -20,22 +38,22 @@ public:
 private:
     void print(const QString& report, const SortKeys& order);
 
-    Context& m_context;
+    Uses m_uses;
 
 public:
     Id id_firma = 0; ///< 0 for all firms
     bool dat_vyst = false;
-    QDate dat_vyst1 = m_context.uz_datum;
-    QDate dat_vyst2 = m_context.uz_datum;
+    QDate dat_vyst1 = m_uses.uz_datum;
+    QDate dat_vyst2 = m_uses.uz_datum;
     bool mes_vyst = true; ///< months of the working date's year
-    qint64 mes_vyst1 = m_context.uz_datum.month();
-    qint64 mes_vyst2 = m_context.uz_datum.month();
+    qint64 mes_vyst1 = m_uses.uz_datum.month();
+    qint64 mes_vyst2 = m_uses.uz_datum.month();
     bool dat_spl = false;
-    QDate dat_spl1 = m_context.uz_datum;
-    QDate dat_spl2 = m_context.uz_datum;
+    QDate dat_spl1 = m_uses.uz_datum;
+    QDate dat_spl2 = m_uses.uz_datum;
     bool dat_duzp = false;
-    QDate dat_duzp1 = m_context.uz_datum;
-    QDate dat_duzp2 = m_context.uz_datum;
+    QDate dat_duzp1 = m_uses.uz_datum;
+    QDate dat_duzp2 = m_uses.uz_datum;
     bool zakaznik = false;
     qint64 zakaznik1 = 0; ///< the customer's number, as the invoices hold it
     QString Popis_podminky;

@@ -9,22 +9,22 @@
 namespace kovanta {
 namespace {
 
-Rows read(Context& context, const std::optional<QList<Id>>& keys)
+Rows read(const Archive::Uses& uses, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = Archive::fetch(context, IssuedArchive::query(context), keys);
-    addHomeAmounts(context.db, invoices, "castka_kc");
+    Rows invoices = Archive::fetch(uses.db, IssuedArchive::query(uses.frm_app), "faktury.id", keys);
+    addHomeAmounts(uses.db, invoices, "castka_kc");
     return invoices;
 }
 
 } // namespace
 
-IssuedArchive::IssuedArchive(Context& context)
-    : Archive(context, FakturyRow::table(), [&context](const auto& keys) { return read(context, keys); })
+IssuedArchive::IssuedArchive(const Uses& uses)
+    : Archive(uses, FakturyRow::table(), [uses = Uses(uses)](const auto& keys) { return read(uses, keys); })
 {
     m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("dod");
 }
 
-Query IssuedArchive::query(Context& context)
+Query IssuedArchive::query(FrmAdmin& frm_app)
 {
     return Query("faktury")
         .join("objedn", "objedn", "objedn.id = faktury.id_obj")
@@ -33,13 +33,13 @@ Query IssuedArchive::query(Context& context)
         .columns({"cislo_z", "nazev1_z", "mesto_z", "castka", "mena", "kurs", "castka_uhr"})
         .columns({"objedn.cislo as cislo_obj", "objedn.cislo_obj as cislo_objz", "dod.nazev1 as nazev_dod"})
         .columns({"stornovano", "je_storno", "id_obj", "id_firma", "typ", "objedn.id_disp"})
-        .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp"))
+        .filter(frm_app.whereDispatcherVisible("objedn.id_disp"))
         .orderBy({{"vystaveno", Qt::DescendingOrder}, {"id", Qt::DescendingOrder}});
 }
 
 DodRow IssuedArchive::firm() const
 {
-    return firmOf(m_context.db, current("id_firma"));
+    return firmOf(m_uses.db, current("id_firma"));
 }
 
 void IssuedArchive::NastavFiltr()
@@ -54,48 +54,48 @@ void IssuedArchive::NastavFiltr()
 
 bool IssuedArchive::mayCorrect() const
 {
-    const auto stored = m_context.db.find<FakturyRow>(current("id"));
-    const QString refusal = stored ? Faktura::whyNotCorrectable(*stored, m_context.osecurity) : QString();
+    const auto stored = m_uses.db.find<FakturyRow>(current("id"));
+    const QString refusal = stored ? Faktura::whyNotCorrectable(*stored, m_uses.osecurity) : QString();
     if (!refusal.isEmpty())
-        m_context.prompts.warn(refusal);
+        m_uses.prompts.warn(refusal);
     return !pom_data.isEmpty() && refusal.isEmpty();
 }
 
 void IssuedArchive::cancel()
 {
     // A cancellation announces itself; a refusal may mean that the list is stale.
-    if (!pom_data.isEmpty() && !Faktura(m_context).Storno(current("id")))
+    if (!pom_data.isEmpty() && !Faktura(m_uses).Storno(current("id")))
         NactiData();
 }
 
 void IssuedArchive::printCopy() const
 {
-    printInvoiceCopy(m_context, current("id"));
+    printInvoiceCopy(m_uses, current("id"));
 }
 
 void IssuedArchive::printList() const
 {
-    const QString firms = id_firma == 0 ? "Všechny firmy" : firmOf(m_context.db, id_firma).nazev1.trimmed();
+    const QString firms = id_firma == 0 ? "Všechny firmy" : firmOf(m_uses.db, id_firma).nazev1.trimmed();
     const QString shown = firms + ", " + (onlyUnpaid ? "pouze neuhrazené faktury" : "všechny faktury");
     PrintJob job{"REPORTS\\RSOUPISFA", {rowsToPrint()}};
     job.data.set("lcPopis_Podminky", hasMarkInView() ? "Pouze označené faktury" : shown);
-    m_context.tq.tiskw(job);
+    m_uses.tq.tiskw(job);
 }
 
 void IssuedArchive::mailToAccountant()
 {
     const QString address = firm().mail_fakt.trimmed();
     if (address.isEmpty())
-        m_context.prompts.warn("Nejprve doplňte mailovou adresu pro odeslání faktur v nastavení programu.");
+        m_uses.prompts.warn("Nejprve doplňte mailovou adresu pro odeslání faktur v nastavení programu.");
     else if (hasMarkInView())
         mailMarked(address);
-    else if (Faktura invoice(m_context, current("id")); invoice.id != 0)
+    else if (Faktura invoice(m_uses, current("id")); invoice.id != 0)
         invoice.Tisk(address);
 }
 
 void IssuedArchive::mailMarked(const QString& address)
 {
-    MailOut mail(m_context);
+    MailOut mail(m_uses);
     mail.addr_to = address;
     mail.subject = "Faktury";
     QHash<qint64, int> documentsOfNumber;
@@ -105,7 +105,7 @@ void IssuedArchive::mailMarked(const QString& address)
         // A credit note has the number of its invoice, and two series may overlap.
         const int ordinal = ++documentsOfNumber[row.integer("cislo")];
         const QString suffix = ordinal == 1 ? QString() : u'_' + QString::number(ordinal);
-        Faktura invoice(m_context);
+        Faktura invoice(m_uses);
         if (!invoice.Nacti(row.integer("id")) || !invoice.Tisk({}, true, suffix))
             return;
         mail.att_add(invoice.pdfFile(suffix));
@@ -122,7 +122,7 @@ void IssuedArchive::mailMarked(const QString& address)
 
 void IssuedArchive::mailToCustomer() const
 {
-    if (Faktura invoice(m_context, current("id")); invoice.id != 0)
+    if (Faktura invoice(m_uses, current("id")); invoice.id != 0)
         invoice.Tisk(invoice.zakaznik.mail);
 }
 

@@ -8,10 +8,10 @@ namespace kovanta {
 class IssuedArchive : public Archive
 {
 public:
-    explicit IssuedArchive(Context& context);
+    explicit IssuedArchive(const Uses& uses);
 
     /// What the list is read with.
-    static Query query(Context& context);
+    static Query query(FrmAdmin& frm_app);
 
     /// The settings of the current invoice's firm; while the list is empty, of the first firm.
     DodRow firm() const;

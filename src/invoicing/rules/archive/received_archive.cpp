@@ -30,25 +30,25 @@ void addPartnersAccounts(Database& db, Rows& invoices)
 
 } // namespace
 
-Rows ReceivedArchive::read(Context& context, const std::optional<QList<Id>>& keys)
+Rows ReceivedArchive::read(const Uses& uses, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = fetch(context, ReceivedArchive::query(context), keys);
+    Rows invoices = fetch(uses.db, ReceivedArchive::query(uses.frm_app), "prij_fa.id", keys);
     invoices.addColumn(Field::logical("vyber", "Výběr"));
     invoices.addColumn(UctyZakRow::table().field("iban"));
     invoices.addColumn(UctyZakRow::table().field("swift"));
-    if (firstFirm(context.db).nek_prfa)
-        addPartnersAccounts(context.db, invoices);
+    if (firstFirm(uses.db).nek_prfa)
+        addPartnersAccounts(uses.db, invoices);
     return invoices;
 }
 
-ReceivedArchive::ReceivedArchive(Context& context)
-    : Archive(context, PrijFaRow::table(), [&context](const auto& keys) { return read(context, keys); }),
-      ldDatum1(context.uz_datum), ldDatum2(context.uz_datum)
+ReceivedArchive::ReceivedArchive(const Uses& uses)
+    : Archive(uses, PrijFaRow::table(), [uses = Uses(uses)](const auto& keys) { return read(uses, keys); }),
+      ldDatum1(uses.uz_datum), ldDatum2(uses.uz_datum)
 {
     m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("zakaz").joins("dod").joins("ucty_zak");
 }
 
-Query ReceivedArchive::query(Context& context)
+Query ReceivedArchive::query(FrmAdmin& frm_app)
 {
     return Query("prij_fa")
         .join("objedn", "objedn", "objedn.id = prij_fa.id_obj")
@@ -57,7 +57,7 @@ Query ReceivedArchive::query(Context& context)
         .join("dod", "dod", "dod.id = prij_fa.id_firma")
         .columns({"*", "zakaz.cislo", "zakaz.nazev1", "objedn.prefix as prefix_obj", "objedn.cislo as cislo_obj"})
         .columns({"dod.nazev1 as nazev_f", "objedn.id_disp", "objedn.id_dopr"})
-        .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp"))
+        .filter(frm_app.whereDispatcherVisible("objedn.id_disp"))
         .orderBy({{"dat_zp", Qt::DescendingOrder}, {"id", Qt::DescendingOrder}});
 }
 
@@ -80,37 +80,37 @@ QString ReceivedArchive::filterText() const
     if (view == DueInPeriod)
         parts.append("Splatné v období: " + dateText(ldDatum1) + " - " + dateText(ldDatum2));
     if (id_firma != 0)
-        parts.append("Firma: " + firmOf(m_context.db, id_firma).nazev1.trimmed());
+        parts.append("Firma: " + firmOf(m_uses.db, id_firma).nazev1.trimmed());
     return parts.join(", ");
 }
 
 void ReceivedArchive::printList() const
 {
-    const DodRow firm = firstFirm(m_context.db);
+    const DodRow firm = firstFirm(m_uses.db);
     PrintJob job{"REPORTS\\RPRIJFA", {rowsToPrint()}};
     job.data.rows.addColumn(Field::text("objednavka", 20), [&](const Row& invoice) {
         const qint64 order = invoice.integer("cislo_obj");
         return order != 0 ? VratCisloObjednavky(firm, invoice.text("prefix_obj"), order) : QString();
     });
     job.data.set("lcPodminka", hasMarkInView() ? "Pouze označené přijaté faktury" : filterText());
-    m_context.tq.tiskw(job);
+    m_uses.tq.tiskw(job);
 }
 
 void ReceivedArchive::printPaymentOrder() const
 {
     if (!hasMarkInView())
-        return m_context.prompts.warn("Musíte označit faktury pro příkaz k úhradě.");
+        return m_uses.prompts.warn("Musíte označit faktury pro příkaz k úhradě.");
 
-    const DodRow firm = firstFirm(m_context.db);
+    const DodRow firm = firstFirm(m_uses.db);
     Rows invoices = rowsToPrint();
     invoices.addColumn(Field::text("qrplatba", 100), [&](const Row& invoice) {
         if (!firm.qrplatba || !firm.qrprijfa)
             return QString();
         const QString message = "Faktura:" + invoice.text("cislo_fa").trimmed();
-        return qrPayment(m_context, firm, invoice.integer("id"), invoice.text("ucet"), invoice.text("iban"),
+        return qrPayment(m_uses, firm, invoice.integer("id"), invoice.text("ucet"), invoice.text("iban"),
                          {invoice.decimal("cast_uhr"), invoice.text("mena"), {}, message});
     });
-    m_context.tq.tiskw({"REPORTS\\RPRIKUHR", {invoices}});
+    m_uses.tq.tiskw({"REPORTS\\RPRIKUHR", {invoices}});
 }
 
 void ReceivedArchive::removeCurrent()
@@ -119,13 +119,13 @@ void ReceivedArchive::removeCurrent()
     if (!row)
         return;
     const Id invoice = row->integer("id");
-    if (!m_context.prompts.confirm("Opravdu chcete smazat přijatou fakturu č. " + row->text("cislo_fa").trimmed()
-                                   + " ze dne " + dateText(row->date("dat_prij")) + "?"))
+    if (!m_uses.prompts.confirm("Opravdu chcete smazat přijatou fakturu č. " + row->text("cislo_fa").trimmed()
+                                + " ze dne " + dateText(row->date("dat_prij")) + "?"))
         return;
-    auto transaction = m_context.tq.flock({"prij_fa"});
+    auto transaction = m_uses.tq.flock({"prij_fa"});
     if (!transaction)
         return;
-    m_context.db.remove<PrijFaRow>(invoice);
+    m_uses.db.remove<PrijFaRow>(invoice);
     transaction.commit();
     // Taken out rather than read again, so that the marks stay.
     if (pom_data.seek("id", invoice))

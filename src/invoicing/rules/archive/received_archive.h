@@ -11,10 +11,10 @@ public:
     /// The values of `view`.
     enum View { All, Unpaid, DueInPeriod };
 
-    explicit ReceivedArchive(Context& context);
+    explicit ReceivedArchive(const Uses& uses);
 
     /// What the list is read with.
-    static Query query(Context& context);
+    static Query query(FrmAdmin& frm_app);
 
     /// Applies `view`, the period and `id_firma`, and goes to the first row.
     void NastavFiltr();
@@ -30,7 +30,7 @@ public:
     Id id_firma = 0; ///< 0 for all firms
 
 private:
-    static Rows read(Context& context, const std::optional<QList<Id>>& keys);
+    static Rows read(const Uses& uses, const std::optional<QList<Id>>& keys);
     QString filterText() const;
 };
 

@@ -1,6 +1,5 @@
 #include "invoicing/rules/export/invoice_export.h"
 
-#include "app/core/context.h"
 #include "app/core/print/mail_out.h"
 #include "app/core/print/printing.h"
 #include "partners/rules/own_firm.h"
@@ -53,7 +52,7 @@ QString VratPopisExport(qint64 program)
     return programOf(program).name;
 }
 
-InvoiceExport::InvoiceExport(Context& context, DodRow settings) : m_context(context), m_settings(std::move(settings))
+InvoiceExport::InvoiceExport(const Uses& uses, DodRow settings) : m_uses(uses), m_settings(std::move(settings))
 {
     trimTexts(m_settings);
 }
@@ -72,20 +71,20 @@ bool InvoiceExport::run(int lnexport)
 
 QString InvoiceExport::ask(const QString& text, const QString& title, const QString& proposal) const
 {
-    return m_context.prompts.askLine({text, title, proposal, "export_faktur"});
+    return m_uses.prompts.askLine({text, title, proposal, "export_faktur"});
 }
 
 bool InvoiceExport::exportToPohoda(int lnexport, PohodaVersion version)
 {
     const auto year = ExportPeriod::ofYear(
-        ask("Zadejte rok pro export faktur", "Export faktur", QString::number(m_context.uz_datum.year())));
+        ask("Zadejte rok pro export faktur", "Export faktur", QString::number(m_uses.uz_datum.year())));
     if (!year) {
-        m_context.prompts.warn("Musíte zadat rok zdanitelného plnění faktur.");
+        m_uses.prompts.warn("Musíte zadat rok zdanitelného plnění faktur.");
         return false;
     }
 
     // Credit notes, and received invoices that the settings keep out of the file, are flagged with the rest.
-    Database& db = m_context.db;
+    Database& db = m_uses.db;
     std::optional<Transaction> snapshot(db.snapshot());
     const auto issued = readIssued(lnexport, year->issuedInvoices());
     const Unexported<PrijFaRow> received(db, "export", year->receivedInvoices());
@@ -95,14 +94,14 @@ bool InvoiceExport::exportToPohoda(int lnexport, PohodaVersion version)
     snapshot.reset();
 
     if (documents.issued.empty() && received.rows().empty()) {
-        m_context.prompts.warn("Nebyly nalezeny dosud neexportované faktury.");
+        m_uses.prompts.warn("Nebyly nalezeny dosud neexportované faktury.");
         return false;
     }
     const auto name = writeDataPack(pohodaDataPack(m_settings, documents, version));
     if (!name || !flag(issued, &received))
         return false;
-    mailToAccountant(m_context.paths.in(m_context.paths.ccfexp, *name));
-    m_context.prompts.inform("Byl vytvořen soubor " + configuredPath(m_context.paths.ccfexp, *name) + u'.');
+    mailToAccountant(m_uses.paths.in(m_uses.paths.ccfexp, *name));
+    m_uses.prompts.inform("Byl vytvořen soubor " + configuredPath(m_uses.paths.ccfexp, *name) + u'.');
     return true;
 }
 
@@ -112,8 +111,8 @@ std::optional<QString> InvoiceExport::writeDataPack(const QByteArray& content) c
     const auto freshName = [this] { return "FAKTURY_" + stamp() + ".XML"; };
     const QString name = freshName();
     const bool done = written([&] {
-        const QString copies = madeFolder(m_context.paths.ccfexp, "STORMWARE");
-        writeFile(m_context.paths.in(m_context.paths.ccfexp, name), content);
+        const QString copies = madeFolder(m_uses.paths.ccfexp, "STORMWARE");
+        writeFile(m_uses.paths.in(m_uses.paths.ccfexp, name), content);
         writeFile(resolvePath(copies, freshName()), content);
     });
     return done ? std::optional(name) : std::nullopt;
@@ -124,11 +123,11 @@ bool InvoiceExport::ExportUcto(int lnexport)
     const auto issued = readIssued(lnexport, {});
     const bool done = written([&] {
         const Rows table = uctoTable(prepared(issued.rows()));
-        for (const QString& path : {resolvePath(madeFolder(m_context.paths.ccfzal, "UCTO"), "F_" + stamp() + ".DBF"),
-                                    resolvePath(madeFolder(m_context.paths.ccfexp), "FAKTURY.DBF")})
-            writeDbase(path, table, CodePage::Windows1250, m_context.desktop.now().date());
+        for (const QString& path : {resolvePath(madeFolder(m_uses.paths.ccfzal, "UCTO"), "F_" + stamp() + ".DBF"),
+                                    resolvePath(madeFolder(m_uses.paths.ccfexp), "FAKTURY.DBF")})
+            writeDbase(path, table, CodePage::Windows1250, m_uses.desktop.now().date());
     });
-    return done && m_context.prompts.confirm(dataQuestion) && flag(issued);
+    return done && m_uses.prompts.confirm(dataQuestion) && flag(issued);
 }
 
 bool InvoiceExport::ExportStereo(int lnexport)
@@ -143,7 +142,7 @@ bool InvoiceExport::ExportStereo(int lnexport)
 bool InvoiceExport::ExportMoney(int lnexport)
 {
     const auto content = [this](const std::vector<FakturyRow>& invoices, const ExportPeriod& period) {
-        return moneyData(m_settings, invoices, period, m_context.desktop.now());
+        return moneyData(m_settings, invoices, period, m_uses.desktop.now());
     };
     return exportPeriod(lnexport, {"MONEY", "Nebyly nalezeny faktury pro export pro období ", dataQuestion, content});
 }
@@ -151,27 +150,27 @@ bool InvoiceExport::ExportMoney(int lnexport)
 bool InvoiceExport::exportPeriod(int lnexport, const PeriodFormat& format)
 {
     const QString answer = ask("Zadejte období pro export faktur (dle data zdanitelného plnění)",
-                               "Export faktur - " + format.program, m_context.desktop.now().toString(u"yyyy/MM"));
+                               "Export faktur - " + format.program, m_uses.desktop.now().toString(u"yyyy/MM"));
     if (answer.isEmpty()) {
-        m_context.prompts.inform("Export faktur nebyl proveden.");
+        m_uses.prompts.inform("Export faktur nebyl proveden.");
         return true;
     }
     const ExportPeriod period = ExportPeriod::upToMonth(answer);
     const auto issued = readIssued(lnexport, period.issuedInvoices());
     if (issued.rows().empty()) {
-        m_context.prompts.warn(format.noneFound + period.text() + u'.');
+        m_uses.prompts.warn(format.noneFound + period.text() + u'.');
         return true;
     }
     const bool done = written([&] {
-        writeFile(resolvePath(madeFolder(m_context.paths.ccfexp, format.program), "Faktury_" + stamp() + ".XML"),
+        writeFile(resolvePath(madeFolder(m_uses.paths.ccfexp, format.program), "Faktury_" + stamp() + ".XML"),
                   format.content(prepared(issued.rows()), period));
     });
-    return done && (!m_context.prompts.confirm(format.closingQuestion) || flag(issued));
+    return done && (!m_uses.prompts.confirm(format.closingQuestion) || flag(issued));
 }
 
 Unexported<FakturyRow> InvoiceExport::readIssued(int lnexport, const Condition& among) const
 {
-    return {m_context.db, lnexport == 1 ? "export1" : "export", among};
+    return {m_uses.db, lnexport == 1 ? "export1" : "export", among};
 }
 
 /// The invoices as every format wants them.
@@ -187,12 +186,12 @@ std::vector<FakturyRow> InvoiceExport::prepared(std::vector<FakturyRow> invoices
 
 QString InvoiceExport::stamp() const
 {
-    return fileStamp(m_context.desktop.now());
+    return fileStamp(m_uses.desktop.now());
 }
 
 QString InvoiceExport::madeFolder(const QString& pathVariable, const QString& subFolder) const
 {
-    const QString folder = m_context.paths.in(pathVariable, subFolder);
+    const QString folder = m_uses.paths.in(pathVariable, subFolder);
     makeFolder(folder);
     return folder;
 }
@@ -203,17 +202,16 @@ bool InvoiceExport::written(const std::function<void()>& write) const
         write();
         return true;
     } catch (const Error& error) {
-        m_context.prompts.stop(error.message() + "\n\nExport faktur nebyl proveden.");
+        m_uses.prompts.stop(error.message() + "\n\nExport faktur nebyl proveden.");
         return false;
     }
 }
 
 bool InvoiceExport::flag(const Unexported<FakturyRow>& issued, const Unexported<PrijFaRow>* received) const
 {
-    auto transaction = m_context.tq.flock({"faktury", "prij_fa"});
+    auto transaction = m_uses.tq.flock({"faktury", "prij_fa"});
     if (!transaction) {
-        m_context.prompts.warn(
-            "Faktury se nepodařilo označit jako exportované. Příští export je bude obsahovat znovu.");
+        m_uses.prompts.warn("Faktury se nepodařilo označit jako exportované. Příští export je bude obsahovat znovu.");
         return false;
     }
     issued.flag();
@@ -227,13 +225,11 @@ void InvoiceExport::mailToAccountant(const QString& path) const
 {
     if (m_settings.mail_exp.isEmpty())
         return;
-    if (!m_context.printing)
-        return m_context.prompts.note("Nevytvořil objekt FM_MAIL");
-    MailOut mail(m_context);
+    MailOut mail(m_uses);
     mail.addr_to = m_settings.mail_exp;
     mail.subject = "Export faktur z programu KOVANTA";
     mail.att_add(path);
-    m_context.printing->showMailDialog(mail); // also to a user who has turned the dialog off
+    m_uses.printing.showMailDialog(mail); // also to a user who has turned the dialog off
 }
 
 } // namespace kovanta

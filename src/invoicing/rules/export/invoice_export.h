@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/core/desktop.h"
+#include "app/core/paths.h"
+#include "app/core/print/printing.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
+#include "data/database.h"
 #include "invoicing/rules/export/formats.h"
 #include "invoicing/rules/export/unexported.h"
 
 namespace kovanta {
-
-struct Context;
 
 /// The name of an accounting program by its code in the settings; an unknown code counts as Pohoda.
 QString VratPopisExport(qint64 program);
@@ -17,8 +21,28 @@ QString VratPopisExport(qint64 program);
 class InvoiceExport
 {
 public:
+    /// What the exports of invoices works with. It is made from anything that has these members, such as the
+    /// workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        const Paths& paths;
+        Desktop& desktop;
+        Printing& printing;
+        const QDate& uz_datum; ///< the working date
+
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), paths(from.paths), desktop(from.desktop),
+              printing(from.printing), uz_datum(from.uz_datum)
+        {
+        }
+    };
+
     /// The invoices of all own firms go into one file; `settings` gives its heading, codes and home currency.
-    InvoiceExport(Context& context, DodRow settings);
+    InvoiceExport(const Uses& uses, DodRow settings);
 
     /// The codes of the programs in the slots: one, or two.
     QList<qint64> programs() const;
@@ -50,7 +74,7 @@ private:
     bool flag(const Unexported<FakturyRow>& issued, const Unexported<PrijFaRow>* received = nullptr) const;
     void mailToAccountant(const QString& path) const;
 
-    Context& m_context;
+    Uses m_uses;
     DodRow m_settings;
 };
 

@@ -1,5 +1,5 @@
 #include "invoicing/rules/export/formats.h"
-#include "invoicing/rules/export/xml_writer.h"
+#include "platform/xml/xml_writer.h"
 
 namespace kovanta {
 namespace {

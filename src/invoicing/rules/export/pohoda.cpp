@@ -1,7 +1,7 @@
 #include "invoicing/rules/export/formats.h"
-#include "invoicing/rules/export/xml_writer.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
+#include "platform/xml/xml_writer.h"
 
 namespace kovanta {
 namespace {

@@ -1,5 +1,5 @@
 #include "invoicing/rules/export/formats.h"
-#include "invoicing/rules/export/xml_writer.h"
+#include "platform/xml/xml_writer.h"
 
 // The spellings ("Suplier") and the fixed VAT rates are what the accountants' imports are set up for.
 

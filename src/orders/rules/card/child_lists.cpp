@@ -1,6 +1,5 @@
 #include "orders/rules/card/child_lists.h"
 
-#include "app/core/context.h"
 #include "data/views.h"
 #include "partners/rules/own_firm.h"
 
@@ -20,7 +19,7 @@ constexpr std::pair<const char*, const char*> requiredOfInvoices[] = {
 
 void removeWhenConfirmed(Objednavka& order, Cursor& list, const QString& what)
 {
-    if (order.context().prompts.confirm(what + " ze seznamu?"))
+    if (order.uses().prompts.confirm(what + " ze seznamu?"))
         list.remove(list.position());
 }
 
@@ -38,23 +37,23 @@ void deleteReceivedInvoice(Objednavka& order)
     if (!row)
         return;
     if (row->flag("export"))
-        return order.context().prompts.inform(exportedInvoiceStays);
+        return order.uses().prompts.inform(exportedInvoiceStays);
     removeWhenConfirmed(order, order.p_prij_fa,
                         "Opravdu chcete smazat přijatou fakturu č. " + row->text("cislo_fa").trimmed());
 }
 
 void addReceivedInvoice(Objednavka& order)
 {
-    order.p_prij_fa.append({{"dat_prij", order.context().uz_datum},
+    order.p_prij_fa.append({{"dat_prij", order.uses().uz_datum},
                             {"mena", order.mena_prep},
                             {"kurz", isHomeCurrency(order.firm(), order.mena_prep) ? 1 : 0}});
 }
 
-bool mayEditReceivedInvoice(const Context& context, const Row& invoice, const QString& field)
+bool mayEditReceivedInvoice(const Security& osecurity, const Row& invoice, const QString& field)
 {
     if (field == u"export")
-        return context.osecurity.allows(Right::UndoExport);
-    return !invoice.flag("export") || context.osecurity.allows(Right::EditClosedDocuments);
+        return osecurity.allows(Right::UndoExport);
+    return !invoice.flag("export") || osecurity.allows(Right::EditClosedDocuments);
 }
 
 void completeReceivedInvoice(Objednavka& order, int position, const QString& field)
@@ -87,7 +86,7 @@ QStringList receivedInvoiceFaults(const Objednavka& order)
 QStringList carriersAccounts(const Objednavka& order)
 {
     QStringList accounts;
-    for (const Row account : order.context().db.fetch(p_ucty_zak(order.id_dopr)))
+    for (const Row account : order.uses().db.fetch(p_ucty_zak(order.id_dopr)))
         accounts.append(account.text("ucet").trimmed());
     return accounts;
 }

@@ -12,7 +12,7 @@ void deleteReceivedInvoice(Objednavka& order);
 
 void addReceivedInvoice(Objednavka& order);
 /// An exported invoice is closed, and its export mark has a right of its own.
-bool mayEditReceivedInvoice(const Context& context, const Row& invoice, const QString& field);
+bool mayEditReceivedInvoice(const Security& osecurity, const Row& invoice, const QString& field);
 /// Fills what follows from the cell that was left and is still empty: the due date, or the other amount.
 void completeReceivedInvoice(Objednavka& order, int position, const QString& field);
 /// One line for each kind of thing that some received invoice lacks.

@@ -1,6 +1,5 @@
 #include "orders/rules/card/order_editing.h"
 
-#include "app/core/context.h"
 #include "data/views.h"
 #include "platform/text/czech.h"
 
@@ -9,14 +8,14 @@ namespace {
 
 void takeFirstVehicle(Objednavka& order)
 {
-    const Rows vehicles = order.context().db.fetch(p_vozidla(order.id_dopr));
+    const Rows vehicles = order.uses().db.fetch(p_vozidla(order.id_dopr));
     order.id_voz = vehicles.isEmpty() ? 0 : vehicles[0].integer("id");
     vehicleChosen(order);
 }
 
 void takeCarriersDueDays(Objednavka& order)
 {
-    const auto carrier = order.context().db.find<ZakazRow>(order.id_dopr);
+    const auto carrier = order.uses().db.find<ZakazRow>(order.id_dopr);
     if (!carrier)
         return takeFirmsTexts(order, {"spl_fa"});
     const QList<qint64> allowed = allowedDueDays(order.firm());
@@ -36,7 +35,7 @@ void takeCarriersDueDays(Objednavka& order)
 
 void customerChanged(Objednavka& order)
 {
-    order.obch_proc = order.context().db.find<ZakazRow>(order.id_zakaz).value_or(ZakazRow()).obch_proc;
+    order.obch_proc = order.uses().db.find<ZakazRow>(order.id_zakaz).value_or(ZakazRow()).obch_proc;
     order.VypocetProvize();
 }
 
@@ -50,7 +49,7 @@ void carrierChanged(Objednavka& order)
 
 void vehicleChosen(Objednavka& order)
 {
-    if (const auto vehicle = order.context().db.find<VozidlaRow>(order.id_voz)) {
+    if (const auto vehicle = order.uses().db.find<VozidlaRow>(order.id_voz)) {
         order.typ_voz = vehicle->typ;
         order.spz1 = vehicle->spz1;
         order.spz2 = vehicle->spz2;
@@ -60,7 +59,7 @@ void vehicleChosen(Objednavka& order)
 
 void vehicleTypeChosen(Objednavka& order)
 {
-    const auto type = order.context().db.find<TypyVozRow>(order.id_typvoz);
+    const auto type = order.uses().db.find<TypyVozRow>(order.id_typvoz);
     order.typ_voz = type ? type->popis.trimmed() : QString();
     if (type) {
         const int plateWidth = ObjednRow::table().field("spz1").width;
@@ -87,7 +86,7 @@ void firmChosen(Objednavka& order)
 {
     const DodRow& firm = order.firm();
     const QString question = "Chcete změnit standardní texty na texty zadané u vybrané firmy ?";
-    if (!order.context().prompts.confirm(question, Answer::No, "Dotaz ... "))
+    if (!order.uses().prompts.confirm(question, Answer::No, "Dotaz ... "))
         return;
     for (const QString& name : termsTexts)
         RecordRef(order).set(name, RecordView(firm).value(name));

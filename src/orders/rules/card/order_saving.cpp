@@ -1,6 +1,5 @@
 #include "orders/rules/card/order_saving.h"
 
-#include "app/core/context.h"
 #include "orders/rules/card/child_lists.h"
 #include "orders/rules/prilohy.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 void remindOfClosedDocuments(const Objednavka& order)
 {
-    Context& context = order.context();
+    const auto& context = order.uses();
     QStringList reminders;
     if (order.id_fa != 0)
         reminders << "Objednávka již byla fakturována. Nezapomeňte případné změny provést také ve vystavené faktuře.";
@@ -28,13 +27,13 @@ bool kontrola(const Objednavka& order)
     if (order.firm().obj_pril && attachmentsOf(order).isEmpty())
         faults << "K objednávce musíte vložit přílohu.";
     if (!faults.isEmpty())
-        order.context().prompts.warn(faults.join(u'\n'));
+        order.uses().prompts.warn(faults.join(u'\n'));
     return faults.isEmpty();
 }
 
 bool confirmAndSave(Objednavka& order)
 {
-    Context& context = order.context();
+    const auto& context = order.uses();
     if (!order.PovinnePolozky())
         return false;
     if (!order.Zmena() || !context.prompts.confirm("Chcete uložit provedené změny?", Answer::Yes))

@@ -1,6 +1,5 @@
 #include "orders/rules/card/order_start.h"
 
-#include "app/core/context.h"
 #include "orders/rules/card/order_editing.h"
 #include "orders/rules/card/prices.h"
 #include "partners/rules/own_firm.h"
@@ -11,7 +10,7 @@ namespace {
 void takeUsersDispatcher(Objednavka& order)
 {
     if (isDispatcherFixed(order))
-        order.id_disp = order.context().osecurity.dispatcher;
+        order.id_disp = order.uses().osecurity.dispatcher;
 }
 
 /// What belonged to the one transport, or says what became of its order.
@@ -28,7 +27,7 @@ void clearParticulars(Objednavka& order)
 void clearMandatoryPlaces(Objednavka& order)
 {
     static const QStringList placeFields{"popis_nakl", "popis_vykl", "term_nakl", "term_vykl"};
-    for (const ObjPovRow& item : order.context().db.select<ObjPovRow>(where("povinna"))) {
+    for (const ObjPovRow& item : order.uses().db.select<ObjPovRow>(where("povinna"))) {
         if (const QString name = item.polozka.trimmed().toLower(); placeFields.contains(name))
             RecordRef(order).set(name, QString());
     }
@@ -60,7 +59,7 @@ void startNewOrder(Objednavka& order)
 {
     order.id_firma = order.firm().id;
     const DodRow& firm = order.firm();
-    order.datum = order.context().uz_datum;
+    order.datum = order.uses().uz_datum;
     takeFirmsTexts(order, standardTexts);
     order.dph = order.dph_dopr = firm.std_dph;
     order.term_nakl = order.term_vykl = firm.std_cas.trimmed();
@@ -72,7 +71,7 @@ void startNewOrder(Objednavka& order)
 
 QList<Price> startCopiedOrder(Objednavka& order, Id source)
 {
-    if (order.context().db.count<ObjednRow>(where("id = ?", source)) == 0 || !order.Nacti(source)) {
+    if (order.uses().db.count<ObjednRow>(where("id = ?", source)) == 0 || !order.Nacti(source)) {
         startNewOrder(order);
         return {};
     }
@@ -83,19 +82,19 @@ QList<Price> startCopiedOrder(Objednavka& order, Id source)
     if (!allowedDueDays(order.firm()).isEmpty() && order.spl_dopr > 0)
         dueDaysChosen(order);
     clearMandatoryPlaces(order);
-    const QList<Price> missing = moveToDate(order, order.context().uz_datum);
+    const QList<Price> missing = moveToDate(order, order.uses().uz_datum);
     takeUsersDispatcher(order);
     return missing;
 }
 
 bool isDispatcherFixed(const Objednavka& order)
 {
-    return order.firm().disp_uziv && (order.id == 0 ? order.context().osecurity.dispatcher : order.id_disp) != 0;
+    return order.firm().disp_uziv && (order.id == 0 ? order.uses().osecurity.dispatcher : order.id_disp) != 0;
 }
 
 bool isClosedToUser(const Objednavka& order)
 {
-    return order.id_fa != 0 && !order.context().osecurity.allows(Right::EditClosedDocuments);
+    return order.id_fa != 0 && !order.uses().osecurity.allows(Right::EditClosedDocuments);
 }
 
 } // namespace kovanta

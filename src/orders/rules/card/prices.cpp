@@ -1,6 +1,5 @@
 #include "orders/rules/card/prices.h"
 
-#include "app/core/context.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
 #include "platform/values/dates.h"
@@ -37,7 +36,7 @@ bool dopln_kurz(Objednavka& order, const Price& price)
     if (const auto fixed = fixedRate(order.firm(), currency))
         rate = *fixed;
     else if (rate.isZero() || rate == 1)
-        rate = storedRate(order.context().db, order.datum, currency).value_or(0);
+        rate = storedRate(order.uses().db, order.datum, currency).value_or(0);
     return !rate.isZero() || currency.trimmed().isEmpty() || !order.datum.isValid();
 }
 
@@ -55,7 +54,7 @@ QString missingRatesMessage(const Objednavka& order, const QList<Price>& prices)
 bool currencyTyped(Objednavka& order, const Price& price, const QString& typed)
 {
     const DodRow& firm = order.firm();
-    const QString allowed = order.context().frm_app.kontrola_povolenych_men(firm, typed.trimmed());
+    const QString allowed = order.uses().frm_app.kontrola_povolenych_men(firm, typed.trimmed());
     // The box types in capitals; the home currency keeps the spelling of the settings, in which an empty box takes it
     // and in which the invoices written by hand carry it.
     const bool home = allowed.isEmpty() || isHomeCurrency(firm, allowed);
@@ -87,7 +86,7 @@ void rateLeft(Objednavka& order, const Price& price)
     // A foreign currency at 1 is what is left of the home one; in the table it would misprice that day's documents.
     if (order.*price.rate == 1 && !isHomeCurrency(order.firm(), order.*price.currency))
         return;
-    rememberRate(order.context(), order.datum, order.*price.currency, order.*price.rate);
+    rememberRate(order.uses().db, order.uses().tq, order.datum, order.*price.currency, order.*price.rate);
 }
 
 QList<Decimal> vatChoices(const DodRow& firm, QDate date, const Decimal& stored)

@@ -1,6 +1,5 @@
 #include "orders/rules/list/list_commands.h"
 
-#include "app/core/context.h"
 #include "orders/rules/list/stav_objednavky.h"
 #include "platform/text/czech.h"
 
@@ -33,12 +32,12 @@ QString refusalOf(const std::optional<ObjednRow>& stored, const Listed& order, G
 void refuse(OrderList& list, const QString& refusal)
 {
     list.reload();
-    list.context().prompts.inform(refusal);
+    list.uses().prompts.inform(refusal);
 }
 
 std::optional<ObjednRow> storedIfAllowed(OrderList& list, const Listed& order, Guard guard)
 {
-    const auto stored = list.context().db.find<ObjednRow>(order.id);
+    const auto stored = list.uses().db.find<ObjednRow>(order.id);
     const QString refusal = refusalOf(stored, order, guard);
     if (refusal.isEmpty())
         return stored;
@@ -50,7 +49,7 @@ std::optional<ObjednRow> storedIfAllowed(OrderList& list, const Listed& order, G
 bool change(OrderList& list, const Listed& order, Guard guard, const QString& question,
             const std::function<void(Database&)>& write)
 {
-    Context& context = list.context();
+    const auto& context = list.uses();
     if (!context.prompts.confirm(question))
         return false;
     const auto writeIfAllowed = [&] {
@@ -146,8 +145,8 @@ OrdersToInvoice ordersToInvoice(OrderList& list)
         if (!first)
             first = stored;
         if (!fitOneInvoice(*first, *stored)) {
-            list.context().prompts.warn("Pro hromadnou fakturu máte označeny objednávky od více zákazníků, "
-                                        "případně od více Vašich firem nebo s různými měnami.");
+            list.uses().prompts.warn("Pro hromadnou fakturu máte označeny objednávky od více zákazníků, "
+                                     "případně od více Vašich firem nebo s různými měnami.");
             return {};
         }
         result.orders.append(order.id);

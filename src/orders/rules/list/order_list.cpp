@@ -1,6 +1,5 @@
 #include "orders/rules/list/order_list.h"
 
-#include "app/core/context.h"
 #include "orders/rules/list/stav_objednavky.h"
 #include "partners/rules/own_firm.h"
 #include "platform/text/czech.h"
@@ -27,7 +26,7 @@ QString withNewBeginning(const QString& note, const QString& beginning)
 
 } // namespace
 
-Query orderListQuery(Context& context, int year)
+Query orderListQuery(FrmAdmin& frm_app, int year)
 {
     return withPartyNames(Query("objedn"), "nazev_z", "nazev1")
         .join("zakaz", "dopr", "dopr.id = objedn.id_dopr")
@@ -47,12 +46,12 @@ Query orderListQuery(Context& context, int year)
         .computed(Field::text("poznamka", shownOfNote), "substr(objedn.pozn, 1, 150)")
         .columns({"pal_vrac", "spz1", "cislo_obj", "cena_zak", "mena_zak", "cena_prep", "mena_prep", "provize"})
         .columns({"prij_cas", "vicenakl", "mno_prep", "dopr.ne_prij_fa"})
-        .filter(whereYear(year) && context.frm_app.whereDispatcherVisible("objedn.id_disp"));
+        .filter(whereYear(year) && frm_app.whereDispatcherVisible("objedn.id_disp"));
 }
 
-OrderList::OrderList(Context& context)
-    : m_context(context), m_settings(firstFirm(context.db)), m_numbers(context.db), m_year(context.uz_datum.year()),
-      m_rows(context.db, ObjednRow::table(), [this](const auto& keys) { return read(keys); }),
+OrderList::OrderList(const Uses& uses)
+    : m_uses(uses), m_settings(firstFirm(uses.db)), m_numbers(uses.db), m_year(uses.uz_datum.year()),
+      m_rows(uses.db, ObjednRow::table(), [this](const auto& keys) { return read(keys); }),
       m_cursor(m_rows.loader(), &ObjednRow::table())
 {
     m_rows.joins("zakaz").joins("staty").joins("disp").joins("pobocky").joins("faktury", m_rows.linkedBy("id_fa"));
@@ -60,7 +59,7 @@ OrderList::OrderList(Context& context)
     // shows it may change.
     m_rows.joins("prij_fa", [this](const QSet<Id>& changed) {
         QList<Id> orders = m_cursor.keysWhere("id_pf", changed);
-        for (const PrijFaRow& invoice : m_context.db.select<PrijFaRow>(whereIn("id", changed.values())))
+        for (const PrijFaRow& invoice : m_uses.db.select<PrijFaRow>(whereIn("id", changed.values())))
             orders << invoice.id_obj;
         return orders;
     });
@@ -71,15 +70,15 @@ OrderList::OrderList(Context& context)
 Rows OrderList::read(const std::optional<QList<Id>>& keys) const
 {
     if (!keys)
-        m_context.prompts.note("Moment prosím, provádím aktualizaci dat ...");
+        m_uses.prompts.note("Moment prosím, provádím aktualizaci dat ...");
     const auto takeNoteAway = qScopeGuard([this, &keys] {
         if (!keys)
-            m_context.prompts.note({});
+            m_uses.prompts.note({});
     });
-    Query query = orderListQuery(m_context, m_year);
+    Query query = orderListQuery(m_uses.frm_app, m_year);
     if (keys)
         query.filter(whereIn("objedn.id", *keys));
-    Rows rows = m_context.db.fetch(query);
+    Rows rows = m_uses.db.fetch(query);
     const int id = rows.column("id");
     rows.addColumn(Field::logical("vyber"), [&](const Row& row) { return m_marked.contains(row.value(id).integer()); });
     return rows;
@@ -94,9 +93,9 @@ Id OrderList::current() const
 qint64 OrderList::storedCount() const
 {
     // A list that shows every dispatcher's orders and every save holds them all.
-    if (m_context.frm_app.vratpovolenedispecery().isEmpty() && m_rows.isUpToDate())
+    if (m_uses.frm_app.vratpovolenedispecery().isEmpty() && m_rows.isUpToDate())
         return m_cursor.rowCount();
-    return m_context.db.count<ObjednRow>(whereYear(m_year));
+    return m_uses.db.count<ObjednRow>(whereYear(m_year));
 }
 
 QList<Id> OrderList::listed(const QList<Id>& orders) const
@@ -111,7 +110,7 @@ void OrderList::refresh_p_objedn(Id order)
     m_marked.clear();
     reload();
     if (m_rows.sawChangesOf("dod"))
-        m_numbers = OrderNumbers(m_context.db);
+        m_numbers = OrderNumbers(m_uses.db);
     m_rows.reread(m_cursor, listed(marked));
     if (order != 0)
         m_cursor.seek("id", order);
@@ -129,10 +128,9 @@ void OrderList::aktualizujprijatoufakturu(Id order)
 
 void OrderList::showYear(int year)
 {
-    m_year = year >= 1 && year <= 9999 ? year : m_context.uz_datum.year();
-    m_context.frm_app.rok_zobrazeni = m_year;
+    m_year = year >= 1 && year <= 9999 ? year : m_uses.uz_datum.year();
     m_marked.clear();
-    m_numbers = OrderNumbers(m_context.db);
+    m_numbers = OrderNumbers(m_uses.db);
     m_cursor.requery();
     m_cursor.setPosition(m_cursor.size() - 1);
 }
@@ -152,9 +150,8 @@ void OrderList::showUnresolved()
 
 void OrderList::showLackingInvoices()
 {
-    filter([this](const Row& order) {
-        return StavObjednavky(order).lacksInvoiceAfterTerm(m_settings, m_context.uz_datum);
-    });
+    filter(
+        [this](const Row& order) { return StavObjednavky(order).lacksInvoiceAfterTerm(m_settings, m_uses.uz_datum); });
 }
 
 void OrderList::showContaining(const QString& column, const QString& text)
@@ -176,13 +173,13 @@ void OrderList::edit(int position, const QString& column, const Value& value)
 void OrderList::ulozeni(int position, const QString& column, const QString& text)
 {
     const Id id = m_cursor[position].integer("id");
-    auto transaction = m_context.tq.flock({"objedn"});
-    const auto stored = transaction ? m_context.db.find<ObjednRow>(id) : std::nullopt;
+    auto transaction = m_uses.tq.flock({"objedn"});
+    const auto stored = transaction ? m_uses.db.find<ObjednRow>(id) : std::nullopt;
     if (!stored)
         return;
     const bool isNote = column == u"poznamka";
     const QString whole = isNote ? withNewBeginning(stored->pozn, text) : text;
-    m_context.db.update<ObjednRow>(id, {{isNote ? "pozn" : column, whole}});
+    m_uses.db.update<ObjednRow>(id, {{isNote ? "pozn" : column, whole}});
     transaction.commit();
     m_cursor.show(position, column, cutTo(whole, shownOfNote));
 }

@@ -1,26 +1,44 @@
 #pragma once
 
+#include "app/core/frm_admin.h"
+#include "app/core/prompts.h"
+#include "app/core/tq_proc.h"
 #include "data/change_journal.h"
 #include "data/cursor.h"
+#include "data/database.h"
 #include "orders/rules/list/order_rows.h"
 
 #include <QSet>
 
 namespace kovanta {
 
-struct Context;
-
 /// The orders of a year that the user may see, with names and invoices joined in.
-Query orderListQuery(Context& context, int year);
+Query orderListQuery(FrmAdmin& frm_app, int year);
 
 /// The rows of the order list, their one filter and the user's marks.
 class OrderList
 {
 public:
-    /// It starts with the year of the working date, on the highest number.
-    explicit OrderList(Context& context);
+    /// What the order list works with. It is made from anything that has these members, such as the workstation.
+    struct Uses
+    {
+        Database& db;
+        Prompts& prompts;
+        TqProc& tq;
+        FrmAdmin& frm_app;
+        const QDate& uz_datum; ///< the working date
 
-    Context& context() const { return m_context; }
+        template <class From>
+        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
+            : db(from.db), prompts(from.prompts), tq(from.tq), frm_app(from.frm_app), uz_datum(from.uz_datum)
+        {
+        }
+    };
+
+    /// It starts with the year of the working date, on the highest number.
+    explicit OrderList(const Uses& uses);
+
+    const Uses& uses() const { return m_uses; }
     Cursor& cursor() { return m_cursor; }
     int year() const { return m_year; }
     /// The first firm, whose settings choose the colours and the term for received invoices.
@@ -61,7 +79,7 @@ private:
     void mark(int position, bool marked);
     void ulozeni(int position, const QString& column, const QString& text);
 
-    Context& m_context;
+    Uses m_uses;
     DodRow m_settings;
     OrderNumbers m_numbers;
     int m_year;

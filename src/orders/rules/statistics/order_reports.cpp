@@ -1,6 +1,5 @@
 #include "orders/rules/statistics/order_reports.h"
 
-#include "app/core/context.h"
 #include "orders/rules/list/order_rows.h"
 #include "orders/rules/statistics/grouping.h"
 #include "partners/rules/own_firm.h"
@@ -176,16 +175,16 @@ PrintJob reportOver(Database& db, const Query& selected, OrderReport report)
 
 } // namespace
 
-PrintJob orderReport(Context& context, OrderReport report, const OrderSelection& selection)
+PrintJob orderReport(const OrderReportsUses& uses, OrderReport report, const OrderSelection& selection, int listsYear)
 {
-    const int year = context.frm_app.rok_zobrazeni != 0 ? context.frm_app.rok_zobrazeni : context.uz_datum.year();
+    const int year = listsYear != 0 ? listsYear : uses.uz_datum.year();
     const Query selected = Query("objedn")
                                .filter(selection.vrat_podminku(year) && where("not objedn.storno"))
-                               .filter(context.frm_app.whereDispatcherVisible("objedn.id_disp"));
-    PrintJob job = reportOver(context.db, selected, report);
+                               .filter(uses.frm_app.whereDispatcherVisible("objedn.id_disp"));
+    PrintJob job = reportOver(uses.db, selected, report);
     job.data.set("lcPopis_Podminky", selection.Popis_podminky(year));
     if (selection.firm != 0)
-        job.data.set("firma", firmOf(context.db, selection.firm).nazev1);
+        job.data.set("firma", firmOf(uses.db, selection.firm).nazev1);
     return job;
 }
 

@@ -8,29 +8,27 @@ namespace {
 struct FilteredDate
 {
     PeriodFilter OrderSelection::*filter;
-    const char* column;
+    const char* field;
     const char* dateTitle;
     const char* monthTitle;
 };
 
 constexpr FilteredDate filteredDates[] = {
-    {&OrderSelection::nakl, "objedn.dat_nakl", "DATUM NAKLÁDKY: ", "MĚSÍC NAKLÁDKY: "},
-    {&OrderSelection::vykl, "objedn.dat_vykl", "DATUM VYKLÁDKY: ", "MĚSÍC VYKLÁDKY: "},
-    {&OrderSelection::vyst, "objedn.datum", "DATUM VYSTAVENÍ: ", "MĚSÍC VYSTAVENÍ: "},
+    {&OrderSelection::nakl, "dat_nakl", "DATUM NAKLÁDKY: ", "MĚSÍC NAKLÁDKY: "},
+    {&OrderSelection::vykl, "dat_vykl", "DATUM VYKLÁDKY: ", "MĚSÍC VYKLÁDKY: "},
+    {&OrderSelection::vyst, "datum", "DATUM VYSTAVENÍ: ", "MĚSÍC VYSTAVENÍ: "},
 };
 
 /// The empty date, which is NULL, lies before every other.
-Condition whereBetween(const QString& column, QDate from, QDate to)
+Condition whereBetween(const QString& field, QDate from, QDate to)
 {
-    if (from.isValid())
-        return {column + " between ? and ?", {from, to}};
-    return {column + " is null or " + column + " <= ?", {to}};
+    return whereDateBetween(ObjednRow::table(), field, from, to);
 }
 
-Condition whereMonths(const QString& column, int year, qint64 from, qint64 to)
+Condition whereMonths(const QString& field, int year, qint64 from, qint64 to)
 {
     const QDate january(year, 1, 1);
-    return whereBetween(column, january.addMonths(std::max<int>(from, 1) - 1),
+    return whereBetween(field, january.addMonths(std::max<int>(from, 1) - 1),
                         january.addMonths(std::min<int>(to, 12)).addDays(-1));
 }
 
@@ -48,9 +46,9 @@ Condition OrderSelection::vrat_podminku(int year) const
     for (const FilteredDate& date : filteredDates) {
         const PeriodFilter& filter = this->*date.filter;
         if (filter.byDate)
-            condition = condition && whereBetween(date.column, filter.fromDate, filter.toDate);
+            condition = condition && whereBetween(date.field, filter.fromDate, filter.toDate);
         if (filter.byMonth)
-            condition = condition && whereMonths(date.column, year, filter.fromMonth, filter.toMonth);
+            condition = condition && whereMonths(date.field, year, filter.fromMonth, filter.toMonth);
     }
     return condition;
 }

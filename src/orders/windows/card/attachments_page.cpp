@@ -1,4 +1,5 @@
 #include "orders/windows/card/attachments_page.h"
+#include "orders/rules/requests.h"
 
 #include "orders/rules/prilohy.h"
 #include "ui/grid/grid.h"
@@ -40,18 +41,18 @@ Action AttachmentsPage::onCurrent(void (AttachmentsPage::*command)(const Row&))
 
 void AttachmentsPage::insert()
 {
-    FormArguments arguments{.isNew = true, .owner = m_order.id};
+    AttachmentCard request{.owner = m_order.id};
     if (m_order.id == 0) {
-        arguments.unsavedOwner = &m_order;
-        arguments.onPick = [order = m_sharedOrder](Id attachment) { adoptAttachment(*order, attachment); };
+        request.unsavedOwner = &m_order;
+        request.onSaved = [order = m_sharedOrder](Id attachment) { adoptAttachment(*order, attachment); };
     }
-    m_card.workspace().frm_reg("FMPRILOHY1", arguments);
+    m_card.workspace().open(request);
 }
 
 void AttachmentsPage::edit(const Row& attachment)
 {
-    m_card.workspace().frm_reg(
-        "FMPRILOHY1", {.id = attachment.integer("id"), .label = attachmentLabel(attachment), .owner = m_order.id});
+    m_card.workspace().open(AttachmentCard{
+        .attachment = attachment.integer("id"), .owner = m_order.id, .label = attachmentLabel(attachment)});
 }
 
 void AttachmentsPage::remove(const Row& attachment)

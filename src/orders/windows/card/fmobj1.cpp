@@ -8,13 +8,13 @@
 #include "orders/windows/card/main_page.h"
 #include "orders/windows/card/places.h"
 #include "orders/windows/card/texts_page.h"
-#include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
+#include "partners/controls/firm_options.h"
+#include "partners/controls/partner_box.h"
 
 namespace kovanta {
 
-FmObj1::FmObj1(Workspace& workspace, const FormArguments& arguments)
-    : ChildWindow(workspace, "fmobj1"), m_source(arguments.id), llNovy(arguments.isNew),
+FmObj1::FmObj1(Workspace& workspace, const OrderCard& request)
+    : ChildWindow(workspace, "fmobj1"), m_source(request.order), llNovy(request.isNew()),
       m_order(std::make_shared<Objednavka>(context()))
 {
 }
@@ -63,7 +63,7 @@ void FmObj1::nastav_form()
 Item FmObj1::bottomBar()
 {
     return Line{
-        choice(m_order->id_firma, firmOptions(db())).label("Firma").chars(34).onChange([this] {
+        choice(m_order->id_firma, firmOptions(db(), FirmOrder::ByName)).label("Firma").chars(34).onChange([this] {
             firmChosen(*m_order);
         }),
         Stretch(),

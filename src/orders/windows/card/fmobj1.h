@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/rules/card/prices.h"
+#include "orders/rules/requests.h"
 #include "ui/base/child_window.h"
 
 namespace kovanta {
@@ -8,11 +9,11 @@ namespace kovanta {
 class OrderPage;
 class PricesPanel;
 
-/// The card of one order: new, copied (`isNew` with an `id`) or stored.
+/// The card of one order: new, copied or stored.
 class FmObj1 : public ChildWindow
 {
 public:
-    FmObj1(Workspace& workspace, const FormArguments& arguments);
+    FmObj1(Workspace& workspace, const OrderCard& request);
     ~FmObj1() override;
 
     bool Init() override;

@@ -9,7 +9,7 @@ namespace {
 GridColumn currencyColumn(const Objednavka& order)
 {
     const auto allowed = [&order](const Value& typed) {
-        return order.context().frm_app.kontrola_povolenych_men(order.firm(), typed.text());
+        return order.uses().frm_app.kontrola_povolenych_men(order.firm(), typed.text());
     };
     return {.field = "mena", .width = 30, .cell = Cell::Editable, .check = allowed};
 }
@@ -57,7 +57,7 @@ Item ReceivedInvoicesPage::content()
          .choices = [this] { return carriersAccounts(m_order); }},
     };
     Grid& grid = add<Grid>("grdPrijFa", m_order.p_prij_fa, columns)
-                     .editableIf(std::bind_front(mayEditReceivedInvoice, std::cref(context())))
+                     .editableIf(std::bind_front(mayEditReceivedInvoice, std::cref(context().osecurity)))
                      .onCellLeft(std::bind_front(completeReceivedInvoice, std::ref(m_order)));
     const auto insert = [this, &grid] {
         addReceivedInvoice(m_order);

@@ -1,8 +1,9 @@
 #include "orders/windows/card/main_page.h"
 
 #include "orders/rules/card/order_editing.h"
+#include "partners/controls/partner_box.h"
+#include "partners/rules/look_ups.h"
 #include "ui/controls/option_lists.h"
-#include "ui/controls/partner_box.h"
 #include "ui/controls/pick_lists.h"
 #include "ui/controls/tick_list.h"
 #include "ui/controls/vehicle_block.h"
@@ -12,14 +13,12 @@ namespace {
 
 Options dispatcherOptions(Database& db)
 {
-    return optionsOf(db.fetch(Query("disp").orderBy({{"popis"}})), "popis");
+    return optionsOf(dispatchersByName(db), "popis");
 }
 
-/// A retired driver stays on the order that has him.
 Options driverOptions(Database& db, Id chosen)
 {
-    const Query drivers = Query("ridici").filter(where("not vyrazeno or id = ?", chosen)).orderBy({{"jmeno"}});
-    return optionsOf(db.fetch(drivers), "jmeno", "Bez výběru");
+    return optionsOf(driversOffered(db, chosen), "jmeno", "Bez výběru");
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 
 namespace kovanta {
 
-FmZak1::FmZak1(Workspace& workspace, const FormArguments& arguments)
-    : CardWindow(workspace, "fmzak1"), m_firm(firstFirm(db())), m_edit(context(), arguments.id),
-      m_general(*this, m_edit, m_firm), m_orders(*this, arguments.id, m_firm), m_invoices(*this, arguments.id, m_firm)
+FmZak1::FmZak1(Workspace& workspace, const PartnerCard& request)
+    : CardWindow(workspace, "fmzak1"), m_firm(firstFirm(db())), m_edit(context(), request.partner),
+      m_general(*this, m_edit, m_firm), m_orders(*this, request.partner, m_firm),
+      m_invoices(*this, request.partner, m_firm)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "partners/rules/partner_edit.h"
+#include "partners/rules/requests.h"
 #include "partners/windows/card/archive_pages.h"
 #include "partners/windows/card/general_page.h"
 #include "ui/base/child_window.h"
@@ -11,7 +12,7 @@ namespace kovanta {
 class FmZak1 : public CardWindow
 {
 public:
-    FmZak1(Workspace& workspace, const FormArguments& arguments);
+    FmZak1(Workspace& workspace, const PartnerCard& request);
     bool Init() override;
 
 private:

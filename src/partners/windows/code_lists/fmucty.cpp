@@ -1,6 +1,6 @@
 #include "partners/windows/code_lists/fmucty.h"
 
-#include "ui/controls/option_lists.h"
+#include "partners/controls/firm_options.h"
 
 namespace kovanta {
 
@@ -8,7 +8,7 @@ FmUcty::FmUcty(Workspace& workspace)
     : ChildWindow(workspace, "fmucty"), m_list(context(), "ucty", {{"banka"}}),
       m_grid(add<Grid>("Tq_grid1", m_list.rows(), Columns{{"banka", 250}, {"ucet", 195}}))
 {
-    const Options firms = optionsOf(db().fetch(Query("dod").columns({"id", "nazev1"})), "nazev1");
+    const Options firms = firmOptions(db(), FirmOrder::Stored);
     m_firm = idOrFirst(firms, 0);
     const auto addAccount = [this] {
         if (m_firm == 0)
@@ -48,7 +48,7 @@ void FmUcty::openCard()
 {
     m_grid.focus();
     const auto account = m_list.rows().current();
-    workspace().frm_reg("FMUCTY1", {.id = account ? account->integer("id") : 0});
+    workspace().open(AccountCard{account ? account->integer("id") : 0});
 }
 
 void FmUcty::removeAccount()
@@ -63,8 +63,8 @@ void FmUcty::removeAccount()
     m_grid.focus();
 }
 
-FmUcty1::FmUcty1(Workspace& workspace, const FormArguments& arguments)
-    : CardWindow(workspace, "fmucty1"), m_id(arguments.id), m_loaded(db().find<UctyRow>(m_id).value_or(UctyRow())),
+FmUcty1::FmUcty1(Workspace& workspace, const AccountCard& request)
+    : CardWindow(workspace, "fmucty1"), m_id(request.account), m_loaded(db().find<UctyRow>(m_id).value_or(UctyRow())),
       m_account(m_loaded)
 {
     bind(m_account);
@@ -89,10 +89,10 @@ bool FmUcty1::Init()
 
 bool FmUcty1::store()
 {
-    const bool stored = db().update(m_loaded, m_account);
-    if (!stored)
+    const AccountStored stored = storeOwnAccount(context().tq, db(), m_loaded, m_account);
+    if (stored == AccountStored::Missing)
         reportMissing();
-    return stored;
+    return stored == AccountStored::Stored;
 }
 
 void FmUcty1::reportMissing()

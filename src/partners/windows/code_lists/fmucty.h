@@ -2,6 +2,7 @@
 
 #include "app/core/code_list.h"
 #include "partners/rules/own_accounts.h"
+#include "partners/rules/requests.h"
 #include "ui/base/child_window.h"
 #include "ui/grid/grid.h"
 
@@ -27,7 +28,7 @@ private:
 class FmUcty1 : public CardWindow
 {
 public:
-    FmUcty1(Workspace& workspace, const FormArguments& arguments);
+    FmUcty1(Workspace& workspace, const AccountCard& request);
     bool Init() override;
 
 private:

@@ -7,7 +7,7 @@
 namespace kovanta {
 
 FmNastav::FmNastav(Workspace& workspace)
-    : CardWindow(workspace, "fmnastav"), m_settings(context()), m_ftp(FtpSettings::load(context())),
+    : CardWindow(workspace, "fmnastav"), m_settings(context()), m_ftp(FtpSettings::load(context().paths)),
       m_pages(*this, m_settings)
 {
     bind(m_settings.firm);
@@ -74,7 +74,7 @@ bool FmNastav::ulozeni_dat(Ending ending)
     m_settings.dropTwinVatRate();
     const bool ends = CardWindow::ulozeni_dat(ending);
     try {
-        m_ftp.save(context());
+        m_ftp.save(context().paths);
     } catch (const Error& error) {
         prompts().warn(error.message());
     }

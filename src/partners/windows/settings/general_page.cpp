@@ -1,5 +1,6 @@
 #include "partners/windows/settings/settings_pages.h"
 
+#include "partners/rules/look_ups.h"
 #include "services/registers/rejstriky.h"
 #include "ui/controls/option_lists.h"
 
@@ -64,7 +65,7 @@ Item SettingsPages::registeredOffice()
 
 Item SettingsPages::numbering()
 {
-    const Rows series = db().fetch(Query("crady").orderBy({{"popis"}}));
+    const Rows series = allSeries(db());
     return Form{
         field(firm.mena).label("Standardní měna"),
         field(firm.pov_meny).label("Povolené měny (např. Kč;EUR;)"),

@@ -1,7 +1,7 @@
 #include "partners/windows/settings/settings_pages.h"
 
+#include "partners/controls/partner_box.h"
 #include "ui/base/popup_menu.h"
-#include "ui/controls/partner_box.h"
 #include "ui/grid/grid.h"
 
 namespace kovanta {

@@ -160,7 +160,7 @@ protected:
     }
 
     Office old{Office::Contents::NoDatabase};
-    Context newcomer{old.folder(), prompts, desktop};
+    Context newcomer{old.folder(), prompts, desktop, printing};
 };
 
 TEST_F(TakeOver, BringsEveryValueAndLetsTheUsersLogIn)

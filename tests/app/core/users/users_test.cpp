@@ -103,8 +103,8 @@ TEST_F(UsersTest, DamagedRightsAreReplacedByForbiddenOnesAndToldOnce)
     addUser(2, "Petr", {{"kovanta", R"({"aPrava": [2]})"}});
     Security rights = Security::unrestricted();
     rights.user_id = 2;
-    rights.restore_from_memo(context);
-    rights.restore_from_memo(context);
+    rights.restore_from_memo(db, prompts);
+    rights.restore_from_memo(db, prompts);
     EXPECT_FALSE(rights.allows(Right::Orders));
     EXPECT_EQ(prompts.takeSaid(), "Nastavení práv bylo ilegálně změněno !\nBylo obnoveno bezpečné nastavení.");
 }

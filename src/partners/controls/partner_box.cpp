@@ -1,7 +1,8 @@
-#include "ui/controls/partner_box.h"
+#include "partners/controls/partner_box.h"
 
 #include "data/views.h"
 #include "partners/rules/look_ups.h"
+#include "partners/rules/requests.h"
 #include "platform/text/czech.h"
 #include "ui/base/popup_menu.h"
 
@@ -71,7 +72,7 @@ void PartnerBox::openList()
     };
     // One left open by another box would hand the partner to that box.
     closePartnerPickList(card.workspace());
-    card.workspace().frm_reg("FMZAK", {.id = m_id, .onPick = picked});
+    card.workspace().open(PartnerList{m_id, picked});
 }
 
 void closePartnerPickList(Workspace& workspace)

@@ -1,4 +1,4 @@
-#include "invoicing/rules/export/xml_writer.h"
+#include "platform/xml/xml_writer.h"
 
 #include "platform/text/code_page.h"
 

@@ -8,7 +8,7 @@
 
 namespace kovanta {
 
-/// Assembles an XML file in Windows-1250, laid out to the byte as an accounting program is used to getting it.
+/// Assembles an XML file in Windows-1250, laid out to the byte as the program that reads it is used to getting it.
 /// Reserved characters are escaped, and those that the code page lacks become numeric references.
 class XmlWriter
 {
