@@ -30,6 +30,26 @@ Condition whereDateBetween(const Table& table, const QString& field, QDate from,
     return {ConditionKey(), column + " is null or " + column + " <= ?", {to}};
 }
 
+Condition whereHoldsAny(const Table& table, const QString& field, const QStringList& pieces)
+{
+    if (pieces.isEmpty())
+        return {};
+    const QString column = sqlName(table.name) + u'.' + sqlName(table.field(field).name);
+    QStringList tests;
+    std::vector<Value> values;
+    for (const QString& piece : pieces) {
+        QString pattern;
+        for (const QChar character : piece) {
+            if (character == u'%' || character == u'_' || character == u'\\')
+                pattern += u'\\';
+            pattern += character;
+        }
+        tests << column + " like ? escape '\\'";
+        values.push_back(Value(u'%' + pattern + u'%'));
+    }
+    return {ConditionKey(), "(" + tests.join(" or ") + ")", std::move(values)};
+}
+
 Condition operator&&(const Condition& left, const Condition& right)
 {
     if (left.sql().isEmpty() || right.sql().isEmpty())

@@ -27,6 +27,9 @@ Condition whereIn(SqlLiteral column, const QList<Id>& ids);
 Condition whereEqual(const Table& table, const QString& field, const Value& value);
 /// The date field lies between the two days, both included; without `from`, on or before `to`, the empty date too.
 Condition whereDateBetween(const Table& table, const QString& field, QDate from, QDate to);
+/// The text field holds one of the pieces, as they are written; `%` and `_` in a piece are plain characters. No pieces
+/// let every row through.
+Condition whereHoldsAny(const Table& table, const QString& field, const QStringList& pieces);
 Condition operator&&(const Condition& left, const Condition& right);
 
 /// What lets a condition be made from text: only the functions of this layer that compose it from a literal or from
@@ -40,6 +43,7 @@ class ConditionKey
     friend Condition whereIn(SqlLiteral column, const QList<Id>& ids);
     friend Condition whereEqual(const Table& table, const QString& field, const Value& value);
     friend Condition whereDateBetween(const Table& table, const QString& field, QDate from, QDate to);
+    friend Condition whereHoldsAny(const Table& table, const QString& field, const QStringList& pieces);
     friend Condition operator&&(const Condition& left, const Condition& right);
     friend class Criterion;
 };

@@ -24,17 +24,6 @@ const QHash<QChar, QString>& sources()
     return found;
 }
 
-QString escaped(const QString& text)
-{
-    QString pattern;
-    for (const QChar character : text) {
-        if (character == u'%' || character == u'_' || character == u'\\')
-            pattern += u'\\';
-        pattern += character;
-    }
-    return pattern;
-}
-
 } // namespace
 
 Condition containsSuperset(const Table& table, const QString& field, const QString& needle)
@@ -69,15 +58,7 @@ Condition containsSuperset(const Table& table, const QString& field, const QStri
     }
     patterns << ended;
     patterns.removeDuplicates();
-    const QString column = sqlName(table.name) + u'.' + sqlName(table.field(field).name);
-    Condition condition;
-    QStringList tests;
-    for (const QString& pattern : patterns) {
-        tests << column + " like ? escape '\\'";
-        condition.values.push_back(Value(u'%' + escaped(pattern) + u'%'));
-    }
-    condition.sql = "(" + tests.join(" or ") + ")";
-    return condition;
+    return whereHoldsAny(table, field, patterns);
 }
 
 } // namespace kovanta::tq_forms

@@ -14,34 +14,61 @@ namespace {
 
 using testing::HasSubstr;
 
+/// What opens an editor of a saved filter (`kind` 0) or view (1): its row and the name that its caption shows.
+template <int kind>
+struct Edited
+{
+    Id id = 0;
+    QString name;
+
+    Id record() const { return id; }
+    bool operator==(const Edited& other) const { return id == other.id; }
+};
+using EditedFilter = Edited<0>;
+using EditedView = Edited<1>;
+
+/// The lists and the query window are opened by their keys alone.
+template <int kind>
+struct Named
+{
+    bool operator==(const Named&) const { return true; }
+};
+
+/// A list of saved filters or views, whose rows open editors of the kind `Editor`.
+template <class Editor>
+FormEntry savedList(const char* key, const SavedListKind& (*kind)(), int tag)
+{
+    const auto caption = [kind](const auto&) { return kind().caption; };
+    const auto create = [kind](Workspace& workspace, const auto&) -> std::unique_ptr<ChildWindow> {
+        return std::make_unique<SavedList>(
+            workspace, kind(), fixtureTables(),
+            [&workspace](Id id, const QString& name) { workspace.open(Editor{.id = id, .name = name}); });
+    };
+    if (tag == 0)
+        return requestedBy<Named<0>>(key, caption, create);
+    return requestedBy<Named<1>>(key, caption, create);
+}
+
 std::vector<FormEntry> designerWindows()
 {
-    const auto list = [](const char* key, const SavedListKind& (*kind)(), const char* editor) {
-        return FormEntry{key, [kind](const FormArguments&) { return kind().caption; },
-                         [kind, editor](Workspace& workspace, const FormArguments&) {
-                             return std::make_unique<SavedList>(
-                                 workspace, kind(), fixtureTables(), [&workspace, editor](Id id, const QString& name) {
-                                     workspace.frm_reg(editor, {.id = id, .label = name});
-                                 });
-                         }};
-    };
     return {
-        list("FMFILTRY", filterListKind, "FMFILTR1"),
-        list("FMPOHLEDY", viewListKind, "FMPOHL1"),
-        {"FMFILTR1", [](const FormArguments& arguments) { return arguments.label; },
-         [](Workspace& workspace, const FormArguments& arguments) {
-             return std::make_unique<FilterEditor>(workspace, arguments.id, fixtureTables());
-         },
-         true},
-        {"FMPOHL1", [](const FormArguments& arguments) { return arguments.label; },
-         [](Workspace& workspace, const FormArguments& arguments) {
-             return std::make_unique<ViewEditor>(workspace, arguments.id, fixtureTables());
-         },
-         true},
-        {"FMZPR_POHL", [](const FormArguments&) { return QString("Dotazy"); },
-         [](Workspace& workspace, const FormArguments&) {
-             return std::make_unique<QueryWindow>(workspace, fixtureTables());
-         }},
+        savedList<EditedFilter>("FMFILTRY", filterListKind, 0),
+        savedList<EditedView>("FMPOHLEDY", viewListKind, 1),
+        requestedBy<EditedFilter>(
+            "FMFILTR1", [](const EditedFilter& request) { return request.name; },
+            [](Workspace& workspace, const EditedFilter& request) -> std::unique_ptr<ChildWindow> {
+                return std::make_unique<FilterEditor>(workspace, request.id, fixtureTables());
+            }),
+        requestedBy<EditedView>(
+            "FMPOHL1", [](const EditedView& request) { return request.name; },
+            [](Workspace& workspace, const EditedView& request) -> std::unique_ptr<ChildWindow> {
+                return std::make_unique<ViewEditor>(workspace, request.id, fixtureTables());
+            }),
+        requestedBy<Named<2>>(
+            "FMZPR_POHL", [](const Named<2>&) { return QString("Dotazy"); },
+            [](Workspace& workspace, const Named<2>&) -> std::unique_ptr<ChildWindow> {
+                return std::make_unique<QueryWindow>(workspace, fixtureTables());
+            }),
     };
 }
 
@@ -137,7 +164,7 @@ TEST_F(DesignerWindowsTest, TheFilterEditorBuildsConditionsAndRefusesUnpairedBra
     const Id id =
         storeFilter("Zásilky", 1, "S",
                     {{"OR", "", "T_ZASILKY.POPIS", 7, "ČA", "", ""}, {"AND", "", "T_FIRMY.MESTO", 1, "Brno", "", ""}});
-    const Driver editor = workspace.open("FMFILTR1", {.id = id, .label = "Zásilky"});
+    const Driver editor = workspace.open(EditedFilter{.id = id, .name = "Zásilky"});
     EXPECT_EQ(editor.text("nazev"), "Zásilky");
     EXPECT_EQ(editor.column("podminky", "spojka"), QStringList({"", "AND"})) << "the first connector is not shown";
     EXPECT_EQ(editor.column("podminky", "rel_text"), QStringList({"OBSAHUJE", "JE ROVNO"}));
@@ -186,7 +213,7 @@ TEST_F(DesignerWindowsTest, TheFilterEditorBuildsConditionsAndRefusesUnpairedBra
 TEST_F(DesignerWindowsTest, TheViewEditorKeepsSortFieldsAmongTheColumns)
 {
     const Id id = storeView("Přehled", "T_ZASILKY.POPIS\rT_ZASILKY.ZMIZELA\rT_ZASILKY.CISLO\r", "T_ZASILKY.CISLO\r");
-    const Driver editor = workspace.open("FMPOHL1", {.id = id, .label = "Přehled"});
+    const Driver editor = workspace.open(EditedView{.id = id, .name = "Přehled"});
     EXPECT_EQ(editor.column("vybrane", "nazev"), QStringList({"T_ZASILKY.POPIS", "T_ZASILKY.CISLO"}))
         << "a column that the table lost is dropped";
     EXPECT_EQ(editor.column("tridit", "nazev"), QStringList({"T_ZASILKY.CISLO"}));
