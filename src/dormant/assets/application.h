@@ -42,7 +42,7 @@ QString vrat_vl_pol(Context& context, const QString& table, const QString& field
 class frm_admin
 {
 public:
-    /// `search` is that of the workspace whose grids follow `std_hledani`.
+    /// `search` is the workspace's memory of the grids' search, whose switch the library shares.
     frm_admin(Context& context, SearchMemory& search, AssetSettings settings = {});
 
     const AssetSettings& settings() const { return m_settings; }

@@ -150,15 +150,15 @@ void LookupField::rejstrik()
 void LookupField::vyhledat()
 {
     const Id current = m_record->get("id").isNumber() ? m_record->get("id").integer() : 0;
-    m_opened = m_workspace.frm_reg(
-        m_kind.launcherKey,
-        AssetPick{.id = current, .label = host().windowTitle(), .onPick = [this, guard = QPointer(this)](Id id) {
-                      if (!guard)
-                          return;
-                      nacti(id);
-                      host().refresh();
-                      check();
-                  }});
+    m_opened = m_workspace.frm_reg(m_kind.launcherKey, PickRequest{.current = current,
+                                                                   .caller = host().windowTitle(),
+                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
+                                                                       if (!guard)
+                                                                           return;
+                                                                       nacti(id);
+                                                                       host().refresh();
+                                                                       check();
+                                                                   }});
 }
 
 void LookupField::uvolni_form()
@@ -290,14 +290,14 @@ Item txt_skup_umis::content()
         &button(" Vyhledat", "document-open",
                 [this] {
                     const Id current = numberOf(m_record->get("id"));
-                    m_workspace.frm_reg("FMSKUP_UMIS", AssetPick{.id = current,
-                                                                 .label = host().windowTitle(),
-                                                                 .onPick = [this, guard = QPointer(this)](Id id) {
-                                                                     if (!guard)
-                                                                         return;
-                                                                     m_record->Nacti(id);
-                                                                     host().refresh();
-                                                                 }});
+                    m_workspace.frm_reg("FMSKUP_UMIS", PickRequest{.current = current,
+                                                                   .caller = host().windowTitle(),
+                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
+                                                                       if (!guard)
+                                                                           return;
+                                                                       m_record->Nacti(id);
+                                                                       host().refresh();
+                                                                   }});
                 })
              .named("tq_command1")
              .notInTabOrder()
@@ -355,14 +355,14 @@ Item txt_majetek::content()
                 button(" Vyhledat", "document-open",
                        [this] {
                            m_workspace.frm_reg("FMMAJ_PROFI",
-                                               AssetPick{.id = numberOf(m_record->get("id")),
-                                                         .label = host().windowTitle(),
-                                                         .onPick = [this, guard = QPointer(this)](Id id) {
-                                                             if (!guard)
-                                                                 return;
-                                                             m_record->Nacti(id);
-                                                             host().refresh();
-                                                         }});
+                                               PickRequest{.current = numberOf(m_record->get("id")),
+                                                           .caller = host().windowTitle(),
+                                                           .onPick = [this, guard = QPointer(this)](Id id) {
+                                                               if (!guard)
+                                                                   return;
+                                                               m_record->Nacti(id);
+                                                               host().refresh();
+                                                           }});
                        })
                     .named("tq_command1")
                     .notInTabOrder()
@@ -424,14 +424,14 @@ Item txt_dr_maj::content()
              }),
              button(" Vyhledat", "document-open",
                     [this] {
-                        m_workspace.frm_reg("FMDRMAJ", AssetPick{.id = numberOf(m_record->get("id")),
-                                                                 .label = host().windowTitle(),
-                                                                 .onPick = [this, guard = QPointer(this)](Id id) {
-                                                                     if (!guard)
-                                                                         return;
-                                                                     m_record->Nacti(id);
-                                                                     host().refresh();
-                                                                 }});
+                        m_workspace.frm_reg("FMDRMAJ", PickRequest{.current = numberOf(m_record->get("id")),
+                                                                   .caller = host().windowTitle(),
+                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
+                                                                       if (!guard)
+                                                                           return;
+                                                                       m_record->Nacti(id);
+                                                                       host().refresh();
+                                                                   }});
                     })
                  .named("tq_command1")
                  .notInTabOrder()},

@@ -56,7 +56,13 @@ HttpAnswer exchange(const HttpRequest& request)
     session.set(CURLOPT_FOLLOWLOCATION, 1L);
     session.set(CURLOPT_MAXREDIRS, 10L);
     // Without waiting for a "100 Continue" that not every server sends.
-    const CurlList headers({"Content-Type: " + QString::fromLatin1(request.contentType), "Expect:"});
+    QStringList lines{"Content-Type: " + QString::fromLatin1(request.contentType), "Expect:"};
+    // A line break in a value would start another header.
+    for (const auto& [name, value] : request.headers)
+        lines << QString::fromLatin1(name + ": " + QByteArray(value).replace('\r', "").replace('\n', ""));
+    const CurlList headers(lines);
+    if (!request.headers.isEmpty())
+        session.set(CURLOPT_HTTPHEADER, headers.get());
     if (!request.contentType.isEmpty()) {
         session.set(CURLOPT_HTTPHEADER, headers.get());
         session.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));

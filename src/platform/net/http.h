@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QUrl>
 
 #include <chrono>
@@ -12,6 +13,8 @@ struct HttpRequest
     QUrl url;
     QByteArray contentType;
     QByteArray body;
+    /// Further header lines, name and value, such as {"SOAPAction", "..."}.
+    QList<std::pair<QByteArray, QByteArray>> headers;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(6); ///< for the whole exchange
 };
 

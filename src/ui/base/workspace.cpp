@@ -51,20 +51,28 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-ChildWindow* Workspace::frm_reg(const QString& key)
-{
-    return frm_reg(key, std::any());
-}
-
-ChildWindow* Workspace::frm_reg(const QString& key, const std::any& request)
+const FormEntry* Workspace::entryOf(const QString& key)
 {
     const QString wanted = key.trimmed().toUpper();
     const auto form = std::ranges::find(m_forms, wanted, &FormEntry::key);
-    if (form == m_forms.end()) {
-        m_context.prompts.stop("Neznámý název registrovaného formuláře: " + wanted, "Upozornění: FRM_REG");
-        return nullptr;
-    }
-    return launch(*form, request.has_value() ? request : form->byKey);
+    if (form != m_forms.end())
+        return &*form;
+    m_context.prompts.stop("Neznámý název registrovaného formuláře: " + wanted, "Upozornění: FRM_REG");
+    return nullptr;
+}
+
+ChildWindow* Workspace::frm_reg(const QString& key)
+{
+    const FormEntry* form = entryOf(key);
+    return form ? launch(*form, form->byKey) : nullptr;
+}
+
+ChildWindow* Workspace::frm_reg(const QString& key, const PickRequest& request)
+{
+    const FormEntry* form = entryOf(key);
+    if (form && form->request != typeid(PickRequest))
+        throw Error(ErrorCode::Internal, "Okno " + form->key + " se neotevírá k výběru.");
+    return form ? launch(*form, request) : nullptr;
 }
 
 ChildWindow* Workspace::open(std::type_index type, const std::any& request)

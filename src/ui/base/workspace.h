@@ -32,6 +32,17 @@ struct FormEntry
     Request byKey;
 };
 
+/// What a caller that names a list by its key hands it in pick mode: the record to stand on, the caption of the
+/// caller's window, and where the picked record goes.
+struct PickRequest
+{
+    Id current = 0;
+    QString caller;
+    std::function<void(Id)> onPick;
+
+    bool operator==(const PickRequest& other) const { return current == other.current; }
+};
+
 /// A row of the launcher's table for a window that a request of type `R` opens.
 template <class R>
 FormEntry requestedBy(const QString& key, std::function<QString(const R&)> caption,
@@ -72,8 +83,8 @@ public:
 
     /// Opens the window of that key, or brings it forward when it is open already. Null when it did not open.
     ChildWindow* frm_reg(const QString& key);
-    /// The same with the request that the key's window reads, for callers that name windows by their keys.
-    ChildWindow* frm_reg(const QString& key, const std::any& request);
+    /// The same with a pick request, for the callers that name the list by its key.
+    ChildWindow* frm_reg(const QString& key, const PickRequest& request);
     /// Opens the window that the request is for, as `frm_reg` does: `open(OrderCard{.order = id, .number = shown})`.
     template <class R>
     requires(!std::convertible_to<const R&, QString>) // a key goes to `frm_reg`
@@ -111,6 +122,7 @@ private:
     };
 
     ChildWindow* open(std::type_index type, const std::any& request);
+    const FormEntry* entryOf(const QString& key);
     ChildWindow* launch(const FormEntry& form, const std::any& request);
     void login(std::unique_ptr<ChildWindow> window, const QString& identity, const std::any& request);
     void logout(ChildWindow& window);

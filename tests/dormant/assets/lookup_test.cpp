@@ -85,7 +85,7 @@ public:
 class LocationList : public ChildWindow
 {
 public:
-    LocationList(Workspace& workspace, const AssetPick& arguments) : ChildWindow(workspace, "fmumisteni")
+    LocationList(Workspace& workspace, const PickRequest& arguments) : ChildWindow(workspace, "fmumisteni")
     {
         setContent(Column{text("Seznam umístění"), button("Vybrat", "dialog-ok", [this, arguments] {
                               arguments.onPick(2);
@@ -105,12 +105,12 @@ protected:
               [this](Workspace& workspace, auto&) {
                   return std::make_unique<SmallAssetCard>(workspace, session, classes);
               }},
-             {"FMUMISTENI", [](auto&) { return "Umístění"; },
-              [this](Workspace& workspace, const std::any& request) {
-                  const auto& arguments = std::any_cast<const AssetPick&>(request);
-                  picked.push_back(arguments);
-                  return std::make_unique<LocationList>(workspace, arguments);
-              }}})
+             requestedBy<PickRequest>(
+                 "FMUMISTENI", [](auto&) { return "Umístění"; },
+                 [this](Workspace& workspace, const PickRequest& arguments) {
+                     picked.push_back(arguments);
+                     return std::make_unique<LocationList>(workspace, arguments);
+                 })})
     {
         const auto adopt = [&](const QString& alias, Rows rows) {
             session.adopt(std::make_unique<Cursor>(std::move(rows)), alias);
@@ -155,7 +155,7 @@ protected:
                                                                  : recordClass;
         return std::make_unique<TableRecord>(session, table);
     };
-    std::vector<AssetPick> picked;
+    std::vector<PickRequest> picked;
 };
 
 TEST_F(AssetLookupTest, CodesAreLookedUpAndTheListHandsItsChoiceBack)
@@ -173,8 +173,8 @@ TEST_F(AssetLookupTest, CodesAreLookedUpAndTheListHandsItsChoiceBack)
     EXPECT_EQ(card.focused(), "tq_command1") << "the user can open the list at once";
     card.press("Return");
     ASSERT_EQ(picked.size(), 1u);
-    EXPECT_EQ(picked[0].id, 0);
-    EXPECT_EQ(picked[0].label, "Karta majetku");
+    EXPECT_EQ(picked[0].current, 0);
+    EXPECT_EQ(picked[0].caller, "Karta majetku");
     const Driver list = workspace.opened("fmumisteni");
     list.screenshot("fmumisteni_vyber");
     list.click("Vybrat");
@@ -229,7 +229,7 @@ TEST_F(AssetLookupTest, SwitchingOffAndTheRegistersOwnLookUp)
 
     card.click("txt_umisteni/tq_command1");
     ASSERT_EQ(picked.size(), 1u);
-    EXPECT_EQ(picked[0].id, 2);
+    EXPECT_EQ(picked[0].current, 2);
     ASSERT_NE(workspace.logged("fmumisteni"), nullptr);
     model.umisteni->uvolni_form();
     QCoreApplication::processEvents();

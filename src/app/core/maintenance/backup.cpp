@@ -135,24 +135,50 @@ void checkStructure(SqlConnection& saved, const QString& archive)
     }
 }
 
+/// Puts the snapshot that lies in the folder in the place of the live data.
+void putBack(ExclusiveData& live, const QString& folder, const QMap<QString, QString>& settings, const QString& origin,
+             Progress& progress)
+{
+    Database saved;
+    saved.openUnchecked({folder});
+    checkStructure(saved.connection(), origin);
+    if (saved.connection().isDamaged() || !holdsOurTables(saved.connection()))
+        throw noSoundDatabase(origin);
+    live.replaceWith(saved, settings, {.onTable = [&](const Table& table, int percent) {
+                         progress.show(percent, "Obnovuji tabulku " + table.name.toUpper());
+                     }});
+}
+
 void restoreArchive(Context& context, ExclusiveData& live)
 {
     const auto progress = context.prompts.progress("Rozbalení dat ze zálohy");
     removeAbandonedStaging(context.paths);
     const StagingFolder work(context.paths, StagingFolder::Work::Restore);
     const auto settings = unpack(ZipReader(archivePath(context)), work.path(), *progress);
-
-    Database saved;
-    saved.openUnchecked({work.path()});
-    checkStructure(saved.connection(), archivePath(context));
-    if (saved.connection().isDamaged() || !holdsOurTables(saved.connection()))
-        throw noSoundDatabase(archivePath(context));
-    live.replaceWith(saved, settings, {.onTable = [&](const Table& table, int percent) {
-                         progress->show(percent, "Obnovuji tabulku " + table.name.toUpper());
-                     }});
+    putBack(live, work.path(), settings, archivePath(context), *progress);
 }
 
 } // namespace
+
+void saveSnapshotFolder(Context& context, const QString& folder, const std::function<void(int)>& progress)
+{
+    saveSnapshot(context.db, folder, {.onTable = [&](const Table&, int percent) { progress(percent); }});
+    for (const QFileInfo& file : QDir(context.paths.data()).entryInfoList({"*.CFG"}, QDir::Files))
+        if (!QFile::copy(file.filePath(), QDir(folder).filePath(file.fileName())))
+            throw Error(ErrorCode::File, "Soubor " + file.filePath() + " se nepodařilo zkopírovat.");
+}
+
+void restoreSnapshotFolder(Context& context, const QString& folder, const QString& origin)
+{
+    QMap<QString, QString> settings;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.CFG"}, QDir::Files))
+        settings[safeFileName(file.fileName())] = file.filePath();
+    ExclusiveData live(context);
+    if (!live)
+        throw Error(ErrorCode::LockTimeout, ExclusiveData::refusal);
+    const auto progress = context.prompts.progress("Obnovení dat ze zálohy");
+    putBack(live, folder, settings, origin, *progress);
+}
 
 bool backUpData(Context& context)
 {

@@ -70,6 +70,11 @@ bool reindexace(Context& context)
 {
     if (!context.prompts.confirm("Opravdu chcete provést reindexaci datových souborů ?", Answer::No, "Dotaz ... "))
         return false;
+    return reindexAll(context);
+}
+
+bool reindexAll(Context& context)
+{
     const ExclusiveData live(context);
     if (!live) {
         context.prompts.stop(ExclusiveData::refusal, "Upozornění ... ");

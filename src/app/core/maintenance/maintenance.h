@@ -2,7 +2,10 @@
 
 // The upkeep of the data, as start-up and the start dialog offer it. Each operation asks its own questions and reports
 // its own outcome; it answers true when it was carried out, and otherwise the live data is as it was.
+#include <functional>
 #include <vector>
+
+class QString;
 
 namespace kovanta {
 
@@ -19,10 +22,20 @@ bool backUpData(Context& context);
 /// Puts back what `backUpData` saved, on whichever engine.
 bool restoreData(Context& context);
 
-/// Rebuilds the indexes of every table.
+/// What `backUpData` packs, into a folder: the snapshot `KOVANTA.DB` and the data folder's CFG files. Throws when it
+/// cannot; `progress` hears the percentage of the tables copied.
+void saveSnapshotFolder(Context& context, const QString& folder, const std::function<void(int percent)>& progress);
+/// Puts back a folder as `saveSnapshotFolder` makes one, on whichever engine, checked as a restore checks an archive.
+/// It holds the data alone meanwhile and throws, with the live data as it was, when it cannot; the CFG files then wait
+/// for `deliverWaitingFiles`. `origin` names the backup in messages.
+void restoreSnapshotFolder(Context& context, const QString& folder, const QString& origin);
+
+/// Rebuilds the indexes of every table, after asking.
 bool reindexace(Context& context);
 /// The rebuild itself, behind its progress window, for a database that the caller holds exclusively.
 void rebuildIndexes(Context& context, Database& database, const std::vector<const Table*>& tables);
+/// The same without the question, for callers that have asked their own.
+bool reindexAll(Context& context);
 
 /// The structure repair: brings an earlier database, or a folder of dBase tables, into the present structure.
 bool oprstru(Context& context);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace kovanta {
+struct Context;
+}
+
+namespace kovanta::dormant {
+
+class FmZalp;
+
+/// `zuloz` and `zobnov` of `tq`: the office's data backed up into volumes that each fit on a diskette, in the backup
+/// folder or on to diskettes, and restored from them on whichever engine.
+class TqZaloha
+{
+public:
+    explicit TqZaloha(Context& context) : m_context(context) {}
+
+    /// Backs the data up into the folder, `ZAL` of the working folder when it is empty. It tells every outcome itself.
+    void zuloz(const QString& backupFolder = {});
+    /// Restores the data from the folder's volumes or from diskettes. False when nothing was restored.
+    bool zobnov(const QString& backupFolder = {});
+
+    /// The packer's report: the volume being written, the file being packed and the bytes done of `total`.
+    void zzqpck(const QString& volume, const QString& file, qint64 done);
+
+    int volumeCount = 0;
+    qint64 total = 0;
+
+private:
+    QString settledFolder(const QString& backupFolder) const;
+    QString chooseDrive(const QString& text, bool warning);
+    bool packInto(const QString& folder);
+    bool copyToDiskettes(const QString& folder, const QString& drive);
+    bool copyFromDiskettes(const QString& drive, int count, const QString& target);
+    bool retry(int fault, const QStringList& questions);
+
+    Context& m_context;
+    FmZalp* m_progress = nullptr;
+};
+
+} // namespace kovanta::dormant

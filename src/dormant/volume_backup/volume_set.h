@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QList>
+
+#include <functional>
+#include <vector>
+
+// A backup in volumes that each fit on a diskette: cabinet files "ZAL_" + number + ".CAB", and the description ZAL.CFG
+// beside them. A file larger than a volume is stored in numbered pieces, "KOVANTA.DB.001" and on.
+namespace kovanta::dormant {
+
+inline constexpr qint64 volumeLimit = 1'200'000;
+inline constexpr int mostVolumes = 999;
+inline constexpr auto descriptionName = "ZAL.CFG";
+
+QString volumeName(int number);
+
+/// A part of a file in a volume.
+struct VolumePart
+{
+    QString path; ///< of the file
+    QString name; ///< in the volume: the file's own, or with the piece's number
+    qint64 offset = 0;
+    qint64 size = 0;
+};
+using VolumePlan = std::vector<std::vector<VolumePart>>;
+
+/// Divides the files among volumes of at most `limit` bytes, in their order.
+VolumePlan planVolumes(const QList<QFileInfo>& files, qint64 limit = volumeLimit);
+
+/// What the packing reports after each part: the volume being written, the file being packed, the bytes done.
+using PackingProgress = std::function<void(const QString& volume, const QString& file, qint64 done)>;
+
+/// Writes the volumes of the plan into the folder, each checked against the limit, and ZAL.CFG with the count, the
+/// moment and each volume's checksum. Throws when one cannot be written or comes out too large.
+void packVolumes(const VolumePlan& plan, const QString& folder, const QDateTime& moment,
+                 const PackingProgress& progress, qint64 limit = volumeLimit);
+
+/// What ZAL.CFG says.
+struct VolumeSetDescription
+{
+    int count = 0; ///< 0 when there is no description
+    QDate date;
+    QString time;
+    QJsonObject checksums; ///< volume name to SHA-256 in hex
+};
+VolumeSetDescription readDescription(const QString& path);
+
+/// The SHA-256 of a file in hex; empty when it cannot be read.
+QString checksumOf(const QString& path);
+
+/// Unpacks the volumes 1 to the description's count from the folder into `target`, joining the pieces. Only the
+/// database file and CFG files are taken; an entry that is not a plain file name, a volume that differs from its
+/// checksum or cannot be read, or pieces out of order throw. `onVolume` hears each volume's path first.
+void unpackVolumes(const QString& folder, const VolumeSetDescription& description, const QString& target,
+                   const std::function<void(const QString& volume)>& onVolume = {});
+
+} // namespace kovanta::dormant
