@@ -63,15 +63,12 @@ FollowedRows& FollowedRows::joins(const QString& table, Dependents dependents)
 FollowedRows::Dependents FollowedRows::linkedBy(const QString& column) const
 {
     const QString key = sqlName(m_table.name) + u'.' + sqlName(m_table.key.name);
-    const QString link = sqlName(m_table.name) + u'.' + sqlName(m_table.field(column).name);
-    return [this, key, link](const QSet<Id>& changed) {
-        const QString linked = link + " in (?" + QString(",?").repeated(changed.size() - 1) + ")";
-        std::vector<Value> ids;
-        for (const Id id : changed)
-            ids.push_back(id);
+    return [this, key, column](const QSet<Id>& changed) {
+        const Condition linked = whereIn(m_table, column, {changed.begin(), changed.end()});
         QList<Id> keys;
-        for (const Row row : m_database.connection().fetch(
-                 "select " + key + " from " + sqlName(m_table.name) + " where " + linked, ids, {m_table.key}))
+        for (const Row row : m_database.connection().fetch("select " + key + " from " + sqlName(m_table.name)
+                                                               + " where " + linked.sql(),
+                                                           linked.values(), {m_table.key}))
             keys << row.value(0).integer();
         return keys;
     };

@@ -13,6 +13,15 @@ Condition whereIn(SqlLiteral column, const QList<Id>& ids)
             {ids.begin(), ids.end()}};
 }
 
+Condition whereIn(const Table& table, const QString& field, const QList<Id>& ids)
+{
+    if (ids.isEmpty())
+        return where("false");
+    // The dictionary's names need no quotes, and a list's reading of some rows is known by "id in (".
+    const QString column = sqlName(table.name) + u'.' + table.field(field).name;
+    return {ConditionKey(), column + " in (?" + QString(",?").repeated(ids.size() - 1) + ")", {ids.begin(), ids.end()}};
+}
+
 Condition whereEqual(const Table& table, const QString& field, const Value& value)
 {
     const Field& described = table.field(field);

@@ -23,6 +23,8 @@ template <class... Values>
 Condition where(SqlLiteral sql, const Values&... values);
 /// The column holds one of the ids; no ids let no row through.
 Condition whereIn(SqlLiteral column, const QList<Id>& ids);
+/// The field of the table holds one of the ids; no ids let no row through.
+Condition whereIn(const Table& table, const QString& field, const QList<Id>& ids);
 /// The field of the table holds the value; for a field that is chosen at run time.
 Condition whereEqual(const Table& table, const QString& field, const Value& value);
 /// The date field lies between the two days, both included; without `from`, on or before `to`, the empty date too.
@@ -41,6 +43,7 @@ class ConditionKey
     template <class... Values>
     friend Condition where(SqlLiteral sql, const Values&... values);
     friend Condition whereIn(SqlLiteral column, const QList<Id>& ids);
+    friend Condition whereIn(const Table& table, const QString& field, const QList<Id>& ids);
     friend Condition whereEqual(const Table& table, const QString& field, const Value& value);
     friend Condition whereDateBetween(const Table& table, const QString& field, QDate from, QDate to);
     friend Condition whereHoldsAny(const Table& table, const QString& field, const QStringList& pieces);

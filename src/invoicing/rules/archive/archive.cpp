@@ -19,10 +19,10 @@ Archive::Archive(const Uses& uses, const Table& table, FollowedRows::Reader read
 {
 }
 
-Rows Archive::fetch(Database& db, Query query, SqlLiteral key, const std::optional<QList<Id>>& keys)
+Rows Archive::fetch(Database& db, Query query, const std::optional<QList<Id>>& keys)
 {
     if (keys)
-        query.filter(whereIn(key, *keys));
+        query.filter(whereIn(query.table(), "id", *keys));
     return db.fetch(query);
 }
 

@@ -34,8 +34,8 @@ protected:
     Archive(const Uses& uses, const Table& table, FollowedRows::Reader read);
 
 public:
-    /// Reads the rows of the query, all or those of the given keys; `key` is the key column with its table.
-    static Rows fetch(Database& db, Query query, SqlLiteral key, const std::optional<QList<Id>>& keys);
+    /// Reads the rows of the query, all or those of the given keys.
+    static Rows fetch(Database& db, Query query, const std::optional<QList<Id>>& keys);
 
 protected:
     void unmark(Id invoice) { m_marked.remove(invoice); }

@@ -11,7 +11,7 @@ namespace {
 
 Rows read(const Archive::Uses& uses, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = Archive::fetch(uses.db, IssuedArchive::query(uses.frm_app), "faktury.id", keys);
+    Rows invoices = Archive::fetch(uses.db, IssuedArchive::query(uses.frm_app), keys);
     addHomeAmounts(uses.db, invoices, "castka_kc");
     return invoices;
 }

@@ -32,7 +32,7 @@ void addPartnersAccounts(Database& db, Rows& invoices)
 
 Rows ReceivedArchive::read(const Uses& uses, const std::optional<QList<Id>>& keys)
 {
-    Rows invoices = fetch(uses.db, ReceivedArchive::query(uses.frm_app), "prij_fa.id", keys);
+    Rows invoices = fetch(uses.db, ReceivedArchive::query(uses.frm_app), keys);
     invoices.addColumn(Field::logical("vyber", "Výběr"));
     invoices.addColumn(UctyZakRow::table().field("iban"));
     invoices.addColumn(UctyZakRow::table().field("swift"));
