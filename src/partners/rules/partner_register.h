@@ -1,12 +1,29 @@
 #pragma once
 
 #include "app/core/context.h"
+#include "data/change_journal.h"
 
 // The register of customers and carriers as a whole.
 namespace kovanta {
 
 /// The partner list, by number: with the country's mark `stat` and `problemovy` for a warning marking.
 Query partnerList();
+
+/// The partner list of a window, kept in step with the register: `reload` reads again only the partners saved since
+/// the last reading, and reads whole when a country or a marking was saved.
+class PartnerList
+{
+public:
+    explicit PartnerList(Database& database);
+
+    Cursor& rows() { return m_cursor; }
+    void reload() { m_followed.catchUp(m_cursor); }
+
+private:
+    Database& m_database;
+    FollowedRows m_followed;
+    Cursor m_cursor;
+};
 
 /// Stores a partner with only his number and the home country. Number 0 takes the highest one plus 1.
 struct NewPartner
