@@ -4,6 +4,9 @@
 #include "invoicing/rules/prij_fa.h"
 #include "orders/rules/card/order_start.h"
 
+#include <QAbstractEventDispatcher>
+#include <QThread>
+
 namespace kovanta {
 namespace {
 
@@ -15,10 +18,12 @@ struct SavingDesk : Desk
     Timed toIdle(const QString& name, const std::function<void()>& save, const std::function<void()>& before = {})
     {
         return {name,
-                [this, save] {
+                [save] {
                     save();
-                    QCoreApplication::processEvents();
-                    workspace.repaint();
+                    // What the lists asked for, their painting included, and what that asked for in turn; a forced
+                    // repaint would also paint every row that did not change.
+                    while (QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents))
+                        ;
                 },
                 before};
     }

@@ -33,6 +33,20 @@ struct Missing
     bool isEmpty() const { return tables.empty() && columns.empty() && indexes.empty() && narrow.empty(); }
 };
 
+/// Whether the engine holds the column to less than the field declares. A decimal column holds fewer digits before
+/// the point, or fewer after it, and a value of the field may not fit.
+bool isNarrower(const QHash<QString, SqlConnection::Size>& sizes, const Field& field)
+{
+    const auto size = sizes.constFind(field.name.toLower());
+    if (size == sizes.cend())
+        return false;
+    if (field.isText())
+        return size->width < field.width;
+    if (field.isNumeric() && field.decimals > 0)
+        return size->width - size->decimals < field.width - field.decimals || size->decimals < field.decimals;
+    return false;
+}
+
 Missing missingParts(SqlConnection& connection)
 {
     Missing missing;
@@ -48,11 +62,11 @@ Missing missingParts(SqlConnection& connection)
         QSet<QString> columns;
         for (const Field& column : connection.columnsOf(table.name))
             columns.insert(column.name.toLower());
-        const QHash<QString, int> widths = connection.enforcedWidths(table.name);
+        const QHash<QString, SqlConnection::Size> sizes = connection.enforcedSizes(table.name);
         for (const Field& field : table.fields) {
             if (!columns.contains(field.name.toLower()))
                 missing.columns.emplace_back(&table, &field);
-            else if (field.isText() && widths.value(field.name.toLower(), field.width) < field.width)
+            else if (isNarrower(sizes, field))
                 missing.narrow.emplace_back(&table, &field);
         }
         for (const QStringList& index : table.indexes)
@@ -84,7 +98,9 @@ QStringList upgradeStructure(Database& database)
     }
     for (const auto& [table, field] : missing.narrow) {
         connection.widen(table->name, *field);
-        added << table->name + u'.' + field->name + QString("(%1)").arg(field->width);
+        added << table->name + u'.' + field->name
+                     + (field->isText() ? QString("(%1)").arg(field->width)
+                                        : QString("(%1,%2)").arg(field->width).arg(field->decimals));
     }
     for (const auto& [table, index] : missing.indexes) {
         connection.createIndex(table->name, index);

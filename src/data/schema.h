@@ -16,8 +16,8 @@ void createTable(SqlConnection& connection, const Table& table);
 void createIndexes(SqlConnection& connection, const Table& table);
 
 /// Brings an existing database up to the dictionary where that needs no copying: it creates the tables, columns and
-/// indexes that are missing, and widens text columns that the engine holds to a smaller width. It runs at every
-/// start-up, and changes nothing when there is nothing to add; whatever else changed in the structure is for the
+/// indexes that are missing, and widens text and decimal columns that the engine holds to a smaller size. It runs at
+/// every start-up, and changes nothing when there is nothing to add; whatever else changed in the structure is for the
 /// structure repair. Returns what it added, for the program log.
 QStringList upgradeStructure(Database& database);
 

@@ -69,9 +69,19 @@ TEST_F(DatabaseTest, AnEarlierDatabaseGetsTheMissingTablesColumnsAndIndexesAndKe
     EXPECT_EQ(db.count<ZmenyRow>(), 1);
 
     if (onPostgreSql()) {
+        // An office made before the paid amount became as wide as the invoice's total.
+        const Id invoice = db.insert(FakturyRow::table(), {{"castka_uhr", 123456789.05_d}});
         connection.command("alter table prij_fa alter column cislo_fa type varchar(5)");
-        EXPECT_EQ(upgradeStructure(db), QStringList{"prij_fa.cislo_fa(15)"});
-        EXPECT_EQ(connection.enforcedWidths("prij_fa").value("cislo_fa"), 15);
+        connection.command("alter table faktury alter column castka_uhr type numeric(11,2)");
+        connection.command("alter table faktury alter column castka type numeric(13,1)");
+        EXPECT_EQ(upgradeStructure(db),
+                  (QStringList{"faktury.castka(13,2)", "faktury.castka_uhr(13,2)", "prij_fa.cislo_fa(15)"}));
+        EXPECT_TRUE(upgradeStructure(db).isEmpty());
+        EXPECT_EQ(connection.enforcedSizes("prij_fa").value("cislo_fa").width, 15);
+        const SqlConnection::Size paid = connection.enforcedSizes("faktury").value("castka_uhr");
+        EXPECT_EQ(std::pair(paid.width, paid.decimals), std::pair(13, 2));
+        db.update<FakturyRow>(invoice, {{"castka_uhr", 9999999999.99_d}});
+        EXPECT_EQ(db.find<FakturyRow>(invoice)->castka_uhr, 9999999999.99_d);
     }
 }
 

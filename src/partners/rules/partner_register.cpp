@@ -27,6 +27,20 @@ Query partnerList()
         .orderBy({{"cislo"}});
 }
 
+PartnerRows::PartnerRows(Database& database)
+    : m_database(database), m_followed(database, ZakazRow::table(),
+                                       [this](const std::optional<QList<Id>>& keys) {
+                                           Query query = partnerList();
+                                           if (keys)
+                                               query.filter(whereIn("zakaz.id", *keys));
+                                           return m_database.fetch(query);
+                                       }),
+      m_cursor(m_followed.loader(), &ZakazRow::table())
+{
+    m_followed.joins("staty", m_followed.linkedBy("id_stat")).joins("zakaz_ozn").joins("ozn_zak");
+    m_cursor.setOrder({{"cislo"}});
+}
+
 NewPartner createPartner(const PartnerRegisterUses& uses, qint64 number)
 {
     Database& db = uses.db;

@@ -2,6 +2,7 @@
 
 #include "app/core/prompts.h"
 #include "app/core/tq_proc.h"
+#include "data/change_journal.h"
 #include "data/database.h"
 
 // The register of customers and carriers as a whole.
@@ -24,6 +25,22 @@ struct PartnerRegisterUses
 
 /// The partner list, by number: with the country's mark `stat` and `problemovy` for a warning marking.
 Query partnerList();
+
+/// The partner list of a window, kept in step with the register: `reload` reads again only the partners saved since
+/// the last reading, and reads whole when a country or a marking was saved.
+class PartnerRows
+{
+public:
+    explicit PartnerRows(Database& database);
+
+    Cursor& rows() { return m_cursor; }
+    void reload() { m_followed.catchUp(m_cursor); }
+
+private:
+    Database& m_database;
+    FollowedRows m_followed;
+    Cursor m_cursor;
+};
 
 /// Stores a partner with only his number and the home country. Number 0 takes the highest one plus 1.
 struct NewPartner

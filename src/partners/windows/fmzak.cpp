@@ -34,7 +34,7 @@ QColor colourOf(const Row& partner)
 } // namespace
 
 FmZak::FmZak(Workspace& workspace, const PartnerList& request)
-    : ChildWindow(workspace, "fmzak"), m_onPick(request.onPick), m_partners(db(), partnerList()),
+    : ChildWindow(workspace, "fmzak"), m_onPick(request.onPick), m_list(db()), m_partners(m_list.rows()),
       m_grid(add<Grid>("Tq_grid1", m_partners, partnerColumns()).rowColour(colourOf)),
       m_search(add<ColumnSearch>(m_grid))
 {
@@ -45,7 +45,7 @@ FmZak::FmZak(Workspace& workspace, const PartnerList& request)
     m_grid.focusCell("nazev1");
     if (m_onPick)
         onKey("Ctrl+Return", [this] { pick(); });
-    on(context().events, &Events::partnerSaved, [this] { m_partners.requery(); });
+    on(context().events, &Events::partnerSaved, [this] { m_list.reload(); });
 }
 
 Item FmZak::commands()
@@ -117,7 +117,7 @@ void FmZak::addPartner()
     if (!number)
         return;
     const NewPartner partner = createPartner(context(), *number);
-    m_partners.requery();
+    m_list.reload();
     if (m_partners.seek("id", partner.id) && partner.isNew)
         openCard();
 }
@@ -136,7 +136,7 @@ std::optional<qint64> FmZak::askNumber()
 void FmZak::removePartner()
 {
     if (currentId() != 0 && deletePartner(context(), currentId()))
-        m_partners.requery();
+        m_list.reload();
     m_grid.focus();
 }
 

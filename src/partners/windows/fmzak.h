@@ -1,5 +1,6 @@
 #pragma once
 
+#include "partners/rules/partner_register.h"
 #include "partners/rules/requests.h"
 #include "ui/base/child_window.h"
 #include "ui/grid/search.h"
@@ -15,7 +16,7 @@ public:
 private:
     Item commands();
     Item filters();
-    void activated() override { m_partners.requery(); }
+    void activated() override { m_list.reload(); }
     Id currentId() const;
     void filterByCountry();
     void addPartner();
@@ -26,7 +27,8 @@ private:
     void pick();
 
     std::function<void(Id)> m_onPick;
-    Cursor m_partners;
+    PartnerRows m_list;
+    Cursor& m_partners;
     Grid& m_grid;
     ColumnSearch& m_search;
     QString m_country;

@@ -67,9 +67,18 @@ public:
     /// Adds a column to a table that has rows: they get the field's default.
     void addColumn(const QString& table, const Field& field);
     virtual QStringList indexNames() = 0;
-    /// The widths of the text columns where the engine holds a text to its declared width; none where it does not.
-    virtual QHash<QString, int> enforcedWidths(const QString& table) = 0;
-    /// Lets a text column hold the field's width.
+    /// The column's type in the tables we create.
+    static QString columnType(const Field& field);
+    /// A column's width and decimals as the engine holds them, in the terms of `Field`.
+    struct Size
+    {
+        int width = 0;
+        int decimals = 0;
+    };
+    /// The sizes of the text and decimal columns where the engine holds a value to its declared size; none where it
+    /// does not.
+    virtual QHash<QString, Size> enforcedSizes(const QString& table) = 0;
+    /// Lets a text or decimal column hold the field's width and decimals.
     virtual void widen(const QString& table, const Field& field) = 0;
     void dropTable(const QString& name);
     virtual QStringList tableNames() = 0;

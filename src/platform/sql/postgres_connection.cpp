@@ -83,21 +83,25 @@ public:
         return fetchTexts("select indexname from pg_indexes where schemaname = current_schema()");
     }
 
-    QHash<QString, int> enforcedWidths(const QString& table) override
+    QHash<QString, Size> enforcedSizes(const QString& table) override
     {
-        QHash<QString, int> widths;
-        for (const Row row : fetch("select column_name, character_maximum_length from information_schema.columns "
+        // A decimal column numeric(p,s) holds what the dictionary declares as Number(p + 1, s).
+        QHash<QString, Size> sizes;
+        for (const Row row : fetch("select column_name, coalesce(character_maximum_length, numeric_precision + 1), "
+                                   "coalesce(numeric_scale, 0) from information_schema.columns "
                                    "where table_schema = current_schema() and table_name = ? and "
-                                   "character_maximum_length is not null",
-                                   {table}, {Field::memo("name"), Field::integer("width")}))
-            widths.insert(row.text("name").toLower(), static_cast<int>(row.integer("width")));
-        return widths;
+                                   "(character_maximum_length is not null or "
+                                   "(data_type = 'numeric' and numeric_precision is not null))",
+                                   {table}, {Field::memo("name"), Field::integer("width"), Field::integer("decimals")}))
+            sizes.insert(row.text("name").toLower(),
+                         {static_cast<int>(row.integer("width")), static_cast<int>(row.integer("decimals"))});
+        return sizes;
     }
 
     void widen(const QString& table, const Field& field) override
     {
-        command("alter table " + sqlName(table) + " alter column " + sqlName(field.name)
-                + QString(" type varchar(%1)").arg(field.width));
+        command("alter table " + sqlName(table) + " alter column " + sqlName(field.name) + " type "
+                + columnType(field));
     }
 
     std::vector<Field> columnsOf(const QString& table) override

@@ -50,7 +50,7 @@ public:
     QStringList indexNames() override { return fetchTexts("select name from sqlite_master where type = 'index'"); }
 
     /// SQLite keeps a text of any length whatever the declared type.
-    QHash<QString, int> enforcedWidths(const QString&) override { return {}; }
+    QHash<QString, Size> enforcedSizes(const QString&) override { return {}; }
     void widen(const QString&, const Field&) override {}
 
     std::vector<Field> columnsOf(const QString& table) override

@@ -3,8 +3,26 @@
 namespace kovanta {
 namespace {
 
-/// The record layer enforces the widths; the types state them for a person with a SQL client.
-QString typeOf(const Field& field)
+QString defaultOf(const Field& field)
+{
+    const Value value = field.initialValue();
+    if (field.isText())
+        return u'\'' + value.text().replace(u'\'', "''") + u'\'';
+    if (field.isNumeric())
+        return value.decimal().toString();
+    return value.flag() ? "true" : "false";
+}
+
+QString columnDefinition(const Field& field)
+{
+    const QString column = sqlName(field.name) + u' ' + SqlConnection::columnType(field);
+    return field.type == FieldType::Date ? column : column + " not null default " + defaultOf(field);
+}
+
+} // namespace
+
+// The record layer enforces the widths; the types state them for a person with a SQL client.
+QString SqlConnection::columnType(const Field& field)
 {
     switch (field.type) {
     case FieldType::Text:
@@ -19,24 +37,6 @@ QString typeOf(const Field& field)
         return field.decimals > 0 ? QString("numeric(%1,%2)").arg(field.width - 1).arg(field.decimals) : "bigint";
     }
 }
-
-QString defaultOf(const Field& field)
-{
-    const Value value = field.initialValue();
-    if (field.isText())
-        return u'\'' + value.text().replace(u'\'', "''") + u'\'';
-    if (field.isNumeric())
-        return value.decimal().toString();
-    return value.flag() ? "true" : "false";
-}
-
-QString columnDefinition(const Field& field)
-{
-    const QString column = sqlName(field.name) + u' ' + typeOf(field);
-    return field.type == FieldType::Date ? column : column + " not null default " + defaultOf(field);
-}
-
-} // namespace
 
 void SqlConnection::createTable(const QString& name, const Field& key, Id firstKey, const std::vector<Field>& fields)
 {

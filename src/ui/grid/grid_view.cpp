@@ -4,12 +4,14 @@
 #include "ui/base/window.h"
 #include "ui/form/typing.h"
 
+#include <QCache>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 namespace kovanta {
@@ -123,7 +125,12 @@ public:
         const bool tick = option.features.testFlag(QStyleOptionViewItem::HasCheckIndicator);
         option.features.setFlag(QStyleOptionViewItem::HasCheckIndicator, false);
         option.state.setFlag(QStyle::State_HasFocus, false);
+        // The style lays the text out afresh for every cell at every paint; the grid keeps each text laid out.
+        const QString text = std::exchange(option.text, {});
+        option.features.setFlag(QStyleOptionViewItem::HasDisplay, false);
         m_view.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &m_view);
+        if (!text.isEmpty())
+            paintText(*painter, option, text);
         if (tick)
             paintTick(*painter, option);
         // The current cell: a solid frame where typing edits it, a dotted one where it only marks the column.
@@ -176,6 +183,36 @@ public:
     }
 
 private:
+    /// As the style paints a cell's text: within its margins, elided, in the colour of the cell's state.
+    void paintText(QPainter& painter, const QStyleOptionViewItem& cell, const QString& text) const
+    {
+        const int margin = m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1;
+        const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+        if (area.width() <= 0)
+            return;
+        const QString key = text + QChar(0) + QString::number(area.width()) + QChar(0) + cell.font.key();
+        QStaticText* laid = m_laidOut.object(key);
+        if (!laid) {
+            laid = new QStaticText(QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width()));
+            laid->setTextFormat(Qt::PlainText);
+            laid->setPerformanceHint(QStaticText::AggressiveCaching);
+            laid->prepare({}, cell.font);
+            m_laidOut.insert(key, laid);
+        }
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : cell.state & QStyle::State_Active   ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        const QSize size = laid->size().toSize();
+        const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, area);
+        painter.save();
+        painter.setFont(cell.font);
+        painter.setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                     : QPalette::Text));
+        painter.setClipRect(area, Qt::IntersectClip);
+        painter.drawStaticText(placed.topLeft(), *laid);
+        painter.restore();
+    }
+
     void paintTick(QPainter& painter, const QStyleOptionViewItem& cell) const
     {
         QStyleOptionButton box;
@@ -186,6 +223,8 @@ private:
     }
 
     GridView& m_view;
+    /// The texts of about a few screens of cells.
+    mutable QCache<QString, QStaticText> m_laidOut{5000};
 };
 
 GridView::GridView(GridModel& model, Context& context) : m_model(model), m_context(context)

@@ -94,4 +94,59 @@ TEST_F(PartnerRegisterTest, TheAgentsCommissionIsReappliedWithEachOrdersOwnFirm)
     EXPECT_EQ(commissions(reduced), std::tuple(1350, 150));
 }
 
+TEST_F(PartnerRegisterTest, AnOpenListReadsAgainOnlyThePartnersSavedSinceAndShowsWhatAFreshOneWould)
+{
+    const auto cellsOf = [](Cursor& cursor) {
+        QMap<Id, QString> cells;
+        for (const Row row : cursor.all()) {
+            QStringList values;
+            for (const auto& [name, value] : row.values())
+                values << name + u'=' + value.text() + (value.isNumber() ? value.decimal().toString() : QString());
+            cells.insert(row.integer("id"), values.join(u' '));
+        }
+        return cells;
+    };
+    PartnerRows list(db);
+    list.rows().setPosition(0);
+    int fullReadings = 0;
+    const auto countFullReadings = [&] {
+        db.watchStatements([&](const QString& sql) {
+            fullReadings += sql.contains(" from \"zakaz\" left join") && !sql.contains("where zakaz.id in (") ? 1 : 0;
+        });
+    };
+    countFullReadings();
+    const auto expectAsFresh = [&](const char* story) {
+        list.reload();
+        db.watchStatements({});
+        PartnerRows fresh(db);
+        EXPECT_EQ(cellsOf(list.rows()), cellsOf(fresh.rows())) << story;
+        EXPECT_EQ(list.rows().rowCount(), fresh.rows().rowCount()) << story;
+        countFullReadings();
+    };
+
+    const Id added = createPartner(context).id;
+    expectAsFresh("a new partner");
+    ASSERT_TRUE(list.rows().seek("id", added));
+    db.update<ZakazRow>(added, {{"nazev1", "Autodoprava Zbiroh"}, {"obch_proc", 2.5_d}});
+    expectAsFresh("a partner saved");
+    Workstation other(office);
+    other.context.db.update<ZakazRow>(sample.customer.id, {{"mesto", "Beroun"}});
+    expectAsFresh("another workstation's save");
+    other.context.db.update<StatyRow>(db.find<ZakazRow>(sample.customer.id)->id_stat, {{"ozn", "SK"}});
+    expectAsFresh("a country renamed");
+    prompts.answers = {Answer::Yes};
+    ASSERT_TRUE(deletePartner(context, added));
+    expectAsFresh("a partner deleted");
+    EXPECT_FALSE(list.rows().seek("id", added));
+    EXPECT_EQ(fullReadings, 0);
+
+    // A new warning marking may concern any partner.
+    const Id warning = addRow<OznZakRow>(db, {{"ozn", "W"}, {"upozorneni", true}}).id;
+    addRow<ZakazOznRow>(db, {{"id_zakaz", sample.carrier.id}, {"id_ozn", warning}});
+    expectAsFresh("a warning marking");
+    list.rows().seek("id", sample.carrier.id);
+    EXPECT_TRUE(list.rows().current()->flag("problemovy"));
+    EXPECT_EQ(fullReadings, 1);
+}
+
 } // namespace kovanta
