@@ -5,11 +5,8 @@
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUrl>
-#include <QUuid>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace kovanta {
 namespace {
@@ -23,57 +20,139 @@ struct Payment
     QString currency;
 };
 
-/// The floor: for each payment the bare lookup of its invoice and the bare update of it, through Qt SQL alone, in
-/// one transaction.
+/// The floor: for each payment the bare look-up of its invoice and the bare update of it, through the engine's own C
+/// interface, with both statements prepared once, in one transaction.
 class BareCredit
 {
 public:
     explicit BareCredit(const DatabaseLocation& location)
     {
-        const QUrl server(location.server);
-        m_connection =
-            QSqlDatabase::addDatabase(server.isEmpty() ? "QSQLITE" : "QPSQL", QUuid::createUuid().toString());
-        m_connection.setDatabaseName(server.isEmpty() ? location.folder + u'/' + databaseFileName : server.fileName());
-        m_connection.setHostName(server.host());
-        m_connection.setPort(server.port());
-        m_connection.setUserName(server.userName());
-        m_connection.open();
-        if (server.isEmpty())
-            m_connection.exec("pragma cache_size = -32768");
+        if (location.server.isEmpty()) {
+            sqlite3_open_v2(qUtf8Printable(location.folder + u'/' + databaseFileName), &m_file,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+            sqlite3_busy_timeout(m_file, 5000);
+            sqlite3_exec(m_file, "pragma cache_size = -32768", nullptr, nullptr, nullptr);
+            m_lookUp = prepared(lookUpSql);
+            m_update = prepared(updateSql);
+        } else {
+            m_server = PQconnectdb(qUtf8Printable(location.server));
+            if (PQstatus(m_server) != CONNECTION_OK)
+                throw Error(ErrorCode::Connection, PQerrorMessage(m_server));
+            serverPrepare("look_up", "select id, mena, castka, castka_uhr from faktury where cislo = $1 and "
+                                     "id_firma = $2 and not je_storno order by id");
+            serverPrepare("credit", "update faktury set castka_uhr = castka_uhr + $1, dat_uhr = $2, uhrazeno = $3 "
+                                    "where id = $4");
+        }
     }
 
     ~BareCredit()
     {
-        const QString name = std::exchange(m_connection, {}).connectionName();
-        QSqlDatabase::removeDatabase(name);
+        if (m_file) {
+            sqlite3_finalize(m_lookUp);
+            sqlite3_finalize(m_update);
+            sqlite3_close(m_file);
+        }
+        if (m_server)
+            PQfinish(m_server);
     }
+
+    BareCredit(const BareCredit&) = delete;
+    BareCredit& operator=(const BareCredit&) = delete;
 
     void credit(const std::vector<Payment>& payments, Id firm)
     {
-        m_connection.transaction();
-        QSqlQuery lookUp(m_connection), update(m_connection);
-        lookUp.prepare("select id, mena, castka, castka_uhr from faktury where cislo = ? and id_firma = ? and not "
-                       "je_storno order by id");
-        update.prepare("update faktury set castka_uhr = castka_uhr + ?, dat_uhr = ?, uhrazeno = ? where id = ?");
-        for (const Payment& payment : payments) {
-            lookUp.addBindValue(payment.cislo);
-            lookUp.addBindValue(firm);
-            if (!lookUp.exec() || !lookUp.next())
-                throw Error(ErrorCode::Database, lookUp.lastError().text());
-            const qint64 id = lookUp.value(0).toLongLong();
-            lookUp.finish();
-            update.addBindValue(payment.amount);
-            update.addBindValue(QDate(2024, 12, 15).toString(Qt::ISODate));
-            update.addBindValue(false);
-            update.addBindValue(id);
-            if (!update.exec())
-                throw Error(ErrorCode::Database, update.lastError().text());
-        }
-        m_connection.commit();
+        if (m_file)
+            creditFile(payments, firm);
+        else
+            creditServer(payments, firm);
     }
 
 private:
-    QSqlDatabase m_connection;
+    static constexpr const char* lookUpSql = "select id, mena, castka, castka_uhr from faktury where cislo = ? and "
+                                             "id_firma = ? and not je_storno order by id";
+    static constexpr const char* updateSql =
+        "update faktury set castka_uhr = castka_uhr + ?, dat_uhr = ?, uhrazeno = ? where id = ?";
+
+    sqlite3_stmt* prepared(const char* sql) const
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_file, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw Error(ErrorCode::Database, sqlite3_errmsg(m_file));
+        return statement;
+    }
+
+    void fileExec(const char* sql) const
+    {
+        if (sqlite3_exec(m_file, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw Error(ErrorCode::Database, sqlite3_errmsg(m_file));
+    }
+
+    void creditFile(const std::vector<Payment>& payments, Id firm) const
+    {
+        const QByteArray date = QDate(2024, 12, 15).toString(Qt::ISODate).toLatin1();
+        fileExec("begin immediate");
+        for (const Payment& payment : payments) {
+            sqlite3_bind_int64(m_lookUp, 1, payment.cislo);
+            sqlite3_bind_int64(m_lookUp, 2, firm);
+            if (sqlite3_step(m_lookUp) != SQLITE_ROW)
+                throw Error(ErrorCode::Database, sqlite3_errmsg(m_file));
+            const qint64 id = sqlite3_column_int64(m_lookUp, 0);
+            sqlite3_reset(m_lookUp);
+            const QByteArray amount = payment.amount.toLatin1();
+            sqlite3_bind_text(m_update, 1, amount.constData(), int(amount.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(m_update, 2, date.constData(), int(date.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(m_update, 3, 0);
+            sqlite3_bind_int64(m_update, 4, id);
+            if (sqlite3_step(m_update) != SQLITE_DONE)
+                throw Error(ErrorCode::Database, sqlite3_errmsg(m_file));
+            sqlite3_reset(m_update);
+        }
+        fileExec("commit");
+    }
+
+    void serverPrepare(const char* name, const char* sql) const
+    {
+        PGresult* result = PQprepare(m_server, name, sql, 0, nullptr);
+        checked(result, PGRES_COMMAND_OK);
+    }
+
+    void serverExec(const char* sql) const { checked(PQexec(m_server, sql), PGRES_COMMAND_OK); }
+
+    static void checked(PGresult* result, ExecStatusType expected)
+    {
+        const bool ok = PQresultStatus(result) == expected;
+        const QString message = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result));
+        PQclear(result);
+        if (!ok)
+            throw Error(ErrorCode::Database, message);
+    }
+
+    void creditServer(const std::vector<Payment>& payments, Id firm) const
+    {
+        const QByteArray date = QDate(2024, 12, 15).toString(Qt::ISODate).toLatin1(),
+                         firmText = QByteArray::number(firm);
+        serverExec("begin");
+        for (const Payment& payment : payments) {
+            const QByteArray number = QByteArray::number(payment.cislo);
+            const char* keys[] = {number.constData(), firmText.constData()};
+            PGresult* found = PQexecPrepared(m_server, "look_up", 2, keys, nullptr, nullptr, 0);
+            if (PQresultStatus(found) != PGRES_TUPLES_OK || PQntuples(found) == 0) {
+                checked(found, PGRES_TUPLES_OK);
+                throw Error(ErrorCode::Database, "no invoice of the payment");
+            }
+            const QByteArray id(PQgetvalue(found, 0, 0), PQgetlength(found, 0, 0));
+            PQclear(found);
+            const QByteArray amount = payment.amount.toLatin1();
+            const char* values[] = {amount.constData(), date.constData(), "false", id.constData()};
+            checked(PQexecPrepared(m_server, "credit", 4, values, nullptr, nullptr, 0), PGRES_COMMAND_OK);
+        }
+        serverExec("commit");
+    }
+
+    sqlite3* m_file = nullptr;
+    sqlite3_stmt* m_lookUp = nullptr;
+    sqlite3_stmt* m_update = nullptr;
+    pg_conn* m_server = nullptr;
 };
 
 COMPARISON(bankStatement)

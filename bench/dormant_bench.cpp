@@ -1,7 +1,7 @@
-#include "bare_query.h"
 #include "big_office.h"
 #include "desk.h"
 #include "dormant/pick/keyed_list.h"
+#include "native_query.h"
 
 namespace kovanta {
 namespace {
@@ -29,8 +29,8 @@ COMPARISON(keyedLists)
 {
     Desk desk(bigOffice());
     DataSession session(desk.context.db);
-    const BareReader bare(bigOffice().location());
-    const Timed floor{"the partners' query through bare Qt SQL", [&] { bare.read(Query("zakaz")); }};
+    const NativeReader native(bigOffice().location());
+    const Timed floor{"the partners' query through the engine's C interface", [&] { native.read(Query("zakaz")); }};
     for (const auto& [name, purpose] :
          {std::pair("the pick list of 20,000 partners on screen", KeyedList::Purpose::Pick),
           std::pair("the code-list editor of them", KeyedList::Purpose::Edit)})

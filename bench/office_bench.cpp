@@ -2,7 +2,6 @@
 #include "app/core/users/users.h"
 #include "app/frame/launcher_table.h"
 #include "app/frame/program.h"
-#include "bare_query.h"
 #include "big_office.h"
 #include "desk.h"
 #include "export_floor.h"
