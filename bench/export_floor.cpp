@@ -154,8 +154,8 @@ void ExportFloor::flag(const std::vector<std::pair<const Table*, Condition>>& ta
 {
     m_engine->run("begin", {});
     for (const auto& [table, condition] : tables)
-        m_engine->run("update " + sqlName(table->name) + " set " + sqlName(flag) + " = true where " + condition.sql,
-                      condition.values);
+        m_engine->run("update " + sqlName(table->name) + " set " + sqlName(flag) + " = true where " + condition.sql(),
+                      condition.values());
     m_engine->run("commit", {});
 }
 

@@ -95,7 +95,8 @@ COMPARISON(volumeBackup)
         makeFolder(QDir(other.path()).filePath("DATA"));
         ScriptedPrompts prompts;
         ScriptedDesktop desktop;
-        Context elsewhere(other.path(), prompts, desktop);
+        ScriptedPrinting printing;
+        Context elsewhere(other.path(), prompts, desktop, printing);
         modals.onDialog("fm_zaloha", [](const Driver& driver) { driver.click("C:"); });
         prompts.answers = {Answer::Yes};
         EXPECT_TRUE(TqZaloha(elsewhere).zobnov(folder));
