@@ -44,28 +44,38 @@ void recoverSetAside(const QDir& folder)
     QDir aside(folder.filePath(oldSet));
     if (!aside.exists())
         return;
-    if (!folder.exists(descriptionName))
+    if (!folder.exists(descriptionName)) {
         for (const QString& name : setFiles(aside))
             moveFile(aside.filePath(name), folder.filePath(name));
+        // The new set's volumes above the old set's count have moved in too.
+        const int count = readDescription(folder.filePath(descriptionName)).count;
+        for (int number = count + 1; folder.exists(volumeName(number)); ++number)
+            QFile::remove(folder.filePath(volumeName(number)));
+    }
     aside.removeRecursively();
 }
 
 /// The new set in place of the old, the description last, so that at every moment one whole set can be found.
-void swapIn(const QDir& folder)
+void swapIn(const QDir& folder, const std::function<void(const QString& step, const QString& file)>& watch)
 {
+    const auto move = [&](const QString& from, const QString& to) {
+        if (watch)
+            watch("move", from);
+        moveFile(from, to);
+    };
     const QDir fresh(folder.filePath(newSet));
     QDir aside(folder.filePath(oldSet));
     aside.removeRecursively();
     makeFolder(aside.path());
     for (const QString& name : setFiles(folder))
         if (name == descriptionName)
-            moveFile(folder.filePath(name), aside.filePath(name));
+            move(folder.filePath(name), aside.filePath(name));
     for (const QString& name : setFiles(folder))
-        moveFile(folder.filePath(name), aside.filePath(name));
+        move(folder.filePath(name), aside.filePath(name));
     for (const QString& name : setFiles(fresh))
         if (name != descriptionName)
-            moveFile(fresh.filePath(name), folder.filePath(name));
-    moveFile(fresh.filePath(descriptionName), folder.filePath(descriptionName));
+            move(fresh.filePath(name), folder.filePath(name));
+    move(fresh.filePath(descriptionName), folder.filePath(descriptionName));
     aside.removeRecursively();
     QDir(fresh.path()).removeRecursively();
 }
@@ -123,7 +133,7 @@ bool TqZaloha::packInto(const QString& folder)
         total = 0;
         for (const QFileInfo& file : files)
             total += file.size();
-        const VolumePlan plan = planVolumes(files);
+        const VolumePlan plan = planVolumes(files, volumeSize);
         if (plan.size() > size_t(mostVolumes)) {
             prompts.warn("Záloha by zabrala " + QString::number(plan.size()) + " disket, lze jich nejvýše "
                              + QString::number(mostVolumes) + ". Záloha NEBYLA provedena !!!",
@@ -136,9 +146,15 @@ bool TqZaloha::packInto(const QString& folder)
         FmZalp window(m_context);
         m_progress = &window;
         const auto progressGone = qScopeGuard([this] { m_progress = nullptr; });
-        packVolumes(plan, fresh, m_context.desktop.now(),
-                    [this](const QString& volume, const QString& file, qint64 done) { zzqpck(volume, file, done); });
-        swapIn(QDir(folder));
+        packVolumes(
+            plan, fresh, m_context.desktop.now(),
+            [this](const QString& volume, const QString& file, qint64 done) {
+                zzqpck(volume, file, done);
+                if (watch)
+                    watch("pack", volume);
+            },
+            volumeSize);
+        swapIn(QDir(folder), watch);
         return true;
     } catch (const Error& error) {
         QDir(QDir(folder).filePath(newSet)).removeRecursively();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "dormant/volume_backup/volume_set.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace kovanta {
 struct Context;
@@ -27,6 +31,11 @@ public:
 
     int volumeCount = 0;
     qint64 total = 0;
+    /// The largest volume; a smaller one lets a test reach the count's limit without that much data.
+    qint64 volumeSize = volumeLimit;
+    /// Hears each volume's report while packing ("pack" and the volume) and each file as the new set moves in ("move"
+    /// and the file), before it is moved; a test stops the backup there.
+    std::function<void(const QString& step, const QString& file)> watch;
 
 private:
     QString settledFolder(const QString& backupFolder) const;

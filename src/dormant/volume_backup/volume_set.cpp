@@ -98,12 +98,18 @@ VolumePlan planVolumes(const QList<QFileInfo>& files, qint64 limit)
             continue;
         }
         // Larger than a volume: in pieces, the first in what is left of this volume.
+        // A small volume takes smaller pieces, so that an empty one always takes one.
+        const qint64 smallest = std::min(smallestPiece, limit / 4);
         qint64 offset = 0;
         for (int piece = 1; offset < file.size(); ++piece) {
             VolumePart part{file.filePath(), pieceName(file.fileName(), piece), offset, 0};
             part.size = std::min(file.size() - offset, limit - contentOf(plan.back()));
             part.size = std::min(part.size, limit - contentOf(plan.back()) - overheadOf(plan.back(), part));
-            if (part.size < std::min<qint64>(smallestPiece, file.size() - offset)) {
+            if (part.size <= 0 || part.size < std::min(smallest, file.size() - offset)) {
+                if (plan.back().empty())
+                    throw Error(ErrorCode::Internal, "Do archivního souboru o " + QString::number(limit)
+                                                         + " bajtech se nevejde ani část souboru " + file.filePath()
+                                                         + ".");
                 plan.emplace_back();
                 --piece;
                 continue;

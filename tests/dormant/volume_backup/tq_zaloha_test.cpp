@@ -1,4 +1,5 @@
 #include "app/core/maintenance/live_data.h"
+#include "app/core/maintenance/maintenance.h"
 #include "data/record.h"
 #include "dormant/volume_backup/tq_zaloha.h"
 #include "dormant/volume_backup/volume_set.h"
@@ -8,9 +9,12 @@
 #include "platform/files/files.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/saved_variables.h"
+#include "support/child_process.h"
+#include "support/failing_statements.h"
 #include "support/judges.h"
 
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace kovanta::dormant {
 namespace {
@@ -18,11 +22,13 @@ namespace {
 class VolumeBackupTest : public WindowTest
 {
 protected:
-    VolumeBackupTest()
+    VolumeBackupTest() { addPartners(1400); }
+
+    void addPartners(int count)
     {
-        QRandomGenerator random(21);
+        QRandomGenerator random(21 + partners());
         auto transaction = db.begin({"zakaz"});
-        for (int row = 0; row < 1400; ++row) {
+        for (int row = 0; row < count; ++row) {
             QByteArray noise(1000, Qt::Uninitialized);
             for (char& byte : noise)
                 byte = char(random.bounded(256));
@@ -31,6 +37,49 @@ protected:
         }
         transaction.commit();
         writeFile(context.paths.data("TISK.CFG"), "tiskarna=1");
+    }
+
+    /// The data, without the change journal, which tells of the saves.
+    QString dataNow()
+    {
+        QStringList lines = dumpOf(db).split(u'\n');
+        lines.removeIf([](const QString& line) { return line.startsWith(u"zmeny:"); });
+        return lines.join(u'\n');
+    }
+
+    /// What lies in the scratch folder and beside the volumes.
+    QStringList leftOver() const
+    {
+        return QDir(context.paths.scratch()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+               + QDir(folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    /// Runs a volume backup in another process of the office, killed at the first step of its watch that `kills`.
+    void killedBackUp(const std::function<bool(const QString& step, const QString& file)>& kills)
+    {
+        db.close();
+        const ChildProcess child([&] {
+            Workstation other(office);
+            choose("C:");
+            TqZaloha backup(other.context);
+            backup.watch = [&](const QString& step, const QString& file) {
+                if (kills(step, file))
+                    ChildProcess::crash();
+            };
+            backup.zuloz();
+        });
+        ASSERT_EQ(child.wait(), ChildProcess::End::Killed);
+        // A server takes a moment to notice that the process is gone.
+        for (int tries = 0; tries < 100 && !db.isOpen(); ++tries) {
+            try {
+                openDatabase(context);
+            } catch (const Error&) {
+                QThread::msleep(50);
+            }
+        }
+        ASSERT_TRUE(db.isOpen());
+        for (int tries = 0; tries < 1000 && !db.lockOutOthers(); ++tries)
+            QThread::msleep(5);
     }
 
     QString folder() const { return context.paths.resolve("ZAL"); }
@@ -180,6 +229,71 @@ TEST_F(VolumeBackupTest, AKilledBackupLeavesThePreviousOneRestorable)
     backUp();
     EXPECT_EQ(QDir(folder()).entryList({"ZAL_*.CAB"}, QDir::Files).size(), 1);
     EXPECT_EQ(readVariables(inFolder(descriptionName))["ZAL_POC"].toInt(), 1);
+}
+
+TEST_F(VolumeBackupTest, ABackupKilledWhilePackingOrMovingInLeavesThePreviousOneRestorable)
+{
+    backUp();
+    prompts.takeSaid();
+    const auto previous = setNow();
+    const QString backedUp = dataNow();
+    const QStringList tidy = leftOver();
+    const auto endsWith = [](const QString& wanted) {
+        return
+            [wanted](const QString& step, const QString& file) { return QString(step + ' ' + file).endsWith(wanted); };
+    };
+    const std::vector<std::pair<const char*, std::function<bool(const QString&, const QString&)>>> kills{
+        {"packing the second volume", endsWith("pack ZAL_2.CAB")},
+        {"with the old description aside", endsWith("/ZAL/ZAL_1.CAB")},
+        {"with the old volumes aside", endsWith("/.zaloha-nova/ZAL_1.CAB")},
+        {"with a new volume in", endsWith("/.zaloha-nova/ZAL_2.CAB")},
+        {"with every new volume in", endsWith("/.zaloha-nova/ZAL.CFG")},
+    };
+    for (const auto& [when, kills] : kills) {
+        SCOPED_TRACE(when);
+        // The new backup is larger, so that its set has more volumes than the old one.
+        addPartners(700);
+        killedBackUp(kills);
+        EXPECT_TRUE(restore());
+        EXPECT_EQ(prompts.takeSaid(), "Zaloha ze dne 05.03.2024 / 09:30:00. Přejete si obnovit data?\n"
+                                      "Obnova dat ze zálohy byla dokončena.");
+        EXPECT_EQ(dataNow(), backedUp);
+        EXPECT_EQ(setNow(), previous);
+    }
+
+    addPartners(700);
+    const QString grown = dataNow();
+    backUp();
+    EXPECT_EQ(prompts.takeSaid(), "Záloha dat byla dokončena.");
+    EXPECT_GT(readVariables(inFolder(descriptionName))["ZAL_POC"].toInt(), previous.size() - 1);
+    EXPECT_EQ(leftOver(), tidy);
+    db.remove<ZakazRow>(Condition{});
+    EXPECT_TRUE(restore());
+    EXPECT_EQ(dataNow(), grown);
+}
+
+TEST_F(VolumeBackupTest, MoreThanTheMostVolumesAreRefusedBeforePacking)
+{
+    backUp();
+    prompts.takeSaid();
+    const auto previous = setNow();
+    const QStringList tidy = leftOver();
+    choose("C:");
+    TqZaloha backup(context);
+    // A small volume takes the database in well over a thousand pieces.
+    backup.volumeSize = 2000;
+    bool packed = false;
+    backup.watch = [&](const QString&, const QString&) { packed = true; };
+    backup.zuloz();
+    const QString said = prompts.takeSaid();
+    EXPECT_TRUE(QRegularExpression("^Záloha by zabrala \\d{4,} disket, lze jich nejvýše 999\\. "
+                                   "Záloha NEBYLA provedena !!!$")
+                    .match(said)
+                    .hasMatch())
+        << said.toStdString();
+    EXPECT_FALSE(packed);
+    EXPECT_EQ(setNow(), previous);
+    EXPECT_EQ(leftOver(), tidy);
 }
 
 TEST_F(VolumeBackupTest, DiskettesTakeOneVolumeEachAndTheirRestoreLeavesTheDiskBackupAlone)
