@@ -194,8 +194,9 @@ namespace {
 struct Typed
 {
     Category category;
-    QString column; ///< empty for a value
-    bool plain;     ///< a field as it is stored, or a value
+    QString column;     ///< empty for a value
+    bool plain;         ///< a field as it is stored, or a value
+    bool whole = false; ///< a field of whole numbers
 };
 
 Typed typed(const Operand& operand, const Table& table)
@@ -215,7 +216,7 @@ Typed typed(const Operand& operand, const Table& table)
         return {Category::Text, column, false};
     if (operand.kind() == Operand::Kind::NumberOfText)
         return {Category::Number, column, false};
-    return {category, column, true};
+    return {category, column, true, categoryOf(field.type) == Category::Number && field.decimals == 0};
 }
 
 Value bound(const Value& value)
@@ -250,6 +251,10 @@ std::optional<Condition> comparisonSql(ConditionKey key, const Typed& left, Comp
         }
     }
     const QString a = left.column;
+    // A server takes a value bound against a column of whole numbers for one of them, and refuses 5.5; the value is
+    // then read as an exact number, so that it is compared as given.
+    if (left.whole && value.isNumber() && value.decimal().scale() > 0)
+        return Condition{a + u' ' + op + " cast(? as numeric)", {value}};
     if (left.category != Category::Date)
         return Condition{key, a + u' ' + op + " ?", {bound(value)}};
     if (value.date().isNull()) {

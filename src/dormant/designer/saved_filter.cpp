@@ -1,7 +1,6 @@
 #include "dormant/designer/saved_filter.h"
 
 #include "data/table_registry.h"
-#include "dormant/designer/number_bounds.h"
 #include "dormant/designer/text_prefilter.h"
 #include "platform/error.h"
 
@@ -237,9 +236,10 @@ Criterion lineCondition(const DesignerField& field, const QString& column, int c
     if (type == u'L')
         return code == 1 ? Criterion::isTrue(column) : Criterion::isFalse(column);
     if (isNumberType(type)) {
+        const Operand low = Operand::value(Value(numberOf(value1)));
         if (code == 7)
-            return numberBetween(field.field, column, numberOf(value1), numberOf(value2));
-        return compareNumber(field.field, column, comparisonOf(code), numberOf(value1));
+            return Criterion::between(Operand::field(column), low, Operand::value(Value(numberOf(value2))));
+        return Criterion::compare(Operand::field(column), comparisonOf(code), low);
     }
     if (isDateType(type)) {
         const auto typed = [&](const QString& text) {

@@ -2,7 +2,6 @@
 
 #include "data/schema.h"
 #include "data/table_registry.h"
-#include "dormant/designer/number_bounds.h"
 #include "platform/error.h"
 #include "platform/sql/connection.h"
 #include "platform/values/dates.h"
@@ -368,15 +367,17 @@ Criterion FilterBuilder::clause(const FilterRow& row, bool& known) const
     };
     const QString& word = row.word;
     if (field && isNumeric(type)) {
-        const auto number = [](const QString& text) { return Decimal::parse(text.trimmed()).value_or(Decimal(0)); };
+        const auto compared = [&](Comparison comparison, const QString& text) {
+            return Criterion::compare(Operand::field(name), comparison, typed(text));
+        };
         if (word == u"rovno")
-            return tq_forms::compareNumber(*field, name, Comparison::Equal, number(row.value1));
+            return compared(Comparison::Equal, row.value1);
         if (word == u"větší než")
-            return tq_forms::compareNumber(*field, name, Comparison::Greater, number(row.value1));
+            return compared(Comparison::Greater, row.value1);
         if (word == u"menší než")
-            return tq_forms::compareNumber(*field, name, Comparison::Less, number(row.value1));
+            return compared(Comparison::Less, row.value1);
         if (word == between)
-            return tq_forms::numberBetween(*field, name, number(row.value1), number(row.value2));
+            return Criterion::between(Operand::field(name), typed(row.value1), typed(row.value2));
     } else if (field && type == FieldType::Date) {
         if (word == u"rovno")
             return Criterion::compare(Operand::field(name), Comparison::Equal, typed(row.value1));
