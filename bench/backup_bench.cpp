@@ -85,8 +85,15 @@ void copyServer(const QString& address, const QString& folder)
     const QString copy = folder + "/copy.db";
     check(sqlite3_open(qUtf8Printable(copy), &file), file);
     check(sqlite3_exec(file, "begin", nullptr, nullptr, nullptr), file);
+    // The tables that the library declares beside the dictionary exist only where they were used, as the backup finds.
+    QStringList stored;
+    PGresult* names = PQexec(server, "select tablename from pg_tables where schemaname = current_schema()");
+    for (int row = 0; row < PQntuples(names); ++row)
+        stored << QString::fromUtf8(PQgetvalue(names, row, 0));
+    PQclear(names);
     for (const Table* table : officeTables())
-        copyTable(server, file, table->name);
+        if (stored.contains(table->name, Qt::CaseInsensitive))
+            copyTable(server, file, table->name);
     check(sqlite3_exec(file, "commit", nullptr, nullptr, nullptr), file);
     sqlite3_close(file);
     PQfinish(server);

@@ -254,7 +254,7 @@ std::optional<Condition> comparisonSql(ConditionKey key, const Typed& left, Comp
     // A server takes a value bound against a column of whole numbers for one of them, and refuses 5.5; the value is
     // then read as an exact number, so that it is compared as given.
     if (left.whole && value.isNumber() && value.decimal().scale() > 0)
-        return Condition{a + u' ' + op + " cast(? as numeric)", {value}};
+        return Condition{key, a + u' ' + op + " cast(? as numeric)", {value}};
     if (left.category != Category::Date)
         return Condition{key, a + u' ' + op + " ?", {bound(value)}};
     if (value.date().isNull()) {
