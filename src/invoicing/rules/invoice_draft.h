@@ -1,14 +1,5 @@
 #pragma once
 
-#include "app/core/desktop.h"
-#include "app/core/events.h"
-#include "app/core/frm_admin.h"
-#include "app/core/paths.h"
-#include "app/core/print/printing.h"
-#include "app/core/prompts.h"
-#include "app/core/tq_proc.h"
-#include "app/core/users/security.h"
-#include "data/database.h"
 #include "invoicing/rules/faktura.h"
 
 namespace kovanta {
@@ -18,30 +9,8 @@ namespace kovanta {
 class InvoiceDraft
 {
 public:
-    /// What a new invoice works with. It is made from anything that has these members, such as the workstation.
-    struct Uses
-    {
-        Database& db;
-        Prompts& prompts;
-        TqProc& tq;
-        Events& events;
-        FrmAdmin& frm_app;
-        const Paths& paths;
-        const Security& osecurity; ///< the user's rights and dispatcher, as they stand at each use
-        const QDate& uz_datum;     ///< the working date
-        Desktop& desktop;
-        const qint64& uz_cislo;  ///< the user's number
-        const QString& uz_jmeno; ///< the user's name
-        Printing& printing;
-
-        template <class From>
-        Uses(From& from) // NOLINT(google-explicit-constructor): handed on as it is
-            : db(from.db), prompts(from.prompts), tq(from.tq), events(from.events), frm_app(from.frm_app),
-              paths(from.paths), osecurity(from.osecurity), uz_datum(from.uz_datum), desktop(from.desktop),
-              uz_cislo(from.uz_cislo), uz_jmeno(from.uz_jmeno), printing(from.printing)
-        {
-        }
-    };
+    /// What a new invoice works with: what the invoice itself does.
+    using Uses = Faktura::Uses;
 
     /// What the check found, and the field to turn to.
     struct Objection
