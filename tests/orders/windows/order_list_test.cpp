@@ -116,8 +116,15 @@ TEST_F(OrderListWindowTest, AfterACopiedOrderIsSavedTheGridHasTheFocusAndTheCoun
         for (int waited = 0; waited < 300 && !done(); ++waited)
             QTest::qWait(10);
     };
-    QApplication::setActiveWindow(nullptr);
-    waitUntil([&] { return !mainWindow.isActiveWindow(); });
+    // Another top-level window takes the activation away as the window system sees it; setting the application's
+    // active window alone leaves the window system believing the main window active, so activating it again would
+    // change nothing.
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    waitUntil([&] { return elsewhere.isActiveWindow() && !mainWindow.isActiveWindow(); });
+    ASSERT_FALSE(mainWindow.isActiveWindow());
     list.find("Nový").setFocus();
     mainWindow.activateWindow();
     waitUntil([&] { return mainWindow.isActiveWindow() && list.focused() == grid; });
