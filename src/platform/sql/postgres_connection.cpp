@@ -72,6 +72,10 @@ public:
                         "Adresa databázového serveru nemá tvar postgresql://uživatel@server:port/databáze.");
     }
 
+    /// The server lets a closed connection's locks go in its own time, so whoever asks right after this workstation has
+    /// left (a restore, a repair) would still find them held; letting them go first makes the leaving final.
+    ~PostgresConnection() override { tryCommand("select pg_advisory_unlock_all()"); }
+
     QStringList tableNames() override
     {
         return fetchTexts("select tablename from pg_tables where schemaname = current_schema() "

@@ -247,9 +247,6 @@ TEST_F(Backup, RestoreAndReindexingNeedTheDatabaseToThemselves)
         EXPECT_FALSE(answering(station, reindexace, {Yes}));
         EXPECT_THAT(said(), HasSubstr("P O Z O R !!!"));
     }
-    // A server takes a moment to notice that the other one is gone.
-    for (int tries = 0; tries < 1000 && !db.lockOutOthers(); ++tries)
-        QThread::msleep(5);
     EXPECT_TRUE(answering(station, reindexace, {Yes}));
     expectUntouched();
 }
@@ -325,8 +322,6 @@ TEST_F(Backup, AKilledBackupOrRestoreLeavesNoStagingBehind)
     running.reset();
     makeFolder(context.paths.scratch("obnova-x1y2z3"));
     writeFile(context.paths.scratch("obnova-x1y2z3/KOVANTA.DB"), "left by a killed restore");
-    for (int tries = 0; tries < 1000 && !db.lockOutOthers(); ++tries)
-        QThread::msleep(5);
     EXPECT_TRUE(answering(station, restoreData, {Yes}));
     EXPECT_EQ(scratchOf(context), withTheLiveOne);
 }
