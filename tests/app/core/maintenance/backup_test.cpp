@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QtEndian>
 
 namespace kovanta {
