@@ -25,6 +25,16 @@ public:
         return metric == PM_LayoutVerticalSpacing ? 4 : QProxyStyle::pixelMetric(metric, option, widget);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        // A grid asks for a row's panel under every cell. Fusion paints it as the common style does, but only after
+        // working out its whole set of colours each time.
+        if (element == PE_PanelItemViewRow)
+            return QCommonStyle::drawPrimitive(element, option, painter, widget);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override
     {

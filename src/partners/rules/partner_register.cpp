@@ -30,7 +30,9 @@ Query partnerList()
 PartnerRows::PartnerRows(Database& database)
     : m_database(database), m_followed(database, ZakazRow::table(),
                                        [this](const std::optional<QList<Id>>& keys) {
-                                           Query query = partnerList();
+                                           // The cursor keeps them by number itself, so sorting the reading
+                                           // first would only copy every row once more.
+                                           Query query = partnerList().orderBy({});
                                            if (keys)
                                                query.filter(whereIn("zakaz.id", *keys));
                                            return m_database.fetch(query);

@@ -38,7 +38,9 @@ FmZak::FmZak(Workspace& workspace, const PartnerList& request)
       m_grid(add<Grid>("Tq_grid1", m_partners, partnerColumns()).rowColour(colourOf)),
       m_search(add<ColumnSearch>(m_grid))
 {
-    m_partners.seek("id", request.current);
+    // Opened from the menu, the list stands on its first partner; a look-up by key would only index them all.
+    if (request.current != 0)
+        m_partners.seek("id", request.current);
     setContent(Column{Line{commands(), Stretch(), filters()}, m_grid});
     setPreferredSize(sizeHint().width(), 600);
     startIn(m_grid);

@@ -128,7 +128,7 @@ public:
         // The style lays the text out afresh for every cell at every paint; the grid keeps each text laid out.
         const QString text = std::exchange(option.text, {});
         option.features.setFlag(QStyleOptionViewItem::HasDisplay, false);
-        m_view.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &m_view);
+        paintBackground(*painter, option);
         if (!text.isEmpty())
             paintText(*painter, option, text);
         if (tick)
@@ -190,13 +190,10 @@ private:
         const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
         if (area.width() <= 0)
             return;
-        const QString key = text + QChar(0) + QString::number(area.width()) + QChar(0) + cell.font.key();
+        const LaidOutKey key{text, area.width(), fontKey(cell.font)};
         QStaticText* laid = m_laidOut.object(key);
         if (!laid) {
-            laid = new QStaticText(QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width()));
-            laid->setTextFormat(Qt::PlainText);
-            laid->setPerformanceHint(QStaticText::AggressiveCaching);
-            laid->prepare({}, cell.font);
+            laid = layOut(text, cell, area.width());
             m_laidOut.insert(key, laid);
         }
         const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
@@ -213,6 +210,52 @@ private:
         painter.restore();
     }
 
+    /// What the style paints under a cell's text. For a plain cell that is at most its colour, and the style would take
+    /// longer over the cell than over the texts of its row.
+    void paintBackground(QPainter& painter, const QStyleOptionViewItem& cell) const
+    {
+        const Qt::BrushStyle brush = cell.backgroundBrush.style();
+        if (cell.state.testFlag(QStyle::State_Selected) || cell.features.testFlag(QStyleOptionViewItem::HasDecoration)
+            || (brush != Qt::NoBrush && brush != Qt::SolidPattern))
+            m_view.style()->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, &m_view);
+        else if (brush == Qt::SolidPattern)
+            painter.fillRect(cell.rect, cell.backgroundBrush);
+    }
+
+    /// Elided where it is wider than the cell. A text laid out is never narrower than its advance, so one that fits
+    /// as laid out is shown whole without being measured again; only a line of plain characters is trusted to that.
+    static QStaticText* layOut(const QString& text, const QStyleOptionViewItem& cell, int width)
+    {
+        const auto prepared = [&cell](const QString& shown) {
+            auto* laid = new QStaticText(shown);
+            laid->setTextFormat(Qt::PlainText);
+            laid->setPerformanceHint(QStaticText::AggressiveCaching);
+            laid->prepare({}, cell.font);
+            return laid;
+        };
+        const bool plainLine = !text.back().isSpace() && std::ranges::none_of(text, [](QChar character) {
+            return character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line
+                   || character.category() == QChar::Separator_Paragraph;
+        });
+        if (plainLine) {
+            QStaticText* laid = prepared(text);
+            if (laid->size().width() <= width)
+                return laid;
+            delete laid;
+        }
+        return prepared(QFontMetrics(cell.font).elidedText(text, cell.textElideMode, width));
+    }
+
+    /// Telling fonts apart by their description costs more than laying a short text out.
+    const QString& fontKey(const QFont& font) const
+    {
+        if (m_keyedFont != font || m_fontKey.isEmpty()) {
+            m_keyedFont = font;
+            m_fontKey = font.key();
+        }
+        return m_fontKey;
+    }
+
     void paintTick(QPainter& painter, const QStyleOptionViewItem& cell) const
     {
         QStyleOptionButton box;
@@ -222,14 +265,34 @@ private:
         m_view.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, &m_view);
     }
 
+    struct LaidOutKey
+    {
+        QString text;
+        int width;
+        QString font;
+
+        bool operator==(const LaidOutKey&) const = default;
+        friend size_t qHash(const LaidOutKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.width, key.font);
+        }
+    };
+
     GridView& m_view;
     /// The texts of about a few screens of cells.
-    mutable QCache<QString, QStaticText> m_laidOut{5000};
+    mutable QCache<LaidOutKey, QStaticText> m_laidOut{5000};
+    mutable QFont m_keyedFont;
+    mutable QString m_fontKey;
 };
 
 GridView::GridView(GridModel& model, Context& context) : m_model(model), m_context(context)
 {
     setHorizontalHeader(new Headings(this));
+    // Before the rows come: set afterwards, the height is given to each of them in turn.
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(lineHeight);
+    verticalHeader()->setDefaultSectionSize(lineHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setModel(&model);
     setItemDelegate(new Delegate(*this));
     setSelectionBehavior(SelectRows);
@@ -240,10 +303,6 @@ GridView::GridView(GridModel& model, Context& context) : m_model(model), m_conte
     setWordWrap(false);
     setMinimumHeight(4 * lineHeight);
 
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(lineHeight);
-    verticalHeader()->setDefaultSectionSize(lineHeight);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setMinimumSectionSize(12);
