@@ -36,6 +36,7 @@ public:
                                          choice(order.palety, {{"NE", 1}, {"ANO", 2}}),
                                          optionGroup(order.dph, {{"12 %", 12}, {"21 %", 21}})}}}},
                         {"Další", Form{field(order.km), field(order.spz1).mask("!!!!")}}},
+                   Line{button("Přepočítat", {}, [this] { ++recalculations; }).notInTabOrder(), Stretch()},
                    cardButtons()},
             StatusBar::Shown);
     }
@@ -45,6 +46,7 @@ public:
 
     ObjednRow loaded, order;
     int changes = 0;
+    int recalculations = 0;
 };
 
 /// What opens a sample card.
@@ -54,6 +56,20 @@ struct SampleRequest
 
     Id record() const { return order; }
     bool operator==(const SampleRequest&) const = default;
+};
+
+/// Counts how often a widget loses the focus.
+struct FocusLosses : QObject
+{
+    explicit FocusLosses(QWidget& widget) { widget.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::FocusOut;
+        return false;
+    }
+
+    int count = 0;
 };
 
 class CardTest : public WindowTest
@@ -211,6 +227,27 @@ TEST_F(CardTest, AnotherWindowDoesNotLeaveTheBox)
     card.type("0\t");
     EXPECT_EQ(sample(card).order.cena_zak, 50);
     EXPECT_EQ(sample(card).changes, 1);
+}
+
+TEST_F(CardTest, AClickedButtonLeavesTheFocusInItsBoxAndMakesItsWindowTheActiveOne)
+{
+    const Driver first = openCard(id);
+    const Driver second = openCard(db.insert(ObjednRow::table(), {}));
+    second.focus("popis_nakl");
+    second.type("B");
+    const FocusLosses losses(second.find("popis_nakl"));
+    second.click("Přepočítat");
+    EXPECT_EQ(sample(second).recalculations, 1);
+    EXPECT_EQ(losses.count, 0);
+    EXPECT_EQ(second.focused(), "popis_nakl");
+
+    first.click("Přepočítat");
+    EXPECT_EQ(sample(first).recalculations, 1);
+    EXPECT_EQ(workspace.active_form(), &first.window());
+    second.click("Přepočítat");
+    EXPECT_EQ(workspace.active_form(), &second.window());
+    EXPECT_EQ(second.focused(), "popis_nakl");
+    EXPECT_EQ(second.text("popis_nakl"), "B");
 }
 
 TEST_F(CardTest, TypingGoesOnAfterMinimisingAndMaximising)

@@ -32,11 +32,13 @@ Workspace::Workspace(Context& context, std::vector<FormEntry> forms) : m_context
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QMdiArea::subWindowActivated, this, &Workspace::noteActivation);
+    connect(this, &QMdiArea::subWindowActivated, this, &Workspace::letOnlyInactiveFramesTakeFocus);
 }
 
 Workspace::~Workspace()
 {
     disconnect(this, &QMdiArea::subWindowActivated, this, &Workspace::noteActivation);
+    disconnect(this, &QMdiArea::subWindowActivated, this, &Workspace::letOnlyInactiveFramesTakeFocus);
 }
 
 bool Workspace::eventFilter(QObject* watched, QEvent* event)
@@ -128,6 +130,7 @@ void Workspace::login(std::unique_ptr<ChildWindow> owned, const QString& identit
     place(*frame, *window);
     frame->show();
     setActiveSubWindow(frame);
+    letOnlyInactiveFramesTakeFocus();
     emit windowsChanged();
 }
 
@@ -159,6 +162,7 @@ void Workspace::logout(ChildWindow& window)
         }
         frame->deleteLater();
     }
+    letOnlyInactiveFramesTakeFocus();
     if (next)
         next->becameActive();
     emit windowsChanged();
@@ -172,6 +176,16 @@ void Workspace::noteActivation(QMdiSubWindow* frame)
     m_history.push_back(window);
     window->becameActive();
     emit windowsChanged();
+}
+
+/// A click on a button, which takes no focus, would give the focus to its frame, and the frame would hand it straight
+/// back: the box or grid that had it would be left and entered again, and a grid painted whole once more. So only the
+/// frame of a window that is not the active one takes the focus, which is how a click there makes that window active.
+void Workspace::letOnlyInactiveFramesTakeFocus()
+{
+    const QMdiSubWindow* active = activeSubWindow();
+    for (QMdiSubWindow* frame : subWindowList())
+        frame->setFocusPolicy(frame == active ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 std::vector<ChildWindow*> Workspace::windows() const

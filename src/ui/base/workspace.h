@@ -128,6 +128,7 @@ private:
     void logout(ChildWindow& window);
     void place(QMdiSubWindow& frame, const ChildWindow& window);
     void noteActivation(QMdiSubWindow* frame);
+    void letOnlyInactiveFramesTakeFocus();
 
     Context& m_context;
     std::vector<FormEntry> m_forms;
