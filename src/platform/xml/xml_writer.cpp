@@ -10,7 +10,7 @@ namespace kovanta {
 class XmlWriter::Text
 {
 public:
-    Text(QByteArray& bytes, Spelling spelling, bool inAttribute)
+    Text(Bytes& bytes, Spelling spelling, bool inAttribute)
         : m_bytes(bytes), m_left(spelling.width < 0 ? std::numeric_limits<qsizetype>::max() : spelling.width),
           m_blankAmpersands(spelling.blankAmpersands), m_inAttribute(inAttribute)
     {
@@ -37,7 +37,7 @@ private:
         const auto* end = at + text.size();
         while (at < end && m_left > 0) {
             if (const auto* plain = plainRun(at, end); plain != at) {
-                m_bytes.append(reinterpret_cast<const char*>(at), plain - at);
+                m_bytes.append(QByteArrayView(at, plain - at));
                 m_left -= plain - at;
                 at = plain;
             } else if (*at < 0x80) {
@@ -113,12 +113,14 @@ private:
     {
         char digits[16];
         const auto written = std::to_chars(std::begin(digits), std::end(digits), uint(code)).ptr;
-        m_bytes.append("&#").append(digits, written - digits).append(';');
+        m_bytes.append("&#");
+        m_bytes.append(QByteArrayView(digits, written - digits));
+        m_bytes.append(';');
     }
 
     void append(const char* markup) { m_bytes.append(markup); }
 
-    QByteArray& m_bytes;
+    Bytes& m_bytes;
     qsizetype m_left;
     bool m_blankAmpersands;
     bool m_inAttribute;
@@ -149,13 +151,19 @@ void XmlWriter::element(QByteArrayView name, std::initializer_list<QAnyStringVie
     startLine();
     const bool empty = spelling.width == 0 || std::ranges::all_of(pieces, &QAnyStringView::isEmpty);
     if (empty && m_style.selfClosing && !pair) {
-        m_bytes.append('<').append(name).append("/>");
+        m_bytes.append('<');
+        m_bytes.append(name);
+        m_bytes.append("/>");
     } else {
-        m_bytes.append('<').append(name).append('>');
+        m_bytes.append('<');
+        m_bytes.append(name);
+        m_bytes.append('>');
         Text text(m_bytes, spelling, false);
         for (const QAnyStringView piece : pieces)
             text.write(piece);
-        m_bytes.append("</").append(name).append('>');
+        m_bytes.append("</");
+        m_bytes.append(name);
+        m_bytes.append('>');
     }
     endLine();
 }
@@ -163,10 +171,12 @@ void XmlWriter::element(QByteArrayView name, std::initializer_list<QAnyStringVie
 void XmlWriter::startTag(QByteArrayView name, std::initializer_list<Attribute> attributes)
 {
     startLine();
-    m_bytes.append('<').append(name);
+    m_bytes.append('<');
+    m_bytes.append(name);
     for (const Attribute& attribute : attributes) {
         m_bytes.append(m_style.indented && attribute.name.startsWith("xmlns") ? "\r\n\t" : " ");
-        m_bytes.append(attribute.name).append("=\"");
+        m_bytes.append(attribute.name);
+        m_bytes.append("=\"");
         Text(m_bytes, {}, true).write(attribute.value);
         m_bytes.append('"');
     }
@@ -177,7 +187,9 @@ void XmlWriter::startTag(QByteArrayView name, std::initializer_list<Attribute> a
 void XmlWriter::endTag(QByteArrayView name)
 {
     startLine();
-    m_bytes.append("</").append(name).append('>');
+    m_bytes.append("</");
+    m_bytes.append(name);
+    m_bytes.append('>');
     endLine();
 }
 

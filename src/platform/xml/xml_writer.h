@@ -3,6 +3,8 @@
 #include <QAnyStringView>
 #include <QByteArray>
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace kovanta {
@@ -61,9 +63,52 @@ public:
         endTag(name);
     }
 
-    const QByteArray& bytes() const { return m_bytes; }
+    /// What has been written.
+    QByteArray bytes() { return m_bytes.written(); }
 
 private:
+    /// Grown by hand: appending to a `QByteArray` costs more than the copying of what is appended.
+    class Bytes
+    {
+    public:
+        void append(QByteArrayView bytes) { std::memcpy(room(bytes.size()), bytes.data(), bytes.size()); }
+        void append(char byte) { *room(1) = byte; }
+        void append(qsizetype count, char byte) { std::memset(room(count), byte, count); }
+        qsizetype size() const { return m_size; }
+        void truncate(qsizetype size) { m_size = size; }
+        void reserve(qsizetype size)
+        {
+            if (size > m_capacity)
+                grow(size - m_size);
+        }
+        QByteArray written()
+        {
+            m_bytes.truncate(m_size);
+            m_capacity = m_size;
+            return m_bytes;
+        }
+
+    private:
+        char* room(qsizetype count)
+        {
+            if (m_size + count > m_capacity)
+                grow(count);
+            char* const at = m_data + m_size;
+            m_size += count;
+            return at;
+        }
+        void grow(qsizetype count)
+        {
+            m_bytes.resize(std::max({m_capacity * 2, m_size + count, qsizetype(4096)}));
+            m_data = m_bytes.data();
+            m_capacity = m_bytes.size();
+        }
+
+        QByteArray m_bytes;
+        char* m_data = nullptr;
+        qsizetype m_size = 0;
+        qsizetype m_capacity = 0;
+    };
     class Text;
 
     void element(QByteArrayView name, std::initializer_list<QAnyStringView> pieces, Spelling spelling, bool pair);
@@ -72,7 +117,7 @@ private:
     void startLine();
     void endLine();
 
-    QByteArray m_bytes;
+    Bytes m_bytes;
     Style m_style;
     int m_depth = 0;
 };

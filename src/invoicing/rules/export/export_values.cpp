@@ -16,9 +16,11 @@ Spelled::Spelled(QLatin1StringView characters) : m_size(std::min<qsizetype>(char
 
 Spelled xmlDate(QDate date)
 {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
     char characters[32];
-    char* end = std::to_chars(std::begin(characters), std::end(characters), date.year()).ptr;
-    for (const int part : {date.month(), date.day()}) {
+    char* end = std::to_chars(std::begin(characters), std::end(characters), year).ptr;
+    for (const int part : {month, day}) {
         *end++ = '-';
         *end++ = char('0' + part / 10);
         *end++ = char('0' + part % 10);
