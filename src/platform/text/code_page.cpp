@@ -1,6 +1,7 @@
 #include "platform/text/code_page.h"
 
 #include <string_view>
+#include <vector>
 
 namespace kovanta {
 namespace {
@@ -26,17 +27,49 @@ std::u16string_view upperHalf(CodePage page)
     return page == CodePage::Kamenicky895 ? kamenicky895 : windows1250;
 }
 
+/// The byte of each character of the upper half, by the character; 0 where the page has none.
+class ByteTable
+{
+public:
+    explicit ByteTable(std::u16string_view upper)
+    {
+        for (size_t place = 0; place < upper.size(); ++place) {
+            if (upper[place] == QChar::ReplacementCharacter)
+                continue; // a byte that stands for no character
+            if (upper[place] >= m_bytes.size())
+                m_bytes.resize(upper[place] + 1);
+            if (m_bytes[upper[place]] == 0)
+                m_bytes[upper[place]] = static_cast<unsigned char>(128 + place);
+        }
+    }
+
+    std::optional<char> operator()(char32_t character) const
+    {
+        if (character >= m_bytes.size() || m_bytes[character] == 0)
+            return std::nullopt;
+        return static_cast<char>(m_bytes[character]);
+    }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+const ByteTable& bytesOf(CodePage page)
+{
+    static const ByteTable windows(windows1250), dos(dos852), kamenicky(kamenicky895);
+    if (page == CodePage::Dos852)
+        return dos;
+    return page == CodePage::Kamenicky895 ? kamenicky : windows;
+}
+
+} // namespace
+
 std::optional<char> byteOf(char32_t character, CodePage page)
 {
     if (character < 128)
         return static_cast<char>(character);
-    if (character >= QChar::ReplacementCharacter)
-        return std::nullopt;
-    const size_t place = upperHalf(page).find(static_cast<char16_t>(character));
-    return place == std::u16string_view::npos ? std::nullopt : std::optional(static_cast<char>(128 + place));
+    return bytesOf(page)(character);
 }
-
-} // namespace
 
 QString decode(QByteArrayView bytes, CodePage page)
 {

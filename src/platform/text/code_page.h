@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kovanta {
 
 /// The one-byte Czech code pages: Windows Central European, DOS Latin 2, and the Kamenický brothers' code.
@@ -11,5 +13,7 @@ QString decode(QByteArrayView bytes, CodePage page);
 /// A character that the page lacks becomes a question mark.
 QByteArray encode(QStringView text, CodePage page);
 bool canEncode(QChar character, CodePage page);
+/// The page's byte for the character, if it has one.
+std::optional<char> byteOf(char32_t character, CodePage page);
 
 } // namespace kovanta

@@ -114,6 +114,11 @@ public:
     bool isEmpty() const { return m_size == 0; }
     Row operator[](int row) const { return {*this, row}; }
     Value value(int row, int column) const;
+    /// A text cell as its bytes, without a copy.
+    QByteArrayView utf8(int row, int column) const { return m_cells[column].texts.utf8(row); }
+    /// Any other cell as it is kept: a number in units of its field's decimals, a date as its day (0 for none), a
+    /// logical as 0 or 1.
+    qint64 number(int row, int column) const { return m_cells[column].numbers[row]; }
 
     /// Appends a row, empty but for the given values, and returns its index.
     int append(const NamedValues& values = {});

@@ -22,6 +22,31 @@ QString fileStamp(const QDateTime& moment);
 /// "-1234.50", however long.
 QString amountText(const Decimal& amount);
 
+/// A number or a date as a file spells it, held without an allocation when it is short.
+class Spelled
+{
+public:
+    explicit Spelled(QLatin1StringView characters);
+    explicit Spelled(QString text) : m_long(std::move(text)) {}
+
+    operator QAnyStringView() const // NOLINT(google-explicit-constructor): written as it is
+    {
+        return m_long.isNull() ? QAnyStringView(QLatin1StringView(m_short, m_size)) : QAnyStringView(m_long);
+    }
+
+private:
+    static constexpr int room = 48;
+    char m_short[room];
+    qsizetype m_size = 0;
+    QString m_long;
+};
+
+/// What `Datum_XML` gives.
+Spelled xmlDate(QDate date);
+/// What `amountText` gives, or `toString(decimals)` for another number of decimals.
+Spelled digitsOf(const Decimal& number, int decimals = 2);
+Spelled digitsOf(qint64 number);
+
 /// The two halves of "19-2000145399/0800"; without a slash all is the number.
 struct AccountParts
 {

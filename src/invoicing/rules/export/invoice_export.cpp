@@ -85,15 +85,15 @@ bool InvoiceExport::exportToPohoda(int lnexport, PohodaVersion version)
 
     // Credit notes, and received invoices that the settings keep out of the file, are flagged with the rest.
     Database& db = m_uses.db;
+    const bool withReceived = !m_settings.pf_neexp || version == PohodaVersion::First;
     std::optional<Transaction> snapshot(db.snapshot());
-    const auto issued = readIssued(lnexport, year->issuedInvoices());
-    const Unexported<PrijFaRow> received(db, "export", year->receivedInvoices());
-    PohodaDocuments documents{issuedForPohoda(db, prepared(issued.rows())), {}};
-    if (!m_settings.pf_neexp || version == PohodaVersion::First)
-        documents.received = receivedForPohoda(db, m_settings, received.rows());
+    const Unexported issued(db, flagColumn(lnexport), year->issuedInvoices(), PohodaDocuments::issuedQuery());
+    const Unexported received(db, "export", year->receivedInvoices(),
+                              withReceived ? PohodaDocuments::receivedQuery() : Query("prij_fa"));
+    const PohodaDocuments documents(db, m_settings, issued.rows(), withReceived ? &received.rows() : nullptr);
     snapshot.reset();
 
-    if (documents.issued.empty() && received.rows().empty()) {
+    if (documents.issued.empty() && received.rows().isEmpty()) {
         m_uses.prompts.warn("Nebyly nalezeny dosud neexportované faktury.");
         return false;
     }
@@ -122,7 +122,7 @@ bool InvoiceExport::ExportUcto(int lnexport)
 {
     const auto issued = readIssued(lnexport, {});
     const bool done = written([&] {
-        const Rows table = uctoTable(prepared(issued.rows()));
+        const Rows table = uctoTable(prepared(issued.records<FakturyRow>()));
         for (const QString& path : {resolvePath(madeFolder(m_uses.paths.ccfzal, "UCTO"), "F_" + stamp() + ".DBF"),
                                     resolvePath(madeFolder(m_uses.paths.ccfexp), "FAKTURY.DBF")})
             writeDbase(path, table, CodePage::Windows1250, m_uses.desktop.now().date());
@@ -157,20 +157,25 @@ bool InvoiceExport::exportPeriod(int lnexport, const PeriodFormat& format)
     }
     const ExportPeriod period = ExportPeriod::upToMonth(answer);
     const auto issued = readIssued(lnexport, period.issuedInvoices());
-    if (issued.rows().empty()) {
+    if (issued.rows().isEmpty()) {
         m_uses.prompts.warn(format.noneFound + period.text() + u'.');
         return true;
     }
     const bool done = written([&] {
         writeFile(resolvePath(madeFolder(m_uses.paths.ccfexp, format.program), "Faktury_" + stamp() + ".XML"),
-                  format.content(prepared(issued.rows()), period));
+                  format.content(prepared(issued.records<FakturyRow>()), period));
     });
     return done && (!m_uses.prompts.confirm(format.closingQuestion) || flag(issued));
 }
 
-Unexported<FakturyRow> InvoiceExport::readIssued(int lnexport, const Condition& among) const
+Unexported InvoiceExport::readIssued(int lnexport, const Condition& among) const
 {
-    return {m_uses.db, lnexport == 1 ? "export1" : "export", among};
+    return {m_uses.db, FakturyRow::table(), flagColumn(lnexport), among};
+}
+
+QString InvoiceExport::flagColumn(int lnexport)
+{
+    return lnexport == 1 ? "export1" : "export";
 }
 
 /// The invoices as every format wants them.
@@ -207,7 +212,7 @@ bool InvoiceExport::written(const std::function<void()>& write) const
     }
 }
 
-bool InvoiceExport::flag(const Unexported<FakturyRow>& issued, const Unexported<PrijFaRow>* received) const
+bool InvoiceExport::flag(const Unexported& issued, const Unexported* received) const
 {
     auto transaction = m_uses.tq.flock({"faktury", "prij_fa"});
     if (!transaction) {

@@ -66,12 +66,13 @@ private:
     std::optional<QString> writeDataPack(const QByteArray& content) const;
     bool exportPeriod(int lnexport, const PeriodFormat& format);
 
-    Unexported<FakturyRow> readIssued(int lnexport, const Condition& among) const;
+    static QString flagColumn(int lnexport);
+    Unexported readIssued(int lnexport, const Condition& among) const;
     std::vector<FakturyRow> prepared(std::vector<FakturyRow> invoices) const;
     QString stamp() const;
     QString madeFolder(const QString& pathVariable, const QString& subFolder = {}) const;
     bool written(const std::function<void()>& write) const;
-    bool flag(const Unexported<FakturyRow>& issued, const Unexported<PrijFaRow>* received = nullptr) const;
+    bool flag(const Unexported& issued, const Unexported* received = nullptr) const;
     void mailToAccountant(const QString& path) const;
 
     Uses m_uses;

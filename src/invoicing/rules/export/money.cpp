@@ -188,17 +188,19 @@ private:
 QByteArray moneyData(const DodRow& firm, const std::vector<FakturyRow>& invoices, const ExportPeriod& period,
                      const QDateTime& now)
 {
-    const XmlWriter::Attributes attributes{
+    const QString time = GetTime(now.time()), date = GetDate(now.date()), last = GetDate(period.last),
+                  first = GetDate(period.first);
+    XmlWriter xml("<?xml version=\"1.0\" encoding=\"WINDOWS-1250\"?>\r\n", {});
+    const std::initializer_list<XmlWriter::Attribute> attributes{
         {"VyberZaznamu", "0"},
-        {"ExpTime", GetTime(now.time())},
-        {"ExpDate", GetDate(now.date())},
+        {"ExpTime", time},
+        {"ExpDate", date},
         {"ExpZkratka", "_FP+FV"},
         {"description", "faktury přijaté a vydané"},
-        {"HospRokDo", GetDate(period.last)},
-        {"HospRokOd", GetDate(period.first)},
+        {"HospRokDo", last},
+        {"HospRokOd", first},
         {"KodAgendy", firm.m_firma},
     };
-    XmlWriter xml("<?xml version=\"1.0\" encoding=\"WINDOWS-1250\"?>\r\n", {});
     xml.group("MoneyData", attributes, [&] {
         xml.group("SeznamFaktVyd", [&] {
             for (const FakturyRow& invoice : invoices)

@@ -4,58 +4,52 @@
 
 namespace kovanta {
 
-/// Calls `use` with the ids in portions that one statement can bind.
+/// Calls `use` with the ids in portions that one statement can bind on either engine.
 inline void inPortions(const QList<Id>& ids, const std::function<void(const QList<Id>&)>& use)
 {
-    constexpr int portion = 500;
+    constexpr int portion = 30'000;
     for (qsizetype start = 0; start < ids.size(); start += portion)
         use(ids.mid(start, portion));
 }
 
 /// The invoices whose export flag is off, as they stood when an export read them.
-template <RecordType R>
 class Unexported
 {
 public:
-    Unexported(Database& database, const QString& flagColumn, const Condition& among)
-        : m_database(database), m_flagColumn(flagColumn),
-          m_condition(whereEqual(R::table(), flagColumn, false) && among), m_seen(journalEnd(database)),
-          m_rows(database.select<R>(m_condition))
+    /// Reads the rows of `query` whose flag is off and that `among` lets through. The query is over the invoice table
+    /// and begins with all its fields; it may join what the export writes besides.
+    Unexported(Database& database, const QString& flagColumn, const Condition& among, Query query);
+    Unexported(Database& database, const Table& table, const QString& flagColumn, const Condition& among)
+        : Unexported(database, flagColumn, among, Query(table))
     {
     }
 
     /// In stored order.
-    const std::vector<R>& rows() const { return m_rows; }
+    const Rows& rows() const { return m_rows; }
+    template <RecordType R>
+    std::vector<R> records() const
+    {
+        std::vector<R> records;
+        records.reserve(m_rows.size());
+        for (const Row row : m_rows)
+            RecordRef(records.emplace_back()).load(row);
+        return records;
+    }
 
     /// Sets the flags, inside the caller's transaction. An invoice that was changed or added since is not what the
     /// file holds, so it waits for the next export.
-    void flag() const
-    {
-        QList<Id> unchanged;
-        // The change journal names what was written since the reading; where it cannot tell, the rows are read again.
-        if (const Changes changes = changesSince(m_database, m_seen); !changes.unknown) {
-            const auto written = changes.keys.find(R::table().name);
-            for (const R& read : m_rows)
-                if (written == changes.keys.end() || !written->second.contains(read.id))
-                    unchanged.append(read.id);
-        } else {
-            for (const R& stored : m_database.select<R>(m_condition)) {
-                const auto read = std::ranges::lower_bound(m_rows, stored.id, {}, &R::id);
-                if (read != m_rows.end() && *read == stored)
-                    unchanged.append(stored.id);
-            }
-        }
-        inPortions(unchanged, [this](const QList<Id>& ids) {
-            m_database.update(R::table(), {{m_flagColumn, true}}, whereIn("id", ids));
-        });
-    }
+    void flag() const;
 
 private:
+    QList<Id> unchanged() const;
+    QList<Id> unchangedAsStored() const;
+
     Database& m_database;
+    const Table& m_table;
     QString m_flagColumn;
     Condition m_condition;
     qint64 m_seen; ///< where the change journal stood when the rows were read
-    std::vector<R> m_rows;
+    Rows m_rows;
 };
 
 } // namespace kovanta

@@ -95,7 +95,14 @@ TEST_F(ExportTest, NoToTheClosingQuestionKeepsTheFilesAndFlagsNothing)
     EXPECT_EQ(flags(), "-");
 }
 
-TEST_F(ExportTest, WhatAnotherUserChangesOrAddsMeanwhileStaysUnflagged)
+/// Another user saves while the export asks, and the change journal may have been cleared meanwhile.
+class ChangedMeanwhile : public ExportTest, public testing::WithParamInterface<bool>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Journal, ChangedMeanwhile, testing::Values(false, true));
+
+TEST_P(ChangedMeanwhile, WhatAnotherUserChangesOrAddsStaysUnflagged)
 {
     addInvoice();
     const Id corrected = addInvoice().id;
@@ -105,6 +112,8 @@ TEST_F(ExportTest, WhatAnotherUserChangesOrAddsMeanwhileStaysUnflagged)
         other.context.db.update<FakturyRow>(corrected, {{"castka", 1211}});
         other.context.db.remove<FakturyRow>(removed.id);
         other.context.db.insert(removed);
+        if (GetParam())
+            clearChangesBefore(other.context.db, QDate::currentDate().addDays(1));
     };
     prompts.answers = {Answer::Yes};
     exports().ExportMoney();
