@@ -250,7 +250,42 @@ GridView::GridView(GridModel& model, Context& context) : m_model(model), m_conte
     // Selecting a column means nothing here, and would move the current row.
     disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, nullptr);
     disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
+    disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &GridView::rowCountChanged);
+    const auto noteFirstMoved = [this](const QModelIndex&, int first) { m_firstMoved = first; };
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this, noteFirstMoved);
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, noteFirstMoved);
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_firstMoved = -1; });
     fitColumns();
+}
+
+void GridView::rowCountChanged()
+{
+    const int first = std::exchange(m_firstMoved, -1);
+    if (first < 0 || !isVisible())
+        return scheduleDelayedItemsLayout();
+    // The scroll bar learns the new length; the rows above the change keep what they show.
+    updateGeometries();
+    const QHeaderView& rows = *verticalHeader();
+    const int top = first < rows.count() ? rows.sectionViewportPosition(first) : rows.length() - rows.offset();
+    if (const QRect below(0, std::max(top, 0), viewport()->width(), viewport()->height() - std::max(top, 0));
+        below.height() > 0)
+        viewport()->update(below);
+}
+
+void GridView::repaintChangedRows()
+{
+    const int first = rowAt(0);
+    if (first < 0)
+        return;
+    const int last = rowAt(viewport()->height() - 1);
+    for (const int row : m_model.rowsShownOtherwise(first, last < 0 ? m_model.rowCount() - 1 : last))
+        viewport()->update(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+}
+
+void GridView::paintEvent(QPaintEvent* event)
+{
+    m_model.painting([&] { QTableView::paintEvent(event); });
 }
 
 void GridView::fitColumns()
