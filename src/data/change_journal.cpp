@@ -81,6 +81,7 @@ Cursor::Loader FollowedRows::loader()
         Rows rows = m_read(std::nullopt);
         m_seen = end;
         m_wasWhole = true;
+        m_passedOver.clear();
         return rows;
     };
 }
@@ -117,9 +118,26 @@ void FollowedRows::catchUp(Cursor& cursor)
         reread(cursor, keys->values());
     m_seen = changes.upTo;
     m_wasWhole = false;
-    m_lastChanged.clear();
+    m_lastChanged = std::exchange(m_passedOver, {});
     for (const auto& [table, changed] : changes.keys)
         m_lastChanged.insert(table);
+}
+
+void FollowedRows::rereadSaved(Cursor& cursor, const QList<Id>& keys)
+{
+    // The journal first: what is saved after this point is read again at the next catching up, even if the rows below
+    // already show it.
+    const std::optional<Changes> changes = m_seen < 0 ? std::nullopt : std::optional(changesSince(m_database, m_seen));
+    reread(cursor, keys);
+    if (!changes || changes->unknown)
+        return;
+    const auto touchedKeys = touched(*changes);
+    if (!touchedKeys || !QSet<Id>(keys.begin(), keys.end()).contains(*touchedKeys))
+        return;
+    m_seen = changes->upTo;
+    // The next catching up tells of these tables as well.
+    for (const auto& [table, changed] : changes->keys)
+        m_passedOver.insert(table);
 }
 
 void FollowedRows::reread(Cursor& cursor, const QList<Id>& keys)

@@ -148,6 +148,34 @@ TEST_F(OpenListsTest, ARebuildShowsAnotherWorkstationsChangesAndReadsWholeWhereT
     expectListsAsFresh("a cleared journal");
 }
 
+TEST_F(OpenListsTest, AnInvoiceBringsTheOrderListUpToDateOnlyWhereNothingElseWasSaved)
+{
+    const auto storedCount = [this] {
+        int counted = 0;
+        db.watchStatements([&](const QString& sql) { counted += sql.contains("count(") ? 1 : 0; });
+        const qint64 count = orders.storedCount();
+        db.watchStatements({});
+        return std::pair(count, counted);
+    };
+    const Id first = sample.addOrder().id;
+    const Id second = sample.addOrder().id;
+    const Id third = sample.addOrder().id;
+    orderSaved(0);
+    ASSERT_TRUE(draftOf({first})->faktura.Ulozeni());
+    EXPECT_EQ(storedCount(), std::pair(OrderList(context).storedCount(), 0)) << "the list holds every stored order";
+
+    Workstation other(office);
+    other.context.db.update<ObjednRow>(third, {{"popis_nakl", "Kolín"}});
+    ASSERT_TRUE(draftOf({second})->faktura.Ulozeni());
+    EXPECT_EQ(storedCount().second, 1);
+    ASSERT_TRUE(orders.cursor().seek("id", third));
+    EXPECT_NE(orders.cursor().current()->text("popis_nakl"), "Kolín") << "an invoice rebuilds nothing";
+    orderSaved(0);
+    ASSERT_TRUE(orders.cursor().seek("id", third));
+    EXPECT_EQ(orders.cursor().current()->text("popis_nakl"), "Kolín");
+    expectListsAsFresh("another workstation's save before an invoice");
+}
+
 TEST_F(OpenListsTest, ARebuildLosesTheMarksAndAnInvoiceKeepsThem)
 {
     const int first = 0;

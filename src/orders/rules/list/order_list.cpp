@@ -118,12 +118,12 @@ void OrderList::refresh_p_objedn(Id order)
 
 void OrderList::aktualizujvydanoufakturu(const QList<Id>& orders)
 {
-    m_rows.reread(m_cursor, listed(orders));
+    m_rows.rereadSaved(m_cursor, listed(orders));
 }
 
 void OrderList::aktualizujprijatoufakturu(Id order)
 {
-    m_rows.reread(m_cursor, listed({order}));
+    m_rows.rereadSaved(m_cursor, listed({order}));
 }
 
 void OrderList::showYear(int year)
