@@ -32,6 +32,16 @@ void Archive::NactiData()
     m_marked.clear();
     m_followed.catchUp(pom_data);
     m_followed.reread(pom_data, marked);
+    if (m_followed.sawChangesOf("dod"))
+        m_firms.clear();
+}
+
+const DodRow& Archive::firmAsRead(Id firm)
+{
+    auto known = m_firms.find(firm);
+    if (known == m_firms.end())
+        known = m_firms.emplace(firm, firmOf(m_uses.db, firm)).first;
+    return known->second;
 }
 
 void Archive::UhrazeniFaktury(int position, const QString& field, const Value& value)
