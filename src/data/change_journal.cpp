@@ -81,7 +81,6 @@ Cursor::Loader FollowedRows::loader()
         Rows rows = m_read(std::nullopt);
         m_seen = end;
         m_wasWhole = true;
-        m_passedOver.clear();
         return rows;
     };
 }
@@ -118,26 +117,20 @@ void FollowedRows::catchUp(Cursor& cursor)
         reread(cursor, keys->values());
     m_seen = changes.upTo;
     m_wasWhole = false;
-    m_lastChanged = std::exchange(m_passedOver, {});
+    m_lastChanged.clear();
     for (const auto& [table, changed] : changes.keys)
         m_lastChanged.insert(table);
 }
 
-void FollowedRows::rereadSaved(Cursor& cursor, const QList<Id>& keys)
+std::optional<QSet<Id>> FollowedRows::writtenSince() const
 {
-    // The journal first: what is saved after this point is read again at the next catching up, even if the rows below
-    // already show it.
-    const std::optional<Changes> changes = m_seen < 0 ? std::nullopt : std::optional(changesSince(m_database, m_seen));
-    reread(cursor, keys);
-    if (!changes || changes->unknown)
-        return;
-    const auto touchedKeys = touched(*changes);
-    if (!touchedKeys || !QSet<Id>(keys.begin(), keys.end()).contains(*touchedKeys))
-        return;
-    m_seen = changes->upTo;
-    // The next catching up tells of these tables as well.
-    for (const auto& [table, changed] : changes->keys)
-        m_passedOver.insert(table);
+    if (m_seen < 0)
+        return std::nullopt;
+    Changes changes = changesSince(m_database, m_seen);
+    if (changes.unknown)
+        return std::nullopt;
+    const auto written = changes.keys.find(m_table.name);
+    return written == changes.keys.end() ? QSet<Id>() : std::move(written->second);
 }
 
 void FollowedRows::reread(Cursor& cursor, const QList<Id>& keys)

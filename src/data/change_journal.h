@@ -54,15 +54,14 @@ public:
     void catchUp(Cursor& cursor);
     /// Reads the given rows again and nothing else; the journal's position stays.
     void reread(Cursor& cursor, const QList<Id>& keys);
-    /// Reads again the rows that a save of this workstation wrote. When nothing else that the list shows was saved
-    /// since the last reading, the list is then as catching up would leave it, and counts as up to date.
-    void rereadSaved(Cursor& cursor, const QList<Id>& keys);
 
-    /// Whether the last reading was whole, or the last catching up found that the table was written (or a reread of
-    /// saved rows went past a write of it).
+    /// Whether the last reading was whole, or the last catching up found that the table was written.
     bool sawChangesOf(const QString& table) const { return m_wasWhole || m_lastChanged.contains(table); }
     /// Whether the cursor shows every save that has been committed.
     bool isUpToDate() const { return m_seen >= 0 && m_seen == journalEnd(m_database); }
+    /// The keys of the list's table that were written since the last reading or catching up; nothing when the journal
+    /// cannot tell.
+    std::optional<QSet<Id>> writtenSince() const;
 
 private:
     /// The list's keys that the changes touch, or nothing when it must be read whole.
@@ -75,7 +74,6 @@ private:
     qint64 m_seen = -1;
     bool m_wasWhole = true;
     QSet<QString> m_lastChanged;
-    QSet<QString> m_passedOver; ///< tables written in what a reread of saved rows went past
 };
 
 } // namespace kovanta

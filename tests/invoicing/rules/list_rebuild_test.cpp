@@ -148,32 +148,43 @@ TEST_F(OpenListsTest, ARebuildShowsAnotherWorkstationsChangesAndReadsWholeWhereT
     expectListsAsFresh("a cleared journal");
 }
 
-TEST_F(OpenListsTest, AnInvoiceBringsTheOrderListUpToDateOnlyWhereNothingElseWasSaved)
+TEST_F(OpenListsTest, TheOrderListCountsTheStoredOrdersOfItsYearReadingOnlyWhatWasSavedSince)
 {
-    const auto storedCount = [this] {
-        int counted = 0;
-        db.watchStatements([&](const QString& sql) { counted += sql.contains("count(") ? 1 : 0; });
-        const qint64 count = orders.storedCount();
+    int yearsCounted = 0;
+    const auto countOf = [&](const OrderList& list) {
+        db.watchStatements(
+            [&](const QString& sql) { yearsCounted += sql.contains("count(") && !sql.contains("id in (") ? 1 : 0; });
+        const qint64 count = list.storedCount();
         db.watchStatements({});
-        return std::pair(count, counted);
+        return count;
+    };
+    const auto expectCountAsFresh = [&](const char* story) {
+        const int year = orders.year();
+        EXPECT_EQ(countOf(orders),
+                  db.count<ObjednRow>(where("datum between ? and ?", QDate(year, 1, 1), QDate(year, 12, 31))))
+            << story;
     };
     const Id first = sample.addOrder().id;
     const Id second = sample.addOrder().id;
-    const Id third = sample.addOrder().id;
     orderSaved(0);
+    yearsCounted = 0;
     ASSERT_TRUE(draftOf({first})->faktura.Ulozeni());
-    EXPECT_EQ(storedCount(), std::pair(OrderList(context).storedCount(), 0)) << "the list holds every stored order";
+    expectCountAsFresh("an invoice");
 
     Workstation other(office);
-    other.context.db.update<ObjednRow>(third, {{"popis_nakl", "Kolín"}});
+    ObjednRow added = *other.context.db.find<ObjednRow>(second);
+    added.cislo += 10;
+    other.context.db.insert(added);
+    other.context.db.update<ObjednRow>(db.first<ObjednRow>()->id, {{"datum", QDate(2023, 12, 31)}});
+    added.cislo += 1;
+    added.datum = QDate(2023, 5, 1);
+    other.context.db.insert(added);
     ASSERT_TRUE(draftOf({second})->faktura.Ulozeni());
-    EXPECT_EQ(storedCount().second, 1);
-    ASSERT_TRUE(orders.cursor().seek("id", third));
-    EXPECT_NE(orders.cursor().current()->text("popis_nakl"), "Kolín") << "an invoice rebuilds nothing";
+    EXPECT_EQ(orders.cursor().rowCount(), 8) << "an invoice rebuilds nothing";
+    expectCountAsFresh("another workstation's orders added and moved to another year");
     orderSaved(0);
-    ASSERT_TRUE(orders.cursor().seek("id", third));
-    EXPECT_EQ(orders.cursor().current()->text("popis_nakl"), "Kolín");
-    expectListsAsFresh("another workstation's save before an invoice");
+    expectCountAsFresh("a rebuild");
+    EXPECT_EQ(yearsCounted, 0);
 }
 
 TEST_F(OpenListsTest, ARebuildLosesTheMarksAndAnInvoiceKeepsThem)

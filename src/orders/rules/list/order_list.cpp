@@ -10,6 +10,8 @@ namespace kovanta {
 namespace {
 
 constexpr int shownOfNote = 150;
+/// More orders than this are counted quicker with the whole year.
+constexpr int mostKeysByName = 2000;
 
 Condition whereYear(int year)
 {
@@ -92,10 +94,15 @@ Id OrderList::current() const
 
 qint64 OrderList::storedCount() const
 {
-    // A list that shows every dispatcher's orders and every save holds them all.
-    if (m_uses.frm_app.vratpovolenedispecery().isEmpty() && m_rows.isUpToDate())
-        return m_cursor.rowCount();
-    return m_uses.db.count<ObjednRow>(whereYear(m_year));
+    // A list that shows every dispatcher's orders held them all when it was last read; of the orders saved since, those
+    // that it holds are counted again as they are stored now.
+    const auto written = m_uses.frm_app.vratpovolenedispecery().isEmpty() ? m_rows.writtenSince() : std::nullopt;
+    if (!written || written->size() > mostKeysByName)
+        return m_uses.db.count<ObjednRow>(whereYear(m_year));
+    const qint64 unchanged = m_cursor.rowCount() - m_cursor.keysWhere("id", *written).size();
+    return written->isEmpty()
+               ? unchanged
+               : unchanged + m_uses.db.count<ObjednRow>(whereYear(m_year) && whereIn("id", written->values()));
 }
 
 QList<Id> OrderList::listed(const QList<Id>& orders) const
@@ -118,12 +125,12 @@ void OrderList::refresh_p_objedn(Id order)
 
 void OrderList::aktualizujvydanoufakturu(const QList<Id>& orders)
 {
-    m_rows.rereadSaved(m_cursor, listed(orders));
+    m_rows.reread(m_cursor, listed(orders));
 }
 
 void OrderList::aktualizujprijatoufakturu(Id order)
 {
-    m_rows.rereadSaved(m_cursor, listed({order}));
+    m_rows.reread(m_cursor, listed({order}));
 }
 
 void OrderList::showYear(int year)
