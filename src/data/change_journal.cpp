@@ -122,15 +122,35 @@ void FollowedRows::catchUp(Cursor& cursor)
         m_lastChanged.insert(table);
 }
 
-std::optional<QSet<Id>> FollowedRows::writtenSince() const
+std::optional<qint64> FollowedRows::storedCount(const Cursor& cursor, const Stored& stored)
 {
     if (m_seen < 0)
         return std::nullopt;
-    Changes changes = changesSince(m_database, m_seen);
+    if (m_countedFrom != m_seen) {
+        m_countedFrom = m_countedUpTo = m_seen;
+        m_written.clear();
+    }
+    const Changes changes = changesSince(m_database, m_countedUpTo);
     if (changes.unknown)
         return std::nullopt;
-    const auto written = changes.keys.find(m_table.name);
-    return written == changes.keys.end() ? QSet<Id>() : std::move(written->second);
+    if (const auto written = changes.keys.find(m_table.name); written != changes.keys.end()) {
+        if (m_written.size() + written->second.size() > mostKeysByName)
+            return std::nullopt;
+        const QList<Id> keys = written->second.values();
+        for (const Id key : keys)
+            m_written[key] = false;
+        for (const Id key : stored(keys))
+            m_written[key] = true;
+    }
+    m_countedUpTo = changes.upTo;
+    // Rows that were not written since the reading are held as they are stored.
+    QSet<Id> written;
+    qint64 count = cursor.rowCount();
+    for (auto at = m_written.cbegin(); at != m_written.cend(); ++at) {
+        written.insert(at.key());
+        count += at.value() ? 1 : 0;
+    }
+    return count - cursor.keysWhere(m_table.key.name, written).size();
 }
 
 void FollowedRows::reread(Cursor& cursor, const QList<Id>& keys)

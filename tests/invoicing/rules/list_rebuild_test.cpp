@@ -151,7 +151,7 @@ TEST_F(OpenListsTest, ARebuildShowsAnotherWorkstationsChangesAndReadsWholeWhereT
 TEST_F(OpenListsTest, TheOrderListCountsTheStoredOrdersOfItsYearReadingOnlyWhatWasSavedSince)
 {
     int yearsCounted = 0;
-    const auto countOf = [&](const OrderList& list) {
+    const auto countOf = [&](OrderList& list) {
         db.watchStatements(
             [&](const QString& sql) { yearsCounted += sql.contains("count(") && !sql.contains("id in (") ? 1 : 0; });
         const qint64 count = list.storedCount();

@@ -10,8 +10,6 @@ namespace kovanta {
 namespace {
 
 constexpr int shownOfNote = 150;
-/// More orders than this are counted quicker with the whole year.
-constexpr int mostKeysByName = 2000;
 
 Condition whereYear(int year)
 {
@@ -92,17 +90,18 @@ Id OrderList::current() const
     return row ? row->integer("id") : 0;
 }
 
-qint64 OrderList::storedCount() const
+qint64 OrderList::storedCount()
 {
-    // A list that shows every dispatcher's orders held them all when it was last read; of the orders saved since, those
-    // that it holds are counted again as they are stored now.
-    const auto written = m_uses.frm_app.vratpovolenedispecery().isEmpty() ? m_rows.writtenSince() : std::nullopt;
-    if (!written || written->size() > mostKeysByName)
-        return m_uses.db.count<ObjednRow>(whereYear(m_year));
-    const qint64 unchanged = m_cursor.rowCount() - m_cursor.keysWhere("id", *written).size();
-    return written->isEmpty()
-               ? unchanged
-               : unchanged + m_uses.db.count<ObjednRow>(whereYear(m_year) && whereIn("id", written->values()));
+    // A list that shows every dispatcher's orders held them all when it was read.
+    const auto inYear = [this](const QList<Id>& orders) {
+        QList<Id> found;
+        for (const ObjednRow& order : m_uses.db.select<ObjednRow>(whereYear(m_year) && whereIn("id", orders)))
+            found << order.id;
+        return found;
+    };
+    const auto counted =
+        m_uses.frm_app.vratpovolenedispecery().isEmpty() ? m_rows.storedCount(m_cursor, inYear) : std::nullopt;
+    return counted ? *counted : m_uses.db.count<ObjednRow>(whereYear(m_year));
 }
 
 QList<Id> OrderList::listed(const QList<Id>& orders) const
