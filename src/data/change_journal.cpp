@@ -17,25 +17,31 @@ qint64 journalEnd(Database& database)
 
 Changes changesSince(Database& database, qint64 seen)
 {
-    SqlConnection& connection = database.connection();
-    const qint64 end = journalEnd(database);
-    Changes changes{.upTo = end};
-    if (seen < 0 || end < seen) {
+    Changes changes;
+    if (seen < 0) {
         changes.unknown = true;
         return changes;
     }
-    if (end == seen)
-        return changes;
-    // The journal is cleared from its beginning, so what follows its first entry is all there.
-    if (connection.fetchInteger("select coalesce(min(seq), 0) from zmeny") > seen + 1) {
-        changes.unknown = true;
-        return changes;
-    }
-    const Rows entries = connection.fetch("select tabulka, klic, seq from zmeny where seq > ?", {seen},
-                                          {Field::text("tabulka", 10), Field::integer("klic"), Field::integer("seq")});
+    // One statement: the entries after `seen`, and the journal's first and last entries, which tell whether it still
+    // reaches back to `seen` and whether it is the journal that was read.
+    const Rows entries = database.connection().fetch(
+        "select tabulka, klic, seq from zmeny where seq > ? or seq = (select min(seq) from zmeny) or seq = (select "
+        "max(seq) from zmeny)",
+        {seen}, {Field::text("tabulka", 10), Field::integer("klic"), Field::integer("seq")});
+    qint64 first = 0;
+    qint64 end = 0;
     for (const Row entry : entries) {
-        changes.keys[entry.value(0).text().trimmed()].insert(entry.value(1).integer());
-        changes.upTo = std::max(changes.upTo, entry.value(2).integer());
+        const qint64 seq = entry.value(2).integer();
+        first = first == 0 ? seq : std::min(first, seq);
+        end = std::max(end, seq);
+        if (seq > seen)
+            changes.keys[entry.value(0).text().trimmed()].insert(entry.value(1).integer());
+    }
+    changes.upTo = end;
+    // The journal is cleared from its beginning, so what follows its first entry is all there.
+    if (end < seen || (end > seen && first > seen + 1)) {
+        changes.unknown = true;
+        changes.keys.clear();
     }
     return changes;
 }

@@ -32,8 +32,6 @@ void Archive::NactiData()
     m_marked.clear();
     m_followed.catchUp(pom_data);
     m_followed.reread(pom_data, marked);
-    if (m_followed.sawChangesOf("dod"))
-        m_firms.clear();
 }
 
 const DodRow& Archive::firmAsRead(Id firm)

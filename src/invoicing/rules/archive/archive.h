@@ -41,6 +41,8 @@ public:
 
 protected:
     void unmark(Id invoice) { m_marked.remove(invoice); }
+    /// Before a full reading, which may follow a change of a firm.
+    void forgetFirms() { m_firms.clear(); }
 
     void applyFilter(RowFilter passes);
     bool hasMarkInView() const;
