@@ -229,6 +229,7 @@ TEST_F(GridTest, OnlyRowsThatShowSomethingElseArePaintedAgain)
     EXPECT_EQ(watch.takePainted().boundingRect().top(), view.rowViewportPosition(position))
         << "the rows above stay as they are";
     EXPECT_TRUE(watch.showsAsFresh()) << "a row that came";
+    EXPECT_TRUE(PaintWatch(*view.verticalScrollBar()).showsAsFresh()) << "its scroll bar";
     const Id gone = window.rows[1].integer("id");
     db.remove(PrijFaRow::table(), where("id = ?", gone));
     readAgain(gone);
@@ -240,6 +241,7 @@ TEST_F(GridTest, OnlyRowsThatShowSomethingElseArePaintedAgain)
     db.remove(PrijFaRow::table(), where("id = ?", first));
     readAgain(first);
     EXPECT_TRUE(watch.showsAsFresh()) << "a row that went above the rows in view";
+    EXPECT_TRUE(PaintWatch(*view.verticalScrollBar()).showsAsFresh()) << "its scroll bar";
 }
 
 TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 namespace kovanta {
@@ -109,6 +111,37 @@ private:
         }
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     }
+};
+
+/// Paints again only when what it shows changes: a row more among thousands moves no pixel of it.
+class RowsScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+private:
+    /// The slider's place and whether it stands at either end, which the arrows show.
+    std::tuple<QRect, bool, bool> shown() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum()};
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_painted = shown();
+        QScrollBar::paintEvent(event);
+    }
+
+    void sliderChange(SliderChange change) override
+    {
+        if (change != SliderRangeChange || m_painted != shown())
+            QScrollBar::sliderChange(change);
+    }
+
+    std::optional<std::tuple<QRect, bool, bool>> m_painted;
 };
 
 } // namespace
@@ -230,6 +263,7 @@ private:
 GridView::GridView(GridModel& model, Context& context) : m_model(model), m_context(context)
 {
     setHorizontalHeader(new Headings(this));
+    setVerticalScrollBar(new RowsScrollBar(Qt::Vertical, this));
     setModel(&model);
     setItemDelegate(new Delegate(*this));
     setSelectionBehavior(SelectRows);
