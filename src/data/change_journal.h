@@ -57,8 +57,6 @@ public:
 
     /// Whether the last reading was whole, or the last catching up found that the table was written.
     bool sawChangesOf(const QString& table) const { return m_wasWhole || m_lastChanged.contains(table); }
-    /// Whether the cursor shows every save that has been committed.
-    bool isUpToDate() const { return m_seen >= 0 && m_seen == journalEnd(m_database); }
     /// Of the given keys of the list's table, those whose rows a full reading would give now.
     using Stored = std::function<QList<Id>(const QList<Id>& keys)>;
     /// How many rows a full reading would give now, for a list that held them all when it was read: the rows that it
