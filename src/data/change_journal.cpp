@@ -17,25 +17,31 @@ qint64 journalEnd(Database& database)
 
 Changes changesSince(Database& database, qint64 seen)
 {
-    SqlConnection& connection = database.connection();
-    const qint64 end = journalEnd(database);
-    Changes changes{.upTo = end};
-    if (seen < 0 || end < seen) {
+    Changes changes;
+    if (seen < 0) {
         changes.unknown = true;
         return changes;
     }
-    if (end == seen)
-        return changes;
-    // The journal is cleared from its beginning, so what follows its first entry is all there.
-    if (connection.fetchInteger("select coalesce(min(seq), 0) from zmeny") > seen + 1) {
-        changes.unknown = true;
-        return changes;
-    }
-    const Rows entries = connection.fetch("select tabulka, klic, seq from zmeny where seq > ?", {seen},
-                                          {Field::text("tabulka", 10), Field::integer("klic"), Field::integer("seq")});
+    // One statement: the entries after `seen`, and the journal's first and last entries, which tell whether it still
+    // reaches back to `seen` and whether it is the journal that was read.
+    const Rows entries = database.connection().fetch(
+        "select tabulka, klic, seq from zmeny where seq > ? or seq = (select min(seq) from zmeny) or seq = (select "
+        "max(seq) from zmeny)",
+        {seen}, {Field::text("tabulka", 10), Field::integer("klic"), Field::integer("seq")});
+    qint64 first = 0;
+    qint64 end = 0;
     for (const Row entry : entries) {
-        changes.keys[entry.value(0).text().trimmed()].insert(entry.value(1).integer());
-        changes.upTo = std::max(changes.upTo, entry.value(2).integer());
+        const qint64 seq = entry.value(2).integer();
+        first = first == 0 ? seq : std::min(first, seq);
+        end = std::max(end, seq);
+        if (seq > seen)
+            changes.keys[entry.value(0).text().trimmed()].insert(entry.value(1).integer());
+    }
+    changes.upTo = end;
+    // The journal is cleared from its beginning, so what follows its first entry is all there.
+    if (end < seen || (end > seen && first > seen + 1)) {
+        changes.unknown = true;
+        changes.keys.clear();
     }
     return changes;
 }
@@ -120,6 +126,37 @@ void FollowedRows::catchUp(Cursor& cursor)
     m_lastChanged.clear();
     for (const auto& [table, changed] : changes.keys)
         m_lastChanged.insert(table);
+}
+
+std::optional<qint64> FollowedRows::storedCount(const Cursor& cursor, const Stored& stored)
+{
+    if (m_seen < 0)
+        return std::nullopt;
+    if (m_countedFrom != m_seen) {
+        m_countedFrom = m_countedUpTo = m_seen;
+        m_written.clear();
+    }
+    const Changes changes = changesSince(m_database, m_countedUpTo);
+    if (changes.unknown)
+        return std::nullopt;
+    if (const auto written = changes.keys.find(m_table.name); written != changes.keys.end()) {
+        if (m_written.size() + written->second.size() > mostKeysByName)
+            return std::nullopt;
+        const QList<Id> keys = written->second.values();
+        for (const Id key : keys)
+            m_written[key] = false;
+        for (const Id key : stored(keys))
+            m_written[key] = true;
+    }
+    m_countedUpTo = changes.upTo;
+    // Rows that were not written since the reading are held as they are stored.
+    QSet<Id> written;
+    qint64 count = cursor.rowCount();
+    for (auto at = m_written.cbegin(); at != m_written.cend(); ++at) {
+        written.insert(at.key());
+        count += at.value() ? 1 : 0;
+    }
+    return count - cursor.keysWhere(m_table.key.name, written).size();
 }
 
 void FollowedRows::reread(Cursor& cursor, const QList<Id>& keys)

@@ -57,8 +57,12 @@ public:
 
     /// Whether the last reading was whole, or the last catching up found that the table was written.
     bool sawChangesOf(const QString& table) const { return m_wasWhole || m_lastChanged.contains(table); }
-    /// Whether the cursor shows every save that has been committed.
-    bool isUpToDate() const { return m_seen >= 0 && m_seen == journalEnd(m_database); }
+    /// Of the given keys of the list's table, those whose rows a full reading would give now.
+    using Stored = std::function<QList<Id>(const QList<Id>& keys)>;
+    /// How many rows a full reading would give now, for a list that held them all when it was read: the rows that it
+    /// holds, with those written since counted as they are stored now. Each call reads only what was saved after the
+    /// previous one. Nothing when the journal cannot tell.
+    std::optional<qint64> storedCount(const Cursor& cursor, const Stored& stored);
 
 private:
     /// The list's keys that the changes touch, or nothing when it must be read whole.
@@ -71,6 +75,10 @@ private:
     qint64 m_seen = -1;
     bool m_wasWhole = true;
     QSet<QString> m_lastChanged;
+    // What `storedCount` knows of the rows written since the list was read: whether a full reading gives each now.
+    qint64 m_countedFrom = -1;
+    qint64 m_countedUpTo = -1;
+    QHash<Id, bool> m_written;
 };
 
 } // namespace kovanta

@@ -428,10 +428,16 @@ int Cursor::rowCount() const
 
 QList<Id> Cursor::keysWhere(const QString& column, const QSet<Id>& values) const
 {
-    const State& state = loaded();
+    State& state = loaded();
     QList<Id> keys;
     if (values.isEmpty() || !state.hasKey())
         return keys;
+    if (column.compare(state.table->key.name, Qt::CaseInsensitive) == 0) {
+        for (const Id value : values)
+            if (const int row = state.rowWithKey(value); row >= 0 && !state.dropped.contains(row))
+                keys << value;
+        return keys;
+    }
     const int index = state.rows.column(column);
     const int key = state.rows.column(state.table->key.name);
     for (int row = 0; row < state.rows.size(); ++row)

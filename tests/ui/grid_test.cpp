@@ -2,6 +2,7 @@
 #include "platform/files/files.h"
 #include "ui/grid/search.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -32,12 +33,36 @@ public:
     Cursor rows;
 };
 
+/// A list whose colours and one computed text depend on the window, not only on the row.
+class ColouredList : public ChildWindow
+{
+public:
+    explicit ColouredList(Workspace& workspace) : ChildWindow(workspace, "coloured"), rows(db(), Query("prij_fa"))
+    {
+        rows.setOrder({{"popis"}});
+        const auto named = [this](const Row& invoice) { return prefix + invoice.text("popis"); };
+        Grid& list =
+            add<Grid>(grid, rows,
+                      Columns{{.field = "popis", .width = 150, .text = named}, {"castka", 90}, {"uhrazeno", 40}})
+                .rowColour([this](const Row& invoice) {
+                    return invoice.integer("id") == highlighted ? QColor(Qt::yellow) : QColor();
+                });
+        setContent(Column{list});
+    }
+
+    Cursor rows;
+    Id highlighted = 0;
+    QString prefix;
+};
+
 class GridTest : public WindowTest
 {
 protected:
     GridTest()
         : WindowTest({{"SAMPLE", [](auto&) { return "Seznam"; },
-                       [](Workspace& in, auto&) { return std::make_unique<SampleList>(in); }}})
+                       [](Workspace& in, auto&) { return std::make_unique<SampleList>(in); }},
+                      {"COLOURED", [](auto&) { return "Barvy"; },
+                       [](Workspace& in, auto&) { return std::make_unique<ColouredList>(in); }}})
     {
         for (const char* name : {"Chalupa", "Hora \"100%\"", "Čech", "=1+1"})
             ids.push_back(db.insert(PrijFaRow::table(), {{"popis", name}, {"castka", 9000.5_d}, {"mena", "Kč"}}));
@@ -135,6 +160,88 @@ TEST_F(GridTest, RowsThatAreReadAgainStayWhereTheUserHasScrolledThem)
     static_cast<SampleList&>(list.window()).rows.requery();
     list.focus(grid);
     EXPECT_EQ(std::pair(rows.value(), list.currentRow(grid)), std::pair(30, 0));
+}
+
+/// Counts the paints of a widget and tells what it shows on the screen, as they left it.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget& widget) : m_widget(widget) { widget.installEventFilter(this); }
+
+    /// Whether the screen shows what a paint of the whole widget would, after the pending paints.
+    bool showsAsFresh() const
+    {
+        QCoreApplication::processEvents();
+        const auto* screen = dynamic_cast<QImage*>(m_widget.window()->backingStore()->paintDevice());
+        if (!screen)
+            return false;
+        const QRect area(m_widget.mapTo(m_widget.window(), QPoint()), m_widget.size());
+        const QImage fresh = m_widget.grab().toImage().convertToFormat(screen->format());
+        return screen->copy(area) == fresh;
+    }
+
+    /// The area painted since the last call.
+    QRegion takePainted()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(m_painted, {});
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    QWidget& m_widget;
+    QRegion m_painted;
+};
+
+TEST_F(GridTest, OnlyRowsThatShowSomethingElseArePaintedAgain)
+{
+    for (int row = 0; row < 40; ++row)
+        db.insert(PrijFaRow::table(), {{"popis", QString("Řádek %1").arg(row, 2, 10, QChar(u'0'))}});
+    const Driver list = workspace.open("COLOURED");
+    auto& window = static_cast<ColouredList&>(list.window());
+    QTableView& view = list.find<QTableView>(grid);
+    PaintWatch watch(*view.viewport());
+    ASSERT_TRUE(watch.showsAsFresh());
+    watch.takePainted();
+
+    window.run([] {});
+    EXPECT_TRUE(watch.takePainted().isEmpty()) << "nothing changed";
+    window.run([&] { window.highlighted = window.rows[3].integer("id"); });
+    EXPECT_EQ(watch.takePainted().boundingRect().top(), view.rowViewportPosition(3));
+    EXPECT_TRUE(watch.showsAsFresh()) << "a colour of the window's";
+    window.run([&] { window.prefix = "Zboží: "; });
+    EXPECT_TRUE(watch.showsAsFresh()) << "a text that the column computes";
+
+    const auto readAgain = [&](Id id) {
+        window.rows.replaceRows({id}, db.fetch(Query("prij_fa").filter(where("id = ?", id))));
+    };
+    const Id added = db.insert(PrijFaRow::table(), {{"popis", "Řádek 02a"}});
+    watch.takePainted();
+    readAgain(added);
+    const int position = window.rows.find([&](const Row& row) { return row.integer("id") == added; });
+    ASSERT_GT(position, 0);
+    EXPECT_EQ(watch.takePainted().boundingRect().top(), view.rowViewportPosition(position))
+        << "the rows above stay as they are";
+    EXPECT_TRUE(watch.showsAsFresh()) << "a row that came";
+    EXPECT_TRUE(PaintWatch(*view.verticalScrollBar()).showsAsFresh()) << "its scroll bar";
+    const Id gone = window.rows[1].integer("id");
+    db.remove(PrijFaRow::table(), where("id = ?", gone));
+    readAgain(gone);
+    EXPECT_TRUE(watch.showsAsFresh()) << "a row that went";
+    window.run([&] { window.highlighted = window.rows[3].integer("id"); });
+    EXPECT_TRUE(watch.showsAsFresh()) << "the colour of a row that moved up";
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    const Id first = window.rows[0].integer("id");
+    db.remove(PrijFaRow::table(), where("id = ?", first));
+    readAgain(first);
+    EXPECT_TRUE(watch.showsAsFresh()) << "a row that went above the rows in view";
+    EXPECT_TRUE(PaintWatch(*view.verticalScrollBar()).showsAsFresh()) << "its scroll bar";
 }
 
 TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)

@@ -16,7 +16,7 @@ FmFaktury::FmFaktury(Workspace& workspace)
     onKey("Ctrl+F", [this] { prompts().inform("Není aktivní mřížka pro vyhledávání.", "Upozornění ... "); });
     const auto reload = [this] {
         m_archive.NactiData();
-        m_settings = m_archive.firm();
+        m_settings = m_archive.firmAsRead(m_archive.current("id_firma"));
     };
     on(context().events, &Events::invoiceSaved, reload);
     on(context().events, &Events::invoiceCancelled, reload);

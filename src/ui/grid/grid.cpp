@@ -173,9 +173,9 @@ void Grid::storePending()
 void Grid::refresh()
 {
     Control::refresh();
-    // Row colours may depend on more than the row.
+    // Row colours and computed texts may depend on more than the row.
     if (m_view)
-        m_view->viewport()->update();
+        m_view->repaintChangedRows();
 }
 
 bool Grid::leave()

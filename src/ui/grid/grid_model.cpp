@@ -3,6 +3,7 @@
 #include "platform/values/mask.h"
 
 #include <QFont>
+#include <QScopedValueRollback>
 
 namespace kovanta {
 
@@ -27,6 +28,59 @@ GridModel::GridModel(Cursor& cursor, Columns columns) : m_cursor(&cursor), m_col
     // The whole row, since its colour may depend on any value.
     connect(&cursor, &Cursor::valueChanged, this,
             [this](int position) { emit dataChanged(index(position, 0), index(position, columnCount() - 1)); });
+    // A view paints everything again after these; rows that came or went move the rows after them.
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_painted.clear(); });
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] { m_painted.clear(); });
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { shift(first, last - first + 1); });
+    connect(this, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { shift(first, first - last - 1); });
+}
+
+void GridModel::painting(const std::function<void()>& paint)
+{
+    const QScopedValueRollback noting(m_painting, true);
+    paint();
+}
+
+void GridModel::shift(int first, int count)
+{
+    std::map<int, Painted> moved;
+    for (auto& [position, painted] : m_painted) {
+        if (position < first)
+            moved.emplace(position, std::move(painted));
+        else if (count > 0 || position >= first - count)
+            moved.emplace(position + count, std::move(painted));
+    }
+    m_painted = std::move(moved);
+}
+
+GridModel::Painted GridModel::shownNow(int position, const Painted& painted) const
+{
+    Painted now;
+    const Row row = (*m_cursor)[position];
+    if (rowColour)
+        now.colour = rowColour(row);
+    for (const auto& [column, text] : painted.texts)
+        now.texts[column] = m_columns[column].text(row);
+    return now;
+}
+
+std::vector<int> GridModel::rowsShownOtherwise(int first, int last)
+{
+    std::vector<int> changed;
+    for (auto at = m_painted.begin(); at != m_painted.end();) {
+        const int position = at->first;
+        if (position < first || position > last || position >= rowCount()) {
+            at = m_painted.erase(at);
+        } else if (shownNow(position, at->second) != at->second) {
+            changed.push_back(position);
+            at = m_painted.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    return changed;
 }
 
 int GridModel::columnOf(const QString& field) const
@@ -54,8 +108,12 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     const bool tick = shown.type == FieldType::Logical;
     switch (role) {
     case Qt::DisplayRole:
-        if (const auto& text = column(cell.column()).text)
-            return text((*m_cursor)[cell.row()]);
+        if (const auto& text = column(cell.column()).text) {
+            QString shown = text((*m_cursor)[cell.row()]);
+            if (m_painting)
+                m_painted[cell.row()].texts[cell.column()] = shown;
+            return shown;
+        }
         return tick ? QVariant() : formatValue(value(cell), shown.mask).remove(u'\r').replace(u'\n', u' ');
     case Qt::CheckStateRole:
         return tick ? QVariant(value(cell).flag() ? Qt::Checked : Qt::Unchecked) : QVariant();
@@ -63,6 +121,8 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
         return int(Qt::AlignVCenter | (shown.isNumeric() ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole: {
         const QColor colour = rowColour ? rowColour((*m_cursor)[cell.row()]) : QColor();
+        if (m_painting)
+            m_painted[cell.row()].colour = colour;
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
     default:

@@ -24,6 +24,12 @@ public:
     Value value(const QModelIndex& cell) const;
     void markSorted(int column);
     Cursor* cursor() const { return m_cursor; }
+    /// Paints through `paint`, noting what the rows showed of what may depend on more than the row: the colour and the
+    /// texts that columns compute.
+    void painting(const std::function<void()>& paint);
+    /// Of the painted rows between these positions, those that would now show another colour or computed text. The
+    /// notes of rows outside them are dropped: a row that comes into view is painted afresh.
+    std::vector<int> rowsShownOtherwise(int first, int last);
 
     int rowCount(const QModelIndex& = {}) const override { return m_cursor ? m_cursor->size() : 0; }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(m_columns.size()); }
@@ -39,10 +45,24 @@ public:
     std::function<bool(const Row&, const QString& field)> mayEdit;
 
 private:
+    /// What a paint showed of a row, beyond its values.
+    struct Painted
+    {
+        QColor colour;
+        std::map<int, QString> texts; ///< by column
+        bool operator==(const Painted&) const = default;
+    };
+
+    Painted shownNow(int position, const Painted& painted) const;
+    /// Rows came into view or left it at `first`: the notes of the rows after them move.
+    void shift(int first, int count);
+
     QPointer<Cursor> m_cursor; ///< a window's cursors die before its widgets
     Columns m_columns;
     std::vector<Field> m_fields;
     int m_sorted = -1;
+    bool m_painting = false;
+    mutable std::map<int, Painted> m_painted; ///< by position
 };
 
 } // namespace kovanta

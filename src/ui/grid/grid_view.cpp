@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 namespace kovanta {
@@ -109,6 +111,37 @@ private:
         }
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     }
+};
+
+/// Paints again only when what it shows changes: a row more among thousands moves no pixel of it.
+class RowsScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+private:
+    /// The slider's place and whether it stands at either end, which the arrows show.
+    std::tuple<QRect, bool, bool> shown() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum()};
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_painted = shown();
+        QScrollBar::paintEvent(event);
+    }
+
+    void sliderChange(SliderChange change) override
+    {
+        if (change != SliderRangeChange || m_painted != shown())
+            QScrollBar::sliderChange(change);
+    }
+
+    std::optional<std::tuple<QRect, bool, bool>> m_painted;
 };
 
 } // namespace
@@ -288,6 +321,7 @@ private:
 GridView::GridView(GridModel& model, Context& context) : m_model(model), m_context(context)
 {
     setHorizontalHeader(new Headings(this));
+    setVerticalScrollBar(new RowsScrollBar(Qt::Vertical, this));
     // Before the rows come: set afterwards, the height is given to each of them in turn.
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(lineHeight);
@@ -309,7 +343,42 @@ GridView::GridView(GridModel& model, Context& context) : m_model(model), m_conte
     // Selecting a column means nothing here, and would move the current row.
     disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, nullptr);
     disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
+    disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &GridView::rowCountChanged);
+    const auto noteFirstMoved = [this](const QModelIndex&, int first) { m_firstMoved = first; };
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this, noteFirstMoved);
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, noteFirstMoved);
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_firstMoved = -1; });
     fitColumns();
+}
+
+void GridView::rowCountChanged()
+{
+    const int first = std::exchange(m_firstMoved, -1);
+    if (first < 0 || !isVisible())
+        return scheduleDelayedItemsLayout();
+    // The scroll bar learns the new length; the rows above the change keep what they show.
+    updateGeometries();
+    const QHeaderView& rows = *verticalHeader();
+    const int top = first < rows.count() ? rows.sectionViewportPosition(first) : rows.length() - rows.offset();
+    if (const QRect below(0, std::max(top, 0), viewport()->width(), viewport()->height() - std::max(top, 0));
+        below.height() > 0)
+        viewport()->update(below);
+}
+
+void GridView::repaintChangedRows()
+{
+    const int first = rowAt(0);
+    if (first < 0)
+        return;
+    const int last = rowAt(viewport()->height() - 1);
+    for (const int row : m_model.rowsShownOtherwise(first, last < 0 ? m_model.rowCount() - 1 : last))
+        viewport()->update(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+}
+
+void GridView::paintEvent(QPaintEvent* event)
+{
+    m_model.painting([&] { QTableView::paintEvent(event); });
 }
 
 void GridView::fitColumns()

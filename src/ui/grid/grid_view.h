@@ -22,6 +22,8 @@ public:
     /// On the screen.
     QPoint placeUnderCurrentCell() const;
     QSize sizeHint() const override;
+    /// Paints again the rows that would now show another colour or computed text, after a change beyond the rows.
+    void repaintChangedRows();
 
     /// Called when the cell's editor is gone, so that the rule may open dialogs and read the rows again.
     std::function<void(int row, int column, const Value&)> edited;
@@ -31,6 +33,7 @@ public:
     std::function<bool()> mayBeClicked;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -51,6 +54,8 @@ private:
     };
 
     void fitColumns();
+    /// A row came or went: only the rows from it on are painted again, where the table would lay out and paint all.
+    void rowCountChanged();
     QWidget* openEditor() const;
     bool toggle(const QModelIndex& cell);
     /// What the editor holds, or nothing, after a note, when it is refused.
@@ -60,6 +65,7 @@ private:
     Context& m_context;
     std::optional<Edit> m_edit;
     QModelIndex m_pressed;
+    int m_firstMoved = -1; ///< the first row that a coming or going row moves
 };
 
 } // namespace kovanta

@@ -148,6 +148,45 @@ TEST_F(OpenListsTest, ARebuildShowsAnotherWorkstationsChangesAndReadsWholeWhereT
     expectListsAsFresh("a cleared journal");
 }
 
+TEST_F(OpenListsTest, TheOrderListCountsTheStoredOrdersOfItsYearReadingOnlyWhatWasSavedSince)
+{
+    int yearsCounted = 0;
+    const auto countOf = [&](OrderList& list) {
+        db.watchStatements(
+            [&](const QString& sql) { yearsCounted += sql.contains("count(") && !sql.contains("id in (") ? 1 : 0; });
+        const qint64 count = list.storedCount();
+        db.watchStatements({});
+        return count;
+    };
+    const auto expectCountAsFresh = [&](const char* story) {
+        const int year = orders.year();
+        EXPECT_EQ(countOf(orders),
+                  db.count<ObjednRow>(where("datum between ? and ?", QDate(year, 1, 1), QDate(year, 12, 31))))
+            << story;
+    };
+    const Id first = sample.addOrder().id;
+    const Id second = sample.addOrder().id;
+    orderSaved(0);
+    yearsCounted = 0;
+    ASSERT_TRUE(draftOf({first})->faktura.Ulozeni());
+    expectCountAsFresh("an invoice");
+
+    Workstation other(office);
+    ObjednRow added = *other.context.db.find<ObjednRow>(second);
+    added.cislo += 10;
+    other.context.db.insert(added);
+    other.context.db.update<ObjednRow>(db.first<ObjednRow>()->id, {{"datum", QDate(2023, 12, 31)}});
+    added.cislo += 1;
+    added.datum = QDate(2023, 5, 1);
+    other.context.db.insert(added);
+    ASSERT_TRUE(draftOf({second})->faktura.Ulozeni());
+    EXPECT_EQ(orders.cursor().rowCount(), 8) << "an invoice rebuilds nothing";
+    expectCountAsFresh("another workstation's orders added and moved to another year");
+    orderSaved(0);
+    expectCountAsFresh("a rebuild");
+    EXPECT_EQ(yearsCounted, 0);
+}
+
 TEST_F(OpenListsTest, ARebuildLosesTheMarksAndAnInvoiceKeepsThem)
 {
     const int first = 0;

@@ -34,6 +34,14 @@ void Archive::NactiData()
     m_followed.reread(pom_data, marked);
 }
 
+const DodRow& Archive::firmAsRead(Id firm)
+{
+    auto known = m_firms.find(firm);
+    if (known == m_firms.end())
+        known = m_firms.emplace(firm, firmOf(m_uses.db, firm)).first;
+    return known->second;
+}
+
 void Archive::UhrazeniFaktury(int position, const QString& field, const Value& value)
 {
     if (field == "vyber") {

@@ -16,6 +16,8 @@ public:
     /// Brings the list up to the stored invoices, reading only those saved since. The filter, the order and the current
     /// invoice stay; the marks are lost.
     void NactiData();
+    /// The settings of a firm as they were stored when the list was last brought up to date.
+    const DodRow& firmAsRead(Id firm);
     /// Stores one edited cell (paid, payment date, exported) and shows it; a mark is only shown.
     void UhrazeniFaktury(int position, const QString& field, const Value& value);
 
@@ -39,6 +41,8 @@ public:
 
 protected:
     void unmark(Id invoice) { m_marked.remove(invoice); }
+    /// Before a full reading, which may follow a change of a firm.
+    void forgetFirms() { m_firms.clear(); }
 
     void applyFilter(RowFilter passes);
     bool hasMarkInView() const;
@@ -49,6 +53,7 @@ protected:
 
 private:
     QSet<Id> m_marked;
+    std::map<Id, DodRow> m_firms; ///< kept while no firm is saved
     RowFilter m_filter = [](const Row&) { return true; };
 };
 

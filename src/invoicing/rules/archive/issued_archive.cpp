@@ -7,19 +7,9 @@
 #include "partners/rules/own_firm.h"
 
 namespace kovanta {
-namespace {
-
-Rows read(const Archive::Uses& uses, const std::optional<QList<Id>>& keys)
-{
-    Rows invoices = Archive::fetch(uses.db, IssuedArchive::query(uses.frm_app), keys);
-    addHomeAmounts(uses.db, invoices, "castka_kc");
-    return invoices;
-}
-
-} // namespace
 
 IssuedArchive::IssuedArchive(const Uses& uses)
-    : Archive(uses, FakturyRow::table(), [uses = Uses(uses)](const auto& keys) { return read(uses, keys); })
+    : Archive(uses, FakturyRow::table(), [this](const auto& keys) { return read(keys); })
 {
     m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("dod");
 }
@@ -35,6 +25,15 @@ Query IssuedArchive::query(FrmAdmin& frm_app)
         .columns({"stornovano", "je_storno", "id_obj", "id_firma", "typ", "objedn.id_disp"})
         .filter(frm_app.whereDispatcherVisible("objedn.id_disp"))
         .orderBy({{"vystaveno", Qt::DescendingOrder}, {"id", Qt::DescendingOrder}});
+}
+
+Rows IssuedArchive::read(const std::optional<QList<Id>>& keys)
+{
+    if (!keys)
+        forgetFirms();
+    Rows invoices = fetch(m_uses.db, query(m_uses.frm_app), keys);
+    addHomeAmounts(invoices, "castka_kc", [this](Id firm) -> const DodRow& { return firmAsRead(firm); });
+    return invoices;
 }
 
 DodRow IssuedArchive::firm() const

@@ -32,6 +32,7 @@ public:
     Id id_firma = 0; ///< 0 for all firms
 
 private:
+    Rows read(const std::optional<QList<Id>>& keys);
     void mailMarked(const QString& address);
 };
 

@@ -90,12 +90,18 @@ Id OrderList::current() const
     return row ? row->integer("id") : 0;
 }
 
-qint64 OrderList::storedCount() const
+qint64 OrderList::storedCount()
 {
-    // A list that shows every dispatcher's orders and every save holds them all.
-    if (m_uses.frm_app.vratpovolenedispecery().isEmpty() && m_rows.isUpToDate())
-        return m_cursor.rowCount();
-    return m_uses.db.count<ObjednRow>(whereYear(m_year));
+    // A list that shows every dispatcher's orders held them all when it was read.
+    const auto inYear = [this](const QList<Id>& orders) {
+        QList<Id> found;
+        for (const ObjednRow& order : m_uses.db.select<ObjednRow>(whereYear(m_year) && whereIn("id", orders)))
+            found << order.id;
+        return found;
+    };
+    const auto counted =
+        m_uses.frm_app.vratpovolenedispecery().isEmpty() ? m_rows.storedCount(m_cursor, inYear) : std::nullopt;
+    return counted ? *counted : m_uses.db.count<ObjednRow>(whereYear(m_year));
 }
 
 QList<Id> OrderList::listed(const QList<Id>& orders) const

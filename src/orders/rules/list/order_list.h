@@ -47,7 +47,7 @@ public:
     Id current() const;
     const OrderNumbers& numbers() const { return m_numbers; }
     /// All stored orders of the year, whoever may see them.
-    qint64 storedCount() const;
+    qint64 storedCount();
 
     /// Builds the list anew, without marks, and stands on the given order if it is shown.
     void refresh_p_objedn(Id order = 0);
