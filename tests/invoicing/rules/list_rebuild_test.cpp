@@ -21,6 +21,15 @@ QMap<Id, QString> cellsOf(const Cursor& cursor)
     return cells;
 }
 
+/// The keys of the rows shown, in the order in which they are shown.
+QList<Id> shownKeys(const Cursor& cursor)
+{
+    QList<Id> keys;
+    for (int position = 0; position < cursor.size(); ++position)
+        keys << cursor[position].integer("id");
+    return keys;
+}
+
 /// The three lists open, heeding the events as their windows do.
 class OpenListsTest : public InvoiceTest
 {
@@ -70,6 +79,9 @@ protected:
         EXPECT_EQ(cellsOf(orders.cursor()), cellsOf(OrderList(context).cursor())) << story;
         EXPECT_EQ(cellsOf(issued.pom_data), cellsOf(IssuedArchive(context).pom_data)) << story;
         EXPECT_EQ(cellsOf(received.pom_data), cellsOf(ReceivedArchive(context).pom_data)) << story;
+        EXPECT_EQ(shownKeys(orders.cursor()), shownKeys(OrderList(context).cursor())) << story;
+        EXPECT_EQ(shownKeys(issued.pom_data), shownKeys(IssuedArchive(context).pom_data)) << story;
+        EXPECT_EQ(shownKeys(received.pom_data), shownKeys(ReceivedArchive(context).pom_data)) << story;
         countFullReadings();
     }
 

@@ -12,6 +12,8 @@ IssuedArchive::IssuedArchive(const Uses& uses)
     : Archive(uses, FakturyRow::table(), [this](const auto& keys) { return read(keys); })
 {
     m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("dod");
+    // The rows come in the list's order; kept in it, an invoice read again or added goes where a fresh reading puts it.
+    pom_data.setOrder(query(uses.frm_app).order());
 }
 
 Query IssuedArchive::query(FrmAdmin& frm_app)

@@ -46,6 +46,8 @@ ReceivedArchive::ReceivedArchive(const Uses& uses)
       ldDatum1(uses.uz_datum), ldDatum2(uses.uz_datum)
 {
     m_followed.joins("objedn", m_followed.linkedBy("id_obj")).joins("zakaz").joins("dod").joins("ucty_zak");
+    // The rows come in the list's order; kept in it, an invoice read again or added goes where a fresh reading puts it.
+    pom_data.setOrder(query(uses.frm_app).order());
 }
 
 Query ReceivedArchive::query(FrmAdmin& frm_app)
