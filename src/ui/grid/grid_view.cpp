@@ -345,11 +345,19 @@ GridView::GridView(GridModel& model, Context& context) : m_model(model), m_conte
     disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
     disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &GridView::rowCountChanged);
-    const auto noteFirstMoved = [this](const QModelIndex&, int first) { m_firstMoved = first; };
-    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this, noteFirstMoved);
-    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, noteFirstMoved);
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) { noteMoved(first, last - first + 1); });
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { noteMoved(first, first - last - 1); });
     connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_firstMoved = -1; });
     fitColumns();
+}
+
+void GridView::noteMoved(int first, int rows)
+{
+    // Two changes before the header has heard of the first: the rows from the first of them on are painted again.
+    m_movedBy = m_firstMoved < 0 ? rows : 0;
+    m_firstMoved = m_firstMoved < 0 ? first : std::min(first, m_firstMoved);
 }
 
 void GridView::rowCountChanged()
@@ -360,9 +368,18 @@ void GridView::rowCountChanged()
     // The scroll bar learns the new length; the rows above the change keep what they show.
     updateGeometries();
     const QHeaderView& rows = *verticalHeader();
-    const int top = first < rows.count() ? rows.sectionViewportPosition(first) : rows.length() - rows.offset();
-    if (const QRect below(0, std::max(top, 0), viewport()->width(), viewport()->height() - std::max(top, 0));
-        below.height() > 0)
+    const int top =
+        std::max(first < rows.count() ? rows.sectionViewportPosition(first) : rows.length() - rows.offset(), 0);
+    const QRect below(0, top, viewport()->width(), viewport()->height() - top);
+    if (below.height() <= 0)
+        return;
+    // The rows below keep their looks and move by whole rows: their pixels are moved, and only what that uncovers is
+    // painted, as when the list is scrolled.
+    const int shift = m_movedBy * lineHeight;
+    if (shift != 0 && std::abs(shift) < below.height()
+        && rows.sectionSize(first < rows.count() ? first : 0) == lineHeight)
+        viewport()->scroll(0, shift, below);
+    else
         viewport()->update(below);
 }
 

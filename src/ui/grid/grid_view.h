@@ -56,6 +56,7 @@ private:
     void fitColumns();
     /// A row came or went: only the rows from it on are painted again, where the table would lay out and paint all.
     void rowCountChanged();
+    void noteMoved(int first, int rows);
     QWidget* openEditor() const;
     bool toggle(const QModelIndex& cell);
     /// What the editor holds, or nothing, after a note, when it is refused.
@@ -66,6 +67,7 @@ private:
     std::optional<Edit> m_edit;
     QModelIndex m_pressed;
     int m_firstMoved = -1; ///< the first row that a coming or going row moves
+    int m_movedBy = 0;     ///< how many rows came (more than 0) or went (less than 0) there
 };
 
 } // namespace kovanta
