@@ -62,7 +62,11 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignVCenter | (shown.isNumeric() ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole: {
-        const QColor colour = rowColour ? rowColour((*m_cursor)[cell.row()]) : QColor();
+        if (!rowColour)
+            return {};
+        if (m_colourOfRow.first != cell.row() || !m_painting)
+            m_colourOfRow = {cell.row(), rowColour((*m_cursor)[cell.row()])};
+        const QColor colour = m_colourOfRow.second;
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
     default:

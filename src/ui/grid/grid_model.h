@@ -23,6 +23,9 @@ public:
     int columnOf(const QString& field) const;
     Value value(const QModelIndex& cell) const;
     void markSorted(int column);
+    /// Within one paint every cell of a row asks for the row's colour, which is worked out once.
+    void paintingStarts() { m_painting = true; }
+    void paintingEnds() { m_painting = false, m_colourOfRow = {-1, {}}; }
     Cursor* cursor() const { return m_cursor; }
 
     int rowCount(const QModelIndex& = {}) const override { return m_cursor ? m_cursor->size() : 0; }
@@ -43,6 +46,8 @@ private:
     Columns m_columns;
     std::vector<Field> m_fields;
     int m_sorted = -1;
+    bool m_painting = false;
+    mutable std::pair<int, QColor> m_colourOfRow{-1, {}};
 };
 
 } // namespace kovanta

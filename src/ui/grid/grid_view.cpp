@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -190,7 +191,7 @@ private:
         const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
         if (area.width() <= 0)
             return;
-        const QString key = text + QChar(0) + QString::number(area.width()) + QChar(0) + cell.font.key();
+        const QString key = text + QChar(0) + QChar(char16_t(area.width())) + QChar(fontNumber(cell.font));
         QStaticText* laid = m_laidOut.object(key);
         if (!laid) {
             laid = new QStaticText(QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width()));
@@ -213,6 +214,19 @@ private:
         painter.restore();
     }
 
+    /// Quicker than the font's own key, which is made anew at every call.
+    char16_t fontNumber(const QFont& font) const
+    {
+        if (const qsizetype at = m_fonts.indexOf(font); at >= 0)
+            return static_cast<char16_t>(at);
+        if (m_fonts.size() > 1000) {
+            m_fonts.clear();
+            m_laidOut.clear();
+        }
+        m_fonts.append(font);
+        return static_cast<char16_t>(m_fonts.size() - 1);
+    }
+
     void paintTick(QPainter& painter, const QStyleOptionViewItem& cell) const
     {
         QStyleOptionButton box;
@@ -223,8 +237,10 @@ private:
     }
 
     GridView& m_view;
-    /// The texts of about a few screens of cells.
+    /// The texts of about a few screens of cells, by text, width and font.
     mutable QCache<QString, QStaticText> m_laidOut{5000};
+    /// The fonts of the cells painted: a font's place here stands for it in the keys of the texts.
+    mutable QList<QFont> m_fonts;
 };
 
 GridView::GridView(GridModel& model, Context& context) : m_model(model), m_context(context)
@@ -380,6 +396,13 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
 void GridView::contextMenuEvent(QContextMenuEvent* event)
 {
     menuAsked(event->reason() == QContextMenuEvent::Mouse);
+}
+
+void GridView::paintEvent(QPaintEvent* event)
+{
+    m_model.paintingStarts();
+    const auto ended = qScopeGuard([this] { m_model.paintingEnds(); });
+    QTableView::paintEvent(event);
 }
 
 void GridView::currentChanged(const QModelIndex& now, const QModelIndex& before)

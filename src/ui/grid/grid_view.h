@@ -38,6 +38,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& now, const QModelIndex& before) override;
+    void paintEvent(QPaintEvent* event) override;
     /// Letters start an edit; they never jump through the rows.
     void keyboardSearch(const QString&) override {}
 
