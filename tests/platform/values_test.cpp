@@ -228,6 +228,22 @@ TEST(CzechOrder, IsThatOfQtsCollatorForWhateverTheTextsHold)
     }
 }
 
+TEST(CzechText, FiltersCompareInUpperCaseWithoutCzechAccents)
+{
+    const std::pair<QString, QString> cases[]{
+        {"Žluťoučký kůň úpěl ďábelské ódy", "ZLUTOUCKY KUN UPEL DABELSKE ODY"},
+        {"Ústí n. L., 1/2 & co.", "USTI N. L., 1/2 & CO."},
+        {"Köln, Straße", "KÖLN, STRASSE"},
+        {"Łódź ľad", "ŁODŹ ĽAD"},
+        {"", ""},
+    };
+    for (const auto& [text, form] : cases)
+        EXPECT_EQ(searchForm(text), form);
+    const std::vector<QString> forms = searchForms(5000, [&](qsizetype index) { return cases[index % 5].first; });
+    for (qsizetype index = 0; index < 5000; ++index)
+        ASSERT_EQ(forms[index], cases[index % 5].second) << index;
+}
+
 TEST(Rows, KeepEditedTextsTrimmedAndApartFromTheirNeighbours)
 {
     Rows rows({Field::text("nazev", 20), Field::integer("id")});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <latch>
 #include <numeric>
 
@@ -127,27 +128,35 @@ SortedPart sortedPart(const std::vector<QByteArrayView>& texts, int part, int pa
     return sorted;
 }
 
-/// The texts' numbers in Czech order; equal texts in the order of their numbers.
-std::vector<int> czechOrder(const std::vector<QByteArrayView>& texts)
+/// Runs `work(part, parts)` for parts of about `perPart` of the `count` items, on as many processors as are free.
+void shared(qsizetype count, qsizetype perPart, const std::function<void(int part, int parts)>& work)
 {
-    // The keys take most of the time, so the processors share them and sort their own.
-    constexpr qsizetype textsWorthAThread = 1000;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const int parts =
-        static_cast<int>(std::clamp<qsizetype>(std::ssize(texts) / textsWorthAThread, 1, pool.maxThreadCount()));
-    std::vector<SortedPart> sorted(parts);
+    const int parts = static_cast<int>(std::clamp<qsizetype>(count / perPart, 1, pool.maxThreadCount()));
     std::latch done(parts - 1);
     for (int part = 1; part < parts; ++part) {
         const auto job = [&, part] {
-            sorted[part] = sortedPart(texts, part, parts);
+            work(part, parts);
             done.count_down();
         };
         // A busy pool does not keep this one waiting.
         if (!pool.tryStart(job))
             job();
     }
-    sorted[0] = sortedPart(texts, 0, parts);
+    work(0, parts);
     done.wait();
+}
+
+/// The texts' numbers in Czech order; equal texts in the order of their numbers.
+std::vector<int> czechOrder(const std::vector<QByteArrayView>& texts)
+{
+    // The keys take most of the time, so the processors share them and sort their own.
+    std::vector<SortedPart> sorted;
+    shared(std::ssize(texts), 1000, [&](int part, int parts) {
+        if (part == 0)
+            sorted.resize(parts);
+        sorted[part] = sortedPart(texts, part, parts);
+    });
 
     // The parts are merged in pairs until one is left.
     std::vector<std::vector<Key>> runs;
@@ -212,7 +221,26 @@ QString bezdiakritiky(QString text)
 
 QString searchForm(const QString& text)
 {
-    return bezdiakritiky(text).toUpper();
+    // In one pass where the letters allow it, as they mostly do.
+    QString form(text.size(), Qt::Uninitialized);
+    QChar* into = form.data();
+    for (const QChar character : text) {
+        const char16_t plain = character.unicode() < plainLetters.size() ? plainLetters[character.unicode()] : 0x80;
+        if (plain >= 0x80)
+            return bezdiakritiky(text).toUpper();
+        *into++ = QChar(plain >= u'a' && plain <= u'z' ? char16_t(plain - (u'a' - u'A')) : plain);
+    }
+    return form;
+}
+
+std::vector<QString> searchForms(qsizetype count, const std::function<QString(qsizetype)>& text)
+{
+    std::vector<QString> forms(count);
+    shared(count, 2000, [&](int part, int parts) {
+        for (qsizetype index = part; index < count; index += parts)
+            forms[index] = searchForm(text(index));
+    });
+    return forms;
 }
 
 bool sameText(const QString& left, const QString& right)
