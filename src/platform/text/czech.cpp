@@ -128,22 +128,27 @@ SortedPart sortedPart(const std::vector<QByteArrayView>& texts, int part, int pa
     return sorted;
 }
 
-/// Runs `work(part, parts)` for parts of about `perPart` of the `count` items, on as many processors as are free.
-void shared(qsizetype count, qsizetype perPart, const std::function<void(int part, int parts)>& work)
+/// How many parts of about `perPart` of the `count` items the processors share.
+int partsOf(qsizetype count, qsizetype perPart)
+{
+    return static_cast<int>(std::clamp<qsizetype>(count / perPart, 1, QThreadPool::globalInstance()->maxThreadCount()));
+}
+
+/// Runs `work(part)` for each of the parts, on as many processors as are free.
+void shared(int parts, const std::function<void(int part)>& work)
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const int parts = static_cast<int>(std::clamp<qsizetype>(count / perPart, 1, pool.maxThreadCount()));
     std::latch done(parts - 1);
     for (int part = 1; part < parts; ++part) {
         const auto job = [&, part] {
-            work(part, parts);
+            work(part);
             done.count_down();
         };
         // A busy pool does not keep this one waiting.
         if (!pool.tryStart(job))
             job();
     }
-    work(0, parts);
+    work(0);
     done.wait();
 }
 
@@ -151,12 +156,9 @@ void shared(qsizetype count, qsizetype perPart, const std::function<void(int par
 std::vector<int> czechOrder(const std::vector<QByteArrayView>& texts)
 {
     // The keys take most of the time, so the processors share them and sort their own.
-    std::vector<SortedPart> sorted;
-    shared(std::ssize(texts), 1000, [&](int part, int parts) {
-        if (part == 0)
-            sorted.resize(parts);
-        sorted[part] = sortedPart(texts, part, parts);
-    });
+    const int parts = partsOf(std::ssize(texts), 1000);
+    std::vector<SortedPart> sorted(parts);
+    shared(parts, [&](int part) { sorted[part] = sortedPart(texts, part, parts); });
 
     // The parts are merged in pairs until one is left.
     std::vector<std::vector<Key>> runs;
@@ -236,7 +238,8 @@ QString searchForm(const QString& text)
 std::vector<QString> searchForms(qsizetype count, const std::function<QString(qsizetype)>& text)
 {
     std::vector<QString> forms(count);
-    shared(count, 2000, [&](int part, int parts) {
+    const int parts = partsOf(count, 2000);
+    shared(parts, [&](int part) {
         for (qsizetype index = part; index < count; index += parts)
             forms[index] = searchForm(text(index));
     });
