@@ -79,14 +79,15 @@ struct Cursor::State
 
     void prepareSearchTexts()
     {
-        std::vector<QString> texts(rows.size());
-        for (const QString& name : searchColumns) {
-            const int column = rows.column(name);
-            for (int row = 0; row < rows.size(); ++row)
-                texts[row].append(searchableText(rows.value(row, column))).append(u'\n');
-        }
-        std::ranges::transform(texts, texts.begin(), searchForm);
-        searchTexts = std::move(texts);
+        std::vector<int> columns;
+        for (const QString& name : searchColumns)
+            columns.push_back(rows.column(name));
+        searchTexts = searchForms(rows.size(), [&](qsizetype row) {
+            QString text;
+            for (const int column : columns)
+                text.append(searchableText(rows.value(static_cast<int>(row), column))).append(u'\n');
+            return text;
+        });
     }
 
     QString searchTextOf(int row) const

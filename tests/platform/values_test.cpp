@@ -5,6 +5,8 @@
 #include "platform/values/rows.h"
 #include "support/printers.h"
 
+#include <QCollator>
+
 namespace kovanta {
 
 TEST(Decimal, RoundsOnlyByName)
@@ -86,6 +88,160 @@ TEST(Rows, SortInCzechOrderAndKeepTheSequenceOfEquals)
     for (const Row row : sorted)
         shown.append(row.text("nazev") + QString::number(row.integer("id")));
     EXPECT_EQ(shown.join(u' '), "Cibulka4 Čech2 Čech5 Hora3 Chalupa1 Ibl0");
+}
+
+TEST(Rows, SortDescendingAndKeepTheSequenceOfEquals)
+{
+    Rows rows({Field::text("nazev", 20), Field::integer("id")});
+    for (const char* name : {"Ibl", "", "Čech", "Hora", "", "Čech"})
+        rows.append({{"nazev", name}, {"id", rows.size()}});
+
+    const Rows sorted = rows.sorted({{"nazev", Qt::DescendingOrder}});
+    QStringList shown;
+    for (const Row row : sorted)
+        shown.append(row.text("nazev") + QString::number(row.integer("id")));
+    EXPECT_EQ(shown.join(u' '), "Ibl0 Hora3 Čech2 Čech5 1 4");
+}
+
+/// The quick keys of a sort must order texts exactly as a comparison of two of them does.
+TEST(CzechOrder, IsThatOfQtsCollatorForWhateverTheTextsHold)
+{
+    const QStringList texts{"",
+                            " ",
+                            "a",
+                            "A",
+                            "á",
+                            "Á",
+                            "ä",
+                            "b",
+                            "c",
+                            "C",
+                            "č",
+                            "Č",
+                            "c\u030C",
+                            "ch",
+                            "cH",
+                            "Ch",
+                            "CH",
+                            "chata",
+                            "Chalupa",
+                            "Cibulka",
+                            "Čech",
+                            "h",
+                            "H",
+                            "hora",
+                            "Hora",
+                            "Hřebec",
+                            "i",
+                            "Ibl",
+                            "ď",
+                            "d",
+                            "ť",
+                            "ň",
+                            "ě",
+                            "e",
+                            "é",
+                            "ů",
+                            "ú",
+                            "u",
+                            "ü",
+                            "ř",
+                            "r",
+                            "š",
+                            "s",
+                            "ß",
+                            "ss",
+                            "ž",
+                            "z",
+                            "ł",
+                            "l",
+                            "ő",
+                            "o",
+                            "ö",
+                            "0",
+                            "9",
+                            "10",
+                            "1,5",
+                            "1.5",
+                            "-",
+                            "_",
+                            "a b",
+                            "ab",
+                            "a-b",
+                            "a_b",
+                            "O'Brien",
+                            "100%",
+                            "Köln",
+                            "Łódź",
+                            "Ústí nad Labem",
+                            "Žatec",
+                            "Žilina",
+                            "1A 2345",
+                            "1AB 234",
+                            "😀",
+                            "a😀",
+                            "Ǆ",
+                            "ǆ",
+                            "æ",
+                            "ae",
+                            "\t",
+                            "Straße",
+                            "Strasse",
+                            "ĺ",
+                            "ľ",
+                            "ô",
+                            "ŕ",
+                            "Autodoprava Novák 12",
+                            "Autodoprava Novák 1",
+                            "Autodoprava Nováková",
+                            "Autodoprava Novak 12"};
+    const QCollator qt(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+
+    std::vector<QByteArray> utf8;
+    for (const QString& text : texts)
+        utf8.push_back(text.toUtf8());
+    const std::vector<qint64> ranks = czechRanks(std::vector<QByteArrayView>(utf8.begin(), utf8.end()));
+    for (int left = 0; left < texts.size(); ++left)
+        for (int right = 0; right < texts.size(); ++right) {
+            const int expected = qt.compare(texts[left], texts[right]);
+            const auto shown = (texts[left] + " : " + texts[right]).toStdString();
+            EXPECT_EQ(czechCompare(texts[left], texts[right]) <=> 0, expected <=> 0) << shown;
+            if (expected != 0)
+                EXPECT_EQ(ranks[left] <=> ranks[right], expected <=> 0) << shown;
+        }
+
+    // Enough texts for the processors to share them.
+    std::vector<QByteArray> many;
+    for (int index = 0; index < 6000; ++index)
+        many.push_back(
+            (texts[index % texts.size()] + texts[index * 7 % texts.size()] + QString::number(index % 97)).toUtf8());
+    const std::vector<qint64> manyRanks = czechRanks(std::vector<QByteArrayView>(many.begin(), many.end()));
+    std::vector<int> inOrder(many.size());
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    std::ranges::sort(inOrder, [&](int left, int right) { return manyRanks[left] < manyRanks[right]; });
+    for (size_t at = 1; at < inOrder.size(); ++at) {
+        const QString before = QString::fromUtf8(many[inOrder[at - 1]]), after = QString::fromUtf8(many[inOrder[at]]);
+        const int expected = qt.compare(before, after);
+        EXPECT_LE(expected, 0) << before.toStdString() << " : " << after.toStdString();
+        if (expected < 0)
+            EXPECT_LT(manyRanks[inOrder[at - 1]], manyRanks[inOrder[at]]) << before.toStdString();
+    }
+}
+
+TEST(CzechText, FiltersCompareInUpperCaseWithoutCzechAccents)
+{
+    const std::pair<QString, QString> cases[]{
+        {"Žluťoučký kůň úpěl ďábelské ódy", "ZLUTOUCKY KUN UPEL DABELSKE ODY"},
+        {"Ústí n. L., 1/2 & co.", "USTI N. L., 1/2 & CO."},
+        {"Köln, Straße", "KÖLN, STRASSE"},
+        {"Łódź ľad", "ŁODŹ ĽAD"},
+        {"", ""},
+    };
+    for (const auto& [text, form] : cases)
+        EXPECT_EQ(searchForm(text), form);
+    const std::vector<QString> forms = searchForms(5000, [&](qsizetype index) { return cases[index % 5].first; });
+    for (qsizetype index = 0; index < 5000; ++index)
+        ASSERT_EQ(forms[index], cases[index % 5].second) << index;
 }
 
 TEST(Rows, KeepEditedTextsTrimmedAndApartFromTheirNeighbours)

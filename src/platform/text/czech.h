@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace kovanta {
@@ -19,6 +20,8 @@ QString bezdiakritiky(QString text);
 
 /// The form in which quick filters compare: upper case, without Czech accents.
 QString searchForm(const QString& text);
+/// The forms of many texts at once, which the processors share: `text` must bear being called from any thread.
+std::vector<QString> searchForms(qsizetype count, const std::function<QString(qsizetype)>& text);
 
 /// Equal but for letter case and blanks at the ends, as currencies and codes are compared.
 bool sameText(const QString& left, const QString& right);

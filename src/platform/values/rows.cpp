@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/text/czech.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -34,6 +35,22 @@ std::vector<QByteArrayView> utf8Texts(const TextColumn& texts)
     for (int row = 0; row < texts.size(); ++row)
         views[row] = texts.utf8(row);
     return views;
+}
+
+/// Orders the indexes by their rows' ranks, which lie between 0 and the number of rows, keeping the sequence of equals.
+/// Counting the ranks takes a fraction of comparing them.
+void placeByRanks(std::vector<int>& indexes, const std::vector<qint64>& ranks, bool ascending)
+{
+    const qint64 highest = ranks.empty() ? 0 : *std::ranges::max_element(ranks);
+    const auto slot = [&](int row) { return ascending ? ranks[row] : highest - ranks[row]; };
+    std::vector<int> starts(highest + 2);
+    for (const int row : indexes)
+        ++starts[slot(row) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<int> placed(indexes.size());
+    for (const int row : indexes)
+        placed[starts[slot(row)]++] = row;
+    indexes = std::move(placed);
 }
 
 } // namespace
@@ -196,10 +213,14 @@ void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         const int index = column(key->column);
         const Cells& cells = m_cells[index];
-        const std::vector<qint64> ranks = m_fields[index].isText() ? czechRanks(utf8Texts(cells.texts)) : cells.numbers;
         const bool ascending = key->order == Qt::AscendingOrder;
+        if (m_fields[index].isText()) {
+            placeByRanks(indexes, czechRanks(utf8Texts(cells.texts)), ascending);
+            continue;
+        }
+        const std::vector<qint64>& numbers = cells.numbers;
         std::ranges::stable_sort(indexes, [&](int left, int right) {
-            return ascending ? ranks[left] < ranks[right] : ranks[right] < ranks[left];
+            return ascending ? numbers[left] < numbers[right] : numbers[right] < numbers[left];
         });
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/grid/grid_model.h"
 
+#include <QScopeGuard>
+
 #include "platform/values/mask.h"
 
 #include <QFont>
@@ -40,6 +42,9 @@ GridModel::GridModel(Cursor& cursor, Columns columns) : m_cursor(&cursor), m_col
 void GridModel::painting(const std::function<void()>& paint)
 {
     const QScopedValueRollback noting(m_painting, true);
+    // Within one paint every cell of a row asks for the row's colour, which is worked out once.
+    m_colourOfRow = {-1, {}};
+    const auto forget = qScopeGuard([this] { m_colourOfRow = {-1, {}}; });
     paint();
 }
 
@@ -120,7 +125,9 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignVCenter | (shown.isNumeric() ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole: {
-        const QColor colour = rowColour ? rowColour((*m_cursor)[cell.row()]) : QColor();
+        if (!m_painting || m_colourOfRow.first != cell.row())
+            m_colourOfRow = {cell.row(), rowColour ? rowColour((*m_cursor)[cell.row()]) : QColor()};
+        const QColor colour = m_colourOfRow.second;
         if (m_painting)
             m_painted[cell.row()].colour = colour;
         return colour.isValid() ? QVariant(colour) : QVariant();

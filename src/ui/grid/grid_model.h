@@ -63,6 +63,7 @@ private:
     int m_sorted = -1;
     bool m_painting = false;
     mutable std::map<int, Painted> m_painted; ///< by position
+    mutable std::pair<int, QColor> m_colourOfRow{-1, {}}; ///< while painting
 };
 
 } // namespace kovanta
