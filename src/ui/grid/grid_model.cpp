@@ -1,10 +1,9 @@
 #include "ui/grid/grid_model.h"
 
-#include <QScopeGuard>
-
 #include "platform/values/mask.h"
 
 #include <QFont>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace kovanta {
