@@ -114,6 +114,8 @@ public:
     bool isEmpty() const { return m_size == 0; }
     Row operator[](int row) const { return {*this, row}; }
     Value value(int row, int column) const;
+    /// A column as it is kept, for code that hands values on without looking at them.
+    const Cells& cells(int column) const { return m_cells[column]; }
 
     /// Appends a row, empty but for the given values, and returns its index.
     int append(const NamedValues& values = {});
