@@ -5,6 +5,8 @@
 #include "platform/sql/connection.h"
 #include "platform/values/dates.h"
 
+#include <future>
+
 namespace kovanta {
 namespace {
 
@@ -232,8 +234,14 @@ Table withUnknownFields(Table table, const std::vector<Field>& stored)
 Id fill(SqlConnection& target, const Table& table, const SourceTable& stored, const CopyOptions& options)
 {
     TableFiller filler(target, table, stored.fields);
-    for (Rows rows; !(rows = stored.readMore()).isEmpty();)
+    // While the engine of the source finds the next rows, the target stores the last ones.
+    const auto policy = stored.connection == &target ? std::launch::deferred : std::launch::async;
+    const auto readMore = [&stored] { return stored.readMore(); };
+    std::future<Rows> next = std::async(policy, readMore);
+    for (Rows rows; !(rows = next.get()).isEmpty();) {
+        next = std::async(policy, readMore);
         filler.add(rows);
+    }
     if (options.onCounterMismatch && table.hasId() && stored.nextKey != filler.highestKey() + 1)
         options.onCounterMismatch(table, stored.nextKey, filler.highestKey() + 1);
     return filler.finish(stored.nextKey);

@@ -79,7 +79,7 @@ Source databaseSource(Database& database)
             return std::nullopt;
         const bool hasKey = std::ranges::count(fields, table.key.name, &Field::name) > 0;
         return SourceTable{fields, hasKey ? connection.nextKey(table.name, table.key.name) : 0,
-                           storedRows(connection, table, fields)};
+                           storedRows(connection, table, fields), &connection};
     };
 }
 
