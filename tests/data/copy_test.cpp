@@ -52,6 +52,40 @@ TEST_F(CopyingTest, KeepsEveryRowAndNeverSetsACounterBack)
     EXPECT_EQ(db.insert(PscRow()), 1);
 }
 
+/// A source of one table, whose rows come in one reading.
+Source sourceOf(const QString& name, Rows rows)
+{
+    return [=](const Table& table) -> std::optional<SourceTable> {
+        if (table.name != name)
+            return std::nullopt;
+        return SourceTable{rows.fields(), 1, [rows]() mutable { return std::exchange(rows, Rows()); }};
+    };
+}
+
+TEST_F(CopyingTest, StoresEachCellAsItsFieldHoldsItAndNamesTheRowThatItCannot)
+{
+    const std::vector fields{Field::integer("seq"), Field::memo("datum"), Field::memo("mena"),
+                             Field::number("kurz", 0, 4)};
+    Rows rates(fields);
+    rates.append({{"seq", 1}, {"datum", "2024-03-05"}, {"mena", "EURO+"}, {"kurz", 25.1235_d}});
+    rates.append({{"seq", 2}, {"datum", ""}, {"mena", QString::fromUtf8("U\0SD", 4)}, {"kurz", -0.0005_d}});
+    rates.append({{"seq", 3}, {"mena", "Kč"}, {"kurz", 1}});
+    copyDatabase(sourceOf("kurzy", rates), db);
+    QStringList stored;
+    for (const KurzyRow& rate : db.select<KurzyRow>())
+        stored << rate.datum.toString(Qt::ISODate) + u' ' + rate.mena + u' ' + rate.kurz.toString();
+    EXPECT_EQ(stored, QStringList({"2024-03-05 EURO 25.124", " USD -0.001", " Kč 1.000"}));
+
+    rates.set(2, "datum", "3.14.2024");
+    try {
+        copyDatabase(sourceOf("kurzy", rates), db);
+        ADD_FAILURE() << "a date that is none was copied";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().startsWith("Tabulka KURZY, řádek 3: ")) << error.message().toStdString();
+    }
+    EXPECT_EQ(db.select<KurzyRow>().size(), 3);
+}
+
 TEST_F(CopyingTest, CopiesTablesLargerThanOneReading)
 {
     Transaction filling = db.begin({"psc"});

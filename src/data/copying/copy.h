@@ -8,6 +8,8 @@ struct CopyOptions
 {
     /// For a backup: fields that the dictionary does not know are copied too.
     bool keepUnknownFields = false;
+    /// For a snapshot: its file goes into an archive and is removed, so that it need not outlast a crash.
+    bool passing = false;
     std::function<void(const Table&, int percent)> onTable;
     /// A table's stored counter is not the one that follows from its highest id.
     std::function<void(const Table&, Id stored, Id derived)> onCounterMismatch;

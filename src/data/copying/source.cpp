@@ -24,7 +24,7 @@ std::function<Rows()> storedRows(SqlConnection& connection, const Table& table, 
 
     const QString sql = select + " where " + key + " > ? order by " + key + " limit " + QString::number(rowsAtATime);
     return [=, &connection, &table, last = -std::numeric_limits<Id>::max()]() mutable {
-        Rows rows = connection.fetch(sql, {last}, fields);
+        Rows rows = connection.fetchPage(sql, {last}, fields);
         if (!rows.isEmpty())
             last = rows[rows.size() - 1].integer(table.key.name);
         return rows;
@@ -79,7 +79,7 @@ Source databaseSource(Database& database)
             return std::nullopt;
         const bool hasKey = std::ranges::count(fields, table.key.name, &Field::name) > 0;
         return SourceTable{fields, hasKey ? connection.nextKey(table.name, table.key.name) : 0,
-                           storedRows(connection, table, fields)};
+                           storedRows(connection, table, fields), &connection};
     };
 }
 

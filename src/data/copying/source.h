@@ -11,6 +11,9 @@ struct SourceTable
     Id nextKey = 0; ///< its counter; 0 when it has none
     /// The next rows in stored order, some at a time; none at the end.
     std::function<Rows()> readMore;
+    /// The connection through which it reads, if any: a copy reads its next rows while it writes the last ones
+    /// only where it writes through another connection.
+    const SqlConnection* connection = nullptr;
 };
 
 /// Finds the stored table that answers to one of the dictionary.

@@ -152,6 +152,41 @@ qint64 SqlConnection::write(const QString& sql, const Values& values)
     return found;
 }
 
+Rows SqlConnection::fetchPage(const QString& sql, const Values& values, const std::vector<Field>& fields)
+{
+    Rows rows;
+    attempt(sql, [&] { rows = readPage(sql, values, fields); });
+    return rows;
+}
+
+void SqlConnection::insertRows(const QString& table, const Rows& rows)
+{
+    QStringList names;
+    for (const Field& field : rows.fields())
+        names << sqlName(field.name);
+    const QString start = "insert into " + sqlName(table) + " (" + names.join(", ") + ") values ";
+    const QString row = "(?" + QString(", ?").repeated(names.size() - 1) + u')';
+    const int perStatement = std::max(1, rowsPerInsert(static_cast<int>(names.size())));
+    QString sql;
+    for (int first = 0, prepared = 0; first < rows.size(); first += perStatement) {
+        const int count = std::min(perStatement, rows.size() - first);
+        if (count != std::exchange(prepared, count))
+            sql = start + row + QString(", " + row).repeated(count - 1);
+        attempt(sql, [&] { writeRows(sql, rows, first, count); });
+    }
+}
+
+void SqlConnection::writeRows(const QString& sql, const Rows& rows, int first, int count)
+{
+    const int columns = static_cast<int>(rows.fields().size());
+    Values values;
+    values.reserve(static_cast<size_t>(count) * columns);
+    for (int row = first; row < first + count; ++row)
+        for (int column = 0; column < columns; ++column)
+            values.push_back(rows.value(row, column));
+    write(sql, values);
+}
+
 Rows SqlConnection::fetch(const QString& sql, const Values& values, const std::vector<Field>& fields)
 {
     Rows rows;

@@ -40,6 +40,12 @@ public:
     qint64 execute(const QString& sql, const Values& values);
     /// `fields` says what the result's columns are, in their order.
     Rows fetch(const QString& sql, const Values& values, const std::vector<Field>& fields);
+    /// As `fetch`, for a result small enough to be held twice for a moment, such as one of the readings of a copy:
+    /// an engine that can hands it over whole, which is quicker than row by row.
+    Rows fetchPage(const QString& sql, const Values& values, const std::vector<Field>& fields);
+    /// Adds every row to the table, each column to the column of its field's name, its values bound as `execute`
+    /// binds them. An engine that can takes many rows in one statement.
+    void insertRows(const QString& table, const Rows& rows);
     /// The first column of the first row, or 0.
     qint64 fetchInteger(const QString& sql, const Values& values = {});
     /// Called before every statement but those that roll back; by throwing it makes the statement fail.
@@ -95,6 +101,9 @@ public:
     virtual void setAside() {}
     /// Gives the free space back, and with it what was deleted.
     virtual void compact() {}
+    /// For a new file that nobody else opens and that is of no use unless it is completed, such as a copy on its way
+    /// into an archive: from now on it is written without the care that would keep it whole through a crash.
+    virtual void writeWithoutSafety() {}
     /// Writes the data of one moment, without free space, into a new file of this engine at `path`, outside a
     /// transaction. False when the engine cannot.
     virtual bool copyInto(const QString& /*path*/) { return false; }
@@ -117,8 +126,16 @@ protected:
     virtual Error describe(const QSqlError& error) const = 0;
     /// Runs a query through the engine's own interface, over the live connection's handle, and reads its result.
     virtual Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) = 0;
+    virtual Rows readPage(const QString& sql, const Values& values, const std::vector<Field>& fields)
+    {
+        return read(sql, values, fields);
+    }
     /// Runs a statement that returns no rows, and returns the number of rows that it found.
     virtual qint64 write(const QString& sql, const Values& values);
+    /// How many rows of so many columns one statement of `insertRows` inserts.
+    virtual int rowsPerInsert(int /*columns*/) const { return 1; }
+    /// Runs a statement of `insertRows` over `count` rows from `first` on, their values in the order of the rows.
+    virtual void writeRows(const QString& sql, const Rows& rows, int first, int count);
     /// Frees what `read` and `write` keep of the present connection; called before it closes.
     virtual void forgetStatements() noexcept {}
     virtual QVariant fraction(const Decimal& number) const = 0;

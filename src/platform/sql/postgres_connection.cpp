@@ -171,6 +171,16 @@ private:
     /// Row by row, so that a large result is never held twice, once by libpq and once as rows.
     Rows read(const QString& sql, const Values& values, const std::vector<Field>& fields) override
     {
+        return query(sql, values, fields, true);
+    }
+
+    Rows readPage(const QString& sql, const Values& values, const std::vector<Field>& fields) override
+    {
+        return query(sql, values, fields, false);
+    }
+
+    Rows query(const QString& sql, const Values& values, const std::vector<Field>& fields, bool rowByRow)
+    {
         PGconn* const server = static_cast<PGconn*>(handle({"PGconn*", "pg_conn*"}));
         std::vector<QByteArray> texts;
         std::vector<const char*> parameters;
@@ -185,13 +195,14 @@ private:
         if (!PQsendQueryParams(server, numberedPlaceholders(sql).constData(), static_cast<int>(parameters.size()),
                                nullptr, parameters.data(), nullptr, nullptr, 0))
             throw describe(QSqlError(QString(), QString::fromUtf8(PQerrorMessage(server)), QSqlError::ConnectionError));
-        PQsetSingleRowMode(server);
+        if (rowByRow)
+            PQsetSingleRowMode(server);
         ResultBuilder result(fields);
         std::optional<QSqlError> failed;
         while (PGresult* const part = PQgetResult(server)) {
             const ExecStatusType status = PQresultStatus(part);
-            if (status == PGRES_SINGLE_TUPLE)
-                readRow(part, result);
+            if (status == PGRES_SINGLE_TUPLE || (status == PGRES_TUPLES_OK && !rowByRow))
+                readRows(part, result);
             else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && !failed)
                 failed = QSqlError(QString(), QString::fromUtf8(PQresultErrorMessage(part)), QSqlError::StatementError,
                                    QString::fromLatin1(PQresultErrorField(part, PG_DIAG_SQLSTATE)));
@@ -202,18 +213,20 @@ private:
         return result.take();
     }
 
-    static void readRow(const PGresult* row, ResultBuilder& result)
+    static void readRows(const PGresult* rows, ResultBuilder& result)
     {
-        const int columns = std::min(result.columnCount(), PQnfields(row));
-        for (int column = 0; column < columns; ++column) {
-            if (PQgetisnull(row, 0, column))
+        const int columns = std::min(result.columnCount(), PQnfields(rows));
+        for (int row = 0; row < PQntuples(rows); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (PQgetisnull(rows, row, column))
+                    result.null(column);
+                else
+                    result.text(column, QByteArrayView(PQgetvalue(rows, row, column), PQgetlength(rows, row, column)));
+            }
+            for (int column = columns; column < result.columnCount(); ++column)
                 result.null(column);
-            else
-                result.text(column, QByteArrayView(PQgetvalue(row, 0, column), PQgetlength(row, 0, column)));
+            result.endRow();
         }
-        for (int column = columns; column < result.columnCount(); ++column)
-            result.null(column);
-        result.endRow();
     }
 
     QString withoutPassword(QString text) const

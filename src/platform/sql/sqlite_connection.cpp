@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <unordered_map>
 
 namespace kovanta {
@@ -19,6 +20,8 @@ enum ResultCode { Busy = 5, ReadOnly = 8, Corrupt = 11, DiskFull = 13, CannotOpe
 constexpr auto patientWait = "pragma busy_timeout = 30000";
 constexpr auto briefWait = "pragma busy_timeout = 3";
 constexpr size_t mostStatements = 300;
+/// Values in one statement of many rows: enough that the statement's own work counts for little against the rows'.
+constexpr int valuesPerInsert = 4000;
 
 /// Ends a statement's reading, so that it holds no lock, and lets go of its values.
 struct StatementReset
@@ -97,6 +100,12 @@ public:
 
     void compact() override { command("vacuum"); }
 
+    void writeWithoutSafety() override
+    {
+        command("pragma journal_mode = off");
+        command("pragma synchronous = off");
+    }
+
     bool copyInto(const QString& path) override
     {
         execute("vacuum into ?", {path});
@@ -159,6 +168,68 @@ private:
         if (step != SQLITE_DONE)
             throw failure(database);
         return sqlite3_changes64(database);
+    }
+
+    int rowsPerInsert(int columns) const override { return valuesPerInsert / columns; }
+
+    /// Straight from the rows' cells, with the same types as `bind` gives their values.
+    void writeRows(const QString& sql, const Rows& rows, int first, int count) override
+    {
+        sqlite3* const database = static_cast<sqlite3*>(handle({"sqlite3*"}));
+        sqlite3_stmt* const statement = prepared(database, sql);
+        const StatementReset reset{statement};
+        const std::vector<Field>& fields = rows.fields();
+        const int columns = static_cast<int>(fields.size());
+        m_days.resize(static_cast<size_t>(count) * columns);
+        int place = 0;
+        for (int row = first; row < first + count; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                ++place;
+                const Field& field = fields[column];
+                const Rows::Cells& cells = rows.cells(column);
+                int bound = SQLITE_OK;
+                if (field.isText()) {
+                    const QByteArrayView text = cells.texts.utf8(row);
+                    bound = sqlite3_bind_text(statement, place, text.isEmpty() ? "" : text.data(),
+                                              static_cast<int>(text.size()), SQLITE_STATIC);
+                } else if (field.isNumeric()) {
+                    const qint64 units = cells.numbers[row];
+                    bound = field.decimals == 0
+                                ? sqlite3_bind_int64(statement, place, units)
+                                : sqlite3_bind_double(statement, place,
+                                                      Decimal::fromUnits(units, field.decimals).toDouble());
+                } else if (field.type == FieldType::Date) {
+                    bound = bindDay(statement, place, cells.numbers[row], m_days[place - 1]);
+                } else {
+                    bound = sqlite3_bind_int64(statement, place, cells.numbers[row] != 0);
+                }
+                if (bound != SQLITE_OK)
+                    throw failure(database);
+            }
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            throw failure(database);
+    }
+
+    /// As `QDate::toString(Qt::ISODate)` writes it, and NULL for no date; `text` must live until the statement runs.
+    static int bindDay(sqlite3_stmt* statement, int place, qint64 day, std::array<char, 10>& text)
+    {
+        if (day == 0)
+            return sqlite3_bind_null(statement, place);
+        int year = 0, month = 0, dayOfMonth = 0;
+        QDate::fromJulianDay(day).getDate(&year, &month, &dayOfMonth);
+        if (year < 0 || year > 9999)
+            return sqlite3_bind_text(statement, place, "", 0, SQLITE_STATIC);
+        const auto put = [&](int at, int number, int digits) {
+            for (int digit = at + digits - 1; digit >= at; --digit, number /= 10)
+                text[digit] = static_cast<char>('0' + number % 10);
+        };
+        put(0, year, 4);
+        text[4] = '-';
+        put(5, month, 2);
+        text[7] = '-';
+        put(8, dayOfMonth, 2);
+        return sqlite3_bind_text(statement, place, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
 
     static void readCell(sqlite3_stmt* statement, int column, ResultBuilder& result)
@@ -310,6 +381,7 @@ private:
     std::unordered_map<QString, sqlite3_stmt*> m_statements;
     QString m_lastSql;
     sqlite3_stmt* m_lastStatement = nullptr;
+    std::vector<std::array<char, 10>> m_days; ///< the texts of the dates that `writeRows` binds
 };
 
 } // namespace

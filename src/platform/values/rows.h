@@ -119,6 +119,8 @@ public:
     /// Any other cell as it is kept: a number in units of its field's decimals, a date as its day (0 for none), a
     /// logical as 0 or 1.
     qint64 number(int row, int column) const { return m_cells[column].numbers[row]; }
+    /// A column as it is kept, for code that hands values on without looking at them.
+    const Cells& cells(int column) const { return m_cells[column]; }
 
     /// Appends a row, empty but for the given values, and returns its index.
     int append(const NamedValues& values = {});

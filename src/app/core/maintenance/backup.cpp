@@ -26,9 +26,10 @@ void writeArchive(Context& context)
     const auto progress = context.prompts.progress("Zálohování dat");
     removeAbandonedStaging(context.paths);
     const StagingFolder work(context.paths, StagingFolder::Work::Backup);
-    saveSnapshot(context.db, work.path(), {.onTable = [&](const Table& table, int percent) {
-                     progress->show(percent, "Zálohování dat - tabulka " + table.name.toUpper() + " ... ");
-                 }});
+    saveSnapshot(context.db, work.path(),
+                 {.passing = true, .onTable = [&](const Table& table, int percent) {
+                      progress->show(percent, "Zálohování dat - tabulka " + table.name.toUpper() + " ... ");
+                  }});
 
     progress->show(100, "Zálohování dat - CFG soubory ... ");
     QList<ZipEntry> entries{{archiveFolder + QString(databaseFileName), work.filePath(databaseFileName)}};
@@ -162,7 +163,8 @@ void restoreArchive(Context& context, ExclusiveData& live)
 
 void saveSnapshotFolder(Context& context, const QString& folder, const std::function<void(int)>& progress)
 {
-    saveSnapshot(context.db, folder, {.onTable = [&](const Table&, int percent) { progress(percent); }});
+    saveSnapshot(context.db, folder,
+                 {.passing = true, .onTable = [&](const Table&, int percent) { progress(percent); }});
     for (const QFileInfo& file : QDir(context.paths.data()).entryInfoList({"*.CFG"}, QDir::Files))
         if (!QFile::copy(file.filePath(), QDir(folder).filePath(file.fileName())))
             throw Error(ErrorCode::File, "Soubor " + file.filePath() + " se nepodařilo zkopírovat.");

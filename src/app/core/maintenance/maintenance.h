@@ -22,8 +22,8 @@ bool backUpData(Context& context);
 /// Puts back what `backUpData` saved, on whichever engine.
 bool restoreData(Context& context);
 
-/// What `backUpData` packs, into a folder: the snapshot `KOVANTA.DB` and the data folder's CFG files. Throws when it
-/// cannot; `progress` hears the percentage of the tables copied.
+/// What `backUpData` packs, into a folder from which it is to be packed: the snapshot `KOVANTA.DB` and the data
+/// folder's CFG files. Throws when it cannot; `progress` hears the percentage of the tables copied.
 void saveSnapshotFolder(Context& context, const QString& folder, const std::function<void(int percent)>& progress);
 /// Puts back a folder as `saveSnapshotFolder` makes one, on whichever engine, checked as a restore checks an archive.
 /// It holds the data alone meanwhile and throws, with the live data as it was, when it cannot; the CFG files then wait
