@@ -62,7 +62,7 @@ private:
     std::vector<Field> m_fields;
     int m_sorted = -1;
     bool m_painting = false;
-    mutable std::map<int, Painted> m_painted; ///< by position
+    mutable std::map<int, Painted> m_painted;             ///< by position
     mutable std::pair<int, QColor> m_colourOfRow{-1, {}}; ///< while painting
 };
 
