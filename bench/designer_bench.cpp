@@ -23,7 +23,9 @@ public:
             sqlite3_open_v2(qUtf8Printable(location.folder + "/KOVANTA.DB"), &connection,
                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
             m_sqlite.reset(connection, sqlite3_close);
-            sqlite3_exec(connection, "pragma cache_size = -32768", nullptr, nullptr, nullptr);
+            // The page cache of the program's own connection, as the lists' floors have it: a larger one would time
+            // the engine with memory that the program does not give it.
+            sqlite3_exec(connection, "pragma cache_size = -8192", nullptr, nullptr, nullptr);
         } else {
             m_server.reset(PQconnectdb(qUtf8Printable(location.server)), PQfinish);
         }
