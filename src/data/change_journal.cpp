@@ -133,8 +133,11 @@ std::optional<qint64> FollowedRows::storedCount(const Cursor& cursor, const Stor
     if (m_seen < 0)
         return std::nullopt;
     if (m_countedFrom != m_seen) {
+        // The rows have just been brought up to this point of the journal, so they are what is stored; what others
+        // write from here on is asked for at the next count.
         m_countedFrom = m_countedUpTo = m_seen;
         m_written.clear();
+        return cursor.rowCount();
     }
     const Changes changes = changesSince(m_database, m_countedUpTo);
     if (changes.unknown)
