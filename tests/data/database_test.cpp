@@ -159,6 +159,14 @@ TEST_F(DatabaseTest, AStatementRunAgainGivesWhatTheTableHoldsNowThroughStructure
     elsewhere.execute("insert into pokus (d) values (?)", {5});
     EXPECT_EQ(read({one[0], Field::integer("d")}).value(0, 1), Value(5));
 
+    // A large result, which a server then plans for its values each time.
+    for (const qint64 last : {1500, 1500, 20})
+        EXPECT_EQ(
+            sql.fetch("with recursive n(x) as (select 1 union all select x + 1 from n where x < ?) select x from n",
+                      {last}, {Field::integer("x")})
+                .size(),
+            last);
+
     // Many more statements than are kept prepared, and the first of them again.
     for (int number = 0; number < 400; ++number)
         ASSERT_EQ(sql.fetchInteger(QString("select ? + %1").arg(number), {1}), number + 1);

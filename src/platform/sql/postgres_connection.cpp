@@ -12,6 +12,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kovanta {
 namespace {
@@ -21,6 +22,8 @@ constexpr auto cachedPlanChanged = u"0A000";
 constexpr auto noSuchStatement = u"26000";
 /// Prepared statements kept on one connection; the server holds a plan for each.
 constexpr size_t mostStatements = 300;
+/// A statement that has found more rows than this is planned for its values each time it runs.
+constexpr int mostRowsPrepared = 1000;
 /// How long a save whose commit went unanswered waits for the server to come back.
 constexpr std::chrono::seconds reconnectWait{2};
 
@@ -205,12 +208,22 @@ private:
             PQclear(rest);
         // A statement that failed in a transaction leaves nothing but the failure, so one kept prepared is run only
         // where it can be prepared again and repeated when the server no longer takes it.
-        if (transactionDepth() > 0)
+        if (transactionDepth() > 0 || m_planEachTime.contains(sql))
             return answer(server, sql, nullptr, parameters, fields, rowByRow);
         for (bool again = true;; again = false) {
             const QByteArray name = prepared(server, sql, static_cast<int>(parameters.size()));
             try {
-                return answer(server, sql, &name, parameters, fields, rowByRow);
+                Rows rows = answer(server, sql, &name, parameters, fields, rowByRow);
+                // The server settles on one plan for every run of a statement that it has run a few times, chosen
+                // without the values. For a large result planning is cheap beside the reading, and the plan made for
+                // the values, say for the rows of a whole year, may be far better.
+                if (rows.size() > mostRowsPrepared) {
+                    forgetStatement(sql);
+                    if (m_planEachTime.size() >= mostStatements)
+                        m_planEachTime.clear();
+                    m_planEachTime.insert(sql);
+                }
+                return rows;
             } catch (const Replanned&) {
                 // Its tables have changed since it was prepared (another program changed their structure), or it is
                 // gone.
@@ -479,6 +492,8 @@ private:
     /// Of the present connection, by their text; `m_ages` holds the texts, the statement last run first.
     std::unordered_map<QString, Statement> m_statements;
     std::list<QString> m_ages;
+    /// Of any connection.
+    std::unordered_set<QString> m_planEachTime;
     PGconn* m_preparedOn = nullptr;
     qint64 m_statementsPrepared = 0;
     QSqlError m_replanned;
