@@ -189,6 +189,12 @@ TEST_F(DatabaseTest, AStatementRunAgainGivesWhatTheTableHoldsNowThroughStructure
     }
     EXPECT_EQ(sql.fetchInteger("select count(*) from pokus"), 1);
     EXPECT_EQ(read({one[0], Field::integer("d")}).value(0, 1), Value(5));
+    {
+        Transaction save = db.begin({"pokus"});
+        sql.addColumn("pokus", withDefault(Field::integer("e"), 7));
+        save.commit();
+    }
+    EXPECT_EQ(read({one[0], Field::integer("d"), Field::integer("e")}).value(0, 2), Value(7));
     EXPECT_EQ(sql.fetchInteger(QString("select ? + %1").arg(0), {1}), 1);
 }
 

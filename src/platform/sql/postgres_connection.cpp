@@ -210,6 +210,7 @@ private:
         // where it can be prepared again and repeated when the server no longer takes it.
         if (transactionDepth() > 0 || m_planEachTime.contains(sql))
             return answer(server, sql, nullptr, parameters, fields, rowByRow);
+        deallocate(server, std::exchange(m_unneeded, {}));
         for (bool again = true;; again = false) {
             const QByteArray name = prepared(server, sql, static_cast<int>(parameters.size()));
             try {
@@ -347,12 +348,13 @@ private:
     /// run; its statements are all prepared afresh.
     void structureChanged() override
     {
-        QByteArray sql;
         for (const auto& [text, statement] : m_statements)
-            sql += "deallocate " + statement.name + ';';
+            m_unneeded += "deallocate " + statement.name + ';';
+        m_statements.clear();
+        m_ages.clear();
+        // In a transaction a failure would undo it.
         if (m_preparedOn && transactionDepth() == 0)
-            deallocate(m_preparedOn, sql);
-        forgetStatements();
+            deallocate(m_preparedOn, std::exchange(m_unneeded, {}));
     }
 
     /// With the connection the server frees its statements itself.
@@ -360,6 +362,7 @@ private:
     {
         m_statements.clear();
         m_ages.clear();
+        m_unneeded.clear();
         m_preparedOn = nullptr;
     }
 
@@ -495,6 +498,8 @@ private:
     /// Of any connection.
     std::unordered_set<QString> m_planEachTime;
     PGconn* m_preparedOn = nullptr;
+    /// Statements to be freed once outside a transaction.
+    QByteArray m_unneeded;
     qint64 m_statementsPrepared = 0;
     QSqlError m_replanned;
 };
