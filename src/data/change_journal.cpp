@@ -23,10 +23,12 @@ Changes changesSince(Database& database, qint64 seen)
         return changes;
     }
     // One statement: the entries after `seen`, and the journal's first and last entries, which tell whether it still
-    // reaches back to `seen` and whether it is the journal that was read.
+    // reaches back to `seen` and whether it is the journal that was read. Each part is one walk along the key's index,
+    // which a single condition joined by "or" would not be on every engine.
     const Rows entries = database.connection().fetch(
-        "select tabulka, klic, seq from zmeny where seq > ? or seq = (select min(seq) from zmeny) or seq = (select "
-        "max(seq) from zmeny)",
+        "select tabulka, klic, seq from zmeny where seq > ? "
+        "union all select * from (select tabulka, klic, seq from zmeny order by seq limit 1) as oldest "
+        "union all select * from (select tabulka, klic, seq from zmeny order by seq desc limit 1) as newest",
         {seen}, {Field::text("tabulka", 10), Field::integer("klic"), Field::integer("seq")});
     qint64 first = 0;
     qint64 end = 0;

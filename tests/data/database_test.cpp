@@ -26,6 +26,12 @@ Error errorOf(const std::function<void()>& action)
     return {ErrorCode::Internal, "nothing was thrown"};
 }
 
+Field withDefault(Field field, const Value& initial)
+{
+    field.initial = initial;
+    return field;
+}
+
 class DatabaseTest : public OfficeTest
 {
 protected:
@@ -122,6 +128,74 @@ TEST_F(DatabaseTest, AResultComesInItsFieldsTypesAndAFailedOneLeavesTheConnectio
     EXPECT_EQ(failed.code(), ErrorCode::Database);
     EXPECT_THAT(failed.what(), HasSubstr("Chyba databáze: "));
     EXPECT_EQ(sql.fetchInteger("select ? + 1", {41}), 42);
+}
+
+TEST_F(DatabaseTest, AStatementRunAgainGivesWhatTheTableHoldsNowThroughStructureChangesAndLostConnections)
+{
+    SqlConnection& sql = db.connection();
+    Database other;
+    other.open(office.location());
+    SqlConnection& elsewhere = other.connection();
+    sql.createTable("pokus", Field::integer("id"), 1, {Field::integer("id"), Field::text("a", 3)});
+    sql.execute("insert into pokus (a) values (?)", {"xyz"});
+    const QString everything = "select * from pokus where id = ?";
+    const auto read = [&](const std::vector<Field>& fields) { return sql.fetch(everything, {1}, fields); };
+    const std::vector<Field> one{Field::integer("id"), Field::text("a", 10)};
+    // Often enough for a server to settle on one plan for every run.
+    for (int run = 0; run < 7; ++run)
+        ASSERT_EQ(read(one).value(0, 1), Value("xyz"));
+
+    // By this program and by another one, and on a server a column made wider, which changes the result's type.
+    sql.addColumn("pokus", withDefault(Field::text("b", 3), "b"));
+    EXPECT_EQ(read({one[0], one[1], Field::text("b", 10)}).value(0, 2), Value("b"));
+    elsewhere.addColumn("pokus", withDefault(Field::integer("c"), 4));
+    const std::vector<Field> three{one[0], one[1], Field::text("b", 10), Field::integer("c")};
+    EXPECT_EQ(read(three).value(0, 3), Value(4));
+    elsewhere.widen("pokus", Field::text("a", 8));
+    elsewhere.execute("update pokus set a = ?", {"abcdefgh"});
+    EXPECT_EQ(read(three).value(0, 1), Value("abcdefgh"));
+    elsewhere.dropTable("pokus");
+    elsewhere.createTable("pokus", Field::integer("id"), 1, {Field::integer("id"), Field::integer("d")});
+    elsewhere.execute("insert into pokus (d) values (?)", {5});
+    EXPECT_EQ(read({one[0], Field::integer("d")}).value(0, 1), Value(5));
+
+    // A large result, which a server then plans for its values each time.
+    for (const qint64 last : {1500, 1500, 20})
+        EXPECT_EQ(
+            sql.fetch("with recursive n(x) as (select 1 union all select x + 1 from n where x < ?) select x from n",
+                      {last}, {Field::integer("x")})
+                .size(),
+            last);
+
+    // Many more statements than are kept prepared, and the first of them again.
+    for (int number = 0; number < 400; ++number)
+        ASSERT_EQ(sql.fetchInteger(QString("select ? + %1").arg(number), {1}), number + 1);
+    EXPECT_EQ(read({one[0], Field::integer("d")}).value(0, 1), Value(5));
+
+    if (onPostgreSql()) {
+        elsewhere.command("select pg_terminate_backend(pid, 5000) from pg_stat_activity "
+                          "where datname = current_database() and pid <> pg_backend_pid()");
+        EXPECT_EQ(read({one[0], Field::integer("d")}).value(0, 1), Value(5));
+    }
+
+    // A failure inside a save undoes the save, and the statements kept for later still run after it.
+    {
+        Transaction save = db.begin({"pokus"});
+        sql.execute("insert into pokus (d) values (?)", {6});
+        EXPECT_EQ(read({one[0], Field::integer("d")}).value(0, 1), Value(5));
+        EXPECT_THROW(sql.fetch("select nothing from pokus", {}, {}), Error);
+        EXPECT_THROW(read({one[0], Field::integer("d")}), Error);
+        EXPECT_THROW(save.commit(), Error);
+    }
+    EXPECT_EQ(sql.fetchInteger("select count(*) from pokus"), 1);
+    EXPECT_EQ(read({one[0], Field::integer("d")}).value(0, 1), Value(5));
+    {
+        Transaction save = db.begin({"pokus"});
+        sql.addColumn("pokus", withDefault(Field::integer("e"), 7));
+        save.commit();
+    }
+    EXPECT_EQ(read({one[0], Field::integer("d"), Field::integer("e")}).value(0, 2), Value(7));
+    EXPECT_EQ(sql.fetchInteger(QString("select ? + %1").arg(0), {1}), 1);
 }
 
 TEST_F(DatabaseTest, CutsTextAndRefusesANumberWithoutRoom)

@@ -226,9 +226,15 @@ bool SqlConnection::tryCommand(const QString& sql) noexcept
     return m_link && QSqlQuery(m_link->database).exec(sql);
 }
 
+void SqlConnection::changeStructure(const QString& sql)
+{
+    command(sql);
+    structureChanged();
+}
+
 void SqlConnection::dropTable(const QString& name)
 {
-    command("drop table if exists " + sqlName(name));
+    changeStructure("drop table if exists " + sqlName(name));
     // A server refuses a prepared statement once the types of its result have changed.
     m_link->prepared.clear();
     forgetStatements();

@@ -138,6 +138,10 @@ protected:
     virtual void writeRows(const QString& sql, const Rows& rows, int first, int count);
     /// Frees what `read` and `write` keep of the present connection; called before it closes.
     virtual void forgetStatements() noexcept {}
+    /// Called after a statement that changed a table's structure.
+    virtual void structureChanged() {}
+    /// Runs a statement that changes a table's structure.
+    void changeStructure(const QString& sql);
     virtual QVariant fraction(const Decimal& number) const = 0;
     virtual QString keyDefinition() const = 0;
     virtual void startWriting(const QStringList& tables) = 0;

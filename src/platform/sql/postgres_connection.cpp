@@ -10,10 +10,20 @@
 
 #include <libpq-fe.h>
 
+#include <list>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace kovanta {
 namespace {
 
 constexpr auto lockNotAvailable = u"55P03";
+constexpr auto cachedPlanChanged = u"0A000";
+constexpr auto noSuchStatement = u"26000";
+/// Prepared statements kept on one connection; the server holds a plan for each.
+constexpr size_t mostStatements = 300;
+/// A statement that has found more rows than this is planned for its values each time it runs.
+constexpr int mostRowsPrepared = 1000;
 /// How long a save whose commit went unanswered waits for the server to come back.
 constexpr std::chrono::seconds reconnectWait{2};
 
@@ -104,8 +114,8 @@ public:
 
     void widen(const QString& table, const Field& field) override
     {
-        command("alter table " + sqlName(table) + " alter column " + sqlName(field.name) + " type "
-                + columnType(field));
+        changeStructure("alter table " + sqlName(table) + " alter column " + sqlName(field.name) + " type "
+                        + columnType(field));
     }
 
     std::vector<Field> columnsOf(const QString& table) override
@@ -126,10 +136,11 @@ public:
 
     void setNextKey(const QString& table, const QString& key, Id next) override
     {
-        command("alter table " + sqlName(table) + " alter " + sqlName(key) + " restart " + QString::number(next));
+        changeStructure("alter table " + sqlName(table) + " alter " + sqlName(key) + " restart "
+                        + QString::number(next));
     }
 
-    void reindex(const QString& table) override { command("reindex table " + sqlName(table)); }
+    void reindex(const QString& table) override { changeStructure("reindex table " + sqlName(table)); }
 
 private:
     Login login() override
@@ -182,6 +193,10 @@ private:
     Rows query(const QString& sql, const Values& values, const std::vector<Field>& fields, bool rowByRow)
     {
         PGconn* const server = static_cast<PGconn*>(handle({"PGconn*", "pg_conn*"}));
+        if (server != m_preparedOn) {
+            forgetStatements();
+            m_preparedOn = server;
+        }
         std::vector<QByteArray> texts;
         std::vector<const char*> parameters;
         for (const Value& value : values) {
@@ -191,10 +206,50 @@ private:
         // Qt's driver leaves the end of a finished statement's results to its next statement; they are of no use.
         while (PGresult* const rest = PQgetResult(server))
             PQclear(rest);
+        // A statement that failed in a transaction leaves nothing but the failure, so one kept prepared is run only
+        // where it can be prepared again and repeated when the server no longer takes it.
+        if (transactionDepth() > 0 || m_planEachTime.contains(sql))
+            return answer(server, sql, nullptr, parameters, fields, rowByRow);
+        deallocate(server, std::exchange(m_unneeded, {}));
+        for (bool again = true;; again = false) {
+            const QByteArray name = prepared(server, sql, static_cast<int>(parameters.size()));
+            try {
+                Rows rows = answer(server, sql, &name, parameters, fields, rowByRow);
+                // The server settles on one plan for every run of a statement that it has run a few times, chosen
+                // without the values. For a large result planning is cheap beside the reading, and the plan made for
+                // the values, say for the rows of a whole year, may be far better.
+                if (rows.size() > mostRowsPrepared) {
+                    forgetStatement(sql);
+                    if (m_planEachTime.size() >= mostStatements)
+                        m_planEachTime.clear();
+                    m_planEachTime.insert(sql);
+                }
+                return rows;
+            } catch (const Replanned&) {
+                // Its tables have changed since it was prepared (another program changed their structure), or it is
+                // gone.
+                forgetStatement(sql);
+                if (!again)
+                    throw describe(m_replanned);
+            }
+        }
+    }
+
+    /// Of a statement kept prepared: the server has changed or lost it. It is worth one more try.
+    struct Replanned
+    {
+    };
+
+    /// Runs the statement, prepared under `name` or, without one, parsed and planned for this run alone.
+    Rows answer(PGconn* server, const QString& sql, const QByteArray* name, const std::vector<const char*>& parameters,
+                const std::vector<Field>& fields, bool rowByRow)
+    {
         // The types are left to the server, as Qt's driver leaves them when it prepares a statement.
-        if (!PQsendQueryParams(server, numberedPlaceholders(sql).constData(), static_cast<int>(parameters.size()),
-                               nullptr, parameters.data(), nullptr, nullptr, 0))
-            throw describe(QSqlError(QString(), QString::fromUtf8(PQerrorMessage(server)), QSqlError::ConnectionError));
+        const int count = static_cast<int>(parameters.size());
+        if (!(name ? PQsendQueryPrepared(server, name->constData(), count, parameters.data(), nullptr, nullptr, 0)
+                   : PQsendQueryParams(server, numberedPlaceholders(sql).constData(), count, nullptr, parameters.data(),
+                                       nullptr, nullptr, 0)))
+            throw lost(server);
         if (rowByRow)
             PQsetSingleRowMode(server);
         ResultBuilder result(fields);
@@ -204,13 +259,111 @@ private:
             if (status == PGRES_SINGLE_TUPLE || (status == PGRES_TUPLES_OK && !rowByRow))
                 readRows(part, result);
             else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && !failed)
-                failed = QSqlError(QString(), QString::fromUtf8(PQresultErrorMessage(part)), QSqlError::StatementError,
-                                   QString::fromLatin1(PQresultErrorField(part, PG_DIAG_SQLSTATE)));
+                failed = failure(part);
             PQclear(part);
+        }
+        if (failed && name && isReplanned(failed->nativeErrorCode())) {
+            m_replanned = *failed;
+            throw Replanned();
         }
         if (failed)
             throw describe(*failed);
         return result.take();
+    }
+
+    static bool isReplanned(const QString& state) { return state == cachedPlanChanged || state == noSuchStatement; }
+
+    static QSqlError failure(const PGresult* result)
+    {
+        return {QString(), QString::fromUtf8(PQresultErrorMessage(result)), QSqlError::StatementError,
+                QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE))};
+    }
+
+    Error lost(PGconn* server) const
+    {
+        return describe(QSqlError(QString(), QString::fromUtf8(PQerrorMessage(server)), QSqlError::ConnectionError));
+    }
+
+    /// The name of the statement prepared for `sql` on this connection; prepares it the first time. The server
+    /// keeps a prepared statement's plan, so a statement that is run again and again is not planned again each time.
+    QByteArray prepared(PGconn* server, const QString& sql, int parameters)
+    {
+        if (const auto known = m_statements.find(sql); known != m_statements.end()) {
+            m_ages.splice(m_ages.begin(), m_ages, known->second.age);
+            return known->second.name;
+        }
+        if (m_statements.size() >= mostStatements)
+            forgetOldest(server);
+        const QByteArray name = "kovanta_" + QByteArray::number(++m_statementsPrepared);
+        if (!PQsendPrepare(server, name.constData(), numberedPlaceholders(sql).constData(), parameters, nullptr))
+            throw lost(server);
+        std::optional<QSqlError> failed;
+        while (PGresult* const part = PQgetResult(server)) {
+            if (PQresultStatus(part) != PGRES_COMMAND_OK && !failed)
+                failed = failure(part);
+            PQclear(part);
+        }
+        if (failed)
+            throw describe(*failed);
+        m_ages.push_front(sql);
+        m_statements.emplace(sql, Statement{name, m_ages.begin()});
+        return name;
+    }
+
+    /// Lets the server free the statements least recently run, a tenth of them in one go.
+    void forgetOldest(PGconn* server)
+    {
+        QByteArray sql;
+        for (size_t count = 0; count < mostStatements / 10 && !m_ages.empty(); ++count) {
+            const auto oldest = m_statements.find(m_ages.back());
+            sql += "deallocate " + oldest->second.name + ';';
+            m_statements.erase(oldest);
+            m_ages.pop_back();
+        }
+        deallocate(server, sql);
+    }
+
+    /// Of the statement for `sql`: the server frees it, if it still has it, and it is prepared afresh when next run.
+    void forgetStatement(const QString& sql)
+    {
+        const auto known = m_statements.find(sql);
+        if (known == m_statements.end())
+            return;
+        const QByteArray name = known->second.name;
+        m_ages.erase(known->second.age);
+        m_statements.erase(known);
+        deallocate(m_preparedOn, "deallocate " + name);
+    }
+
+    /// A failure only leaves the statements to the end of the session; their names are never given again.
+    static void deallocate(PGconn* server, const QByteArray& sql) noexcept
+    {
+        if (sql.isEmpty() || !PQsendQuery(server, sql.constData()))
+            return;
+        while (PGresult* const part = PQgetResult(server))
+            PQclear(part);
+    }
+
+    /// A changed table may give a statement kept prepared a result of other columns, which the server refuses to
+    /// run; its statements are all prepared afresh.
+    void structureChanged() override
+    {
+        for (const auto& [text, statement] : m_statements)
+            m_unneeded += "deallocate " + statement.name + ';';
+        m_statements.clear();
+        m_ages.clear();
+        // In a transaction a failure would undo it.
+        if (m_preparedOn && transactionDepth() == 0)
+            deallocate(m_preparedOn, std::exchange(m_unneeded, {}));
+    }
+
+    /// With the connection the server frees its statements itself.
+    void forgetStatements() noexcept override
+    {
+        m_statements.clear();
+        m_ages.clear();
+        m_unneeded.clear();
+        m_preparedOn = nullptr;
     }
 
     static void readRows(const PGresult* rows, ResultBuilder& result)
@@ -333,6 +486,22 @@ private:
     bool m_hasLoggedIn = false;
     bool m_hasReceipt = false;
     bool m_inDoubt = false;
+
+    struct Statement
+    {
+        QByteArray name;
+        std::list<QString>::iterator age;
+    };
+    /// Of the present connection, by their text; `m_ages` holds the texts, the statement last run first.
+    std::unordered_map<QString, Statement> m_statements;
+    std::list<QString> m_ages;
+    /// Of any connection.
+    std::unordered_set<QString> m_planEachTime;
+    PGconn* m_preparedOn = nullptr;
+    /// Statements to be freed once outside a transaction.
+    QByteArray m_unneeded;
+    qint64 m_statementsPrepared = 0;
+    QSqlError m_replanned;
 };
 
 } // namespace

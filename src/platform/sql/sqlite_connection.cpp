@@ -141,9 +141,13 @@ private:
         const StatementReset reset{statement};
         bind(database, statement, values);
         ResultBuilder result(fields);
-        const int columns = std::min(result.columnCount(), sqlite3_column_count(statement));
+        // A statement that another connection's change of the tables has made SQLite prepare again in its first step
+        // may have other columns than before it.
+        int columns = -1;
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (columns < 0)
+                columns = std::min(result.columnCount(), sqlite3_column_count(statement));
             for (int column = 0; column < columns; ++column)
                 readCell(statement, column, result);
             for (int column = columns; column < result.columnCount(); ++column)

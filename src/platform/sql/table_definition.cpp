@@ -46,7 +46,7 @@ void SqlConnection::createTable(const QString& name, const Field& key, Id firstK
         columns << (field.name == key.name ? keyColumn : columnDefinition(field));
     if (!columns.contains(keyColumn))
         columns << keyColumn;
-    command("create table " + sqlName(name) + " (" + columns.join(", ") + ")");
+    changeStructure("create table " + sqlName(name) + " (" + columns.join(", ") + ")");
     setNextKey(name, key.name, firstKey);
 }
 
@@ -55,8 +55,8 @@ void SqlConnection::createIndex(const QString& table, const QStringList& columns
     QStringList names;
     for (const QString& column : columns)
         names << sqlName(column);
-    command("create index if not exists " + sqlName(indexName(table, columns)) + " on " + sqlName(table) + " ("
-            + names.join(", ") + ")");
+    changeStructure("create index if not exists " + sqlName(indexName(table, columns)) + " on " + sqlName(table) + " ("
+                    + names.join(", ") + ")");
 }
 
 QString SqlConnection::indexName(const QString& table, const QStringList& columns)
@@ -66,7 +66,7 @@ QString SqlConnection::indexName(const QString& table, const QStringList& column
 
 void SqlConnection::addColumn(const QString& table, const Field& field)
 {
-    command("alter table " + sqlName(table) + " add column " + columnDefinition(field));
+    changeStructure("alter table " + sqlName(table) + " add column " + columnDefinition(field));
 }
 
 } // namespace kovanta
