@@ -68,9 +68,9 @@ private:
     Context& m_context;
     std::optional<Edit> m_edit;
     QModelIndex m_pressed;
-    int m_firstMoved = -1; ///< the first row that a coming or going row moves
-    int m_movedBy = 0;     ///< how many rows came (more than 0) or went (less than 0) there
-    std::optional<bool> m_rowsNeedBar; ///< as the scroll bars were last laid out
+    int m_firstMoved = -1;             ///< the first row that a coming or going row moves
+    int m_movedBy = 0;                 ///< how many rows came (more than 0) or went (less than 0) there
+    std::optional<bool> m_rowsNeedBar; ///< whether the rows needed the scroll bar at its last change of range
 };
 
 } // namespace kovanta
