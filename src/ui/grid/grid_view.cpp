@@ -376,8 +376,12 @@ void GridView::rowCountChanged()
     // The scroll bar learns the new length; the rows above the change keep what they show.
     showLength();
     const QHeaderView& rows = *verticalHeader();
+    // Rows of one height are placed without the header working out where each of many thousands begins.
     const int top =
-        std::max(first < rows.count() ? rows.sectionViewportPosition(first) : rows.length() - rows.offset(), 0);
+        std::max(rows.length() == rows.count() * lineHeight ? std::min(first, rows.count()) * lineHeight - rows.offset()
+                 : first < rows.count()                     ? rows.sectionViewportPosition(first)
+                                                            : rows.length() - rows.offset(),
+                 0);
     const QRect below(0, top, viewport()->width(), viewport()->height() - top);
     if (below.height() <= 0)
         return;
