@@ -86,12 +86,14 @@ Query& Query::joinRelated(const Table& parent, JoinKind kind)
     const QString on = sqlName(alias) + u'.' + sqlName(parent.field(relation->parentField).name) + " = "
                        + sqlName(m_table->name) + u'.' + sqlName(m_table->field(relation->field).name);
     m_joins.push_back({&parent, alias, on, kind == JoinKind::Inner});
+    m_resultColumns.reset();
     return *this;
 }
 
 Query& Query::join(const QString& table, SqlLiteral alias, SqlLiteral on)
 {
     m_joins.push_back({&tableNamed(table), alias.toString().toLower(), on.toString(), false});
+    m_resultColumns.reset();
     return *this;
 }
 
@@ -99,12 +101,14 @@ Query& Query::columns(const QStringList& columns)
 {
     for (const QString& column : columns)
         m_columns.emplace_back(column.simplified().toLower());
+    m_resultColumns.reset();
     return *this;
 }
 
 Query& Query::computed(const Field& field, SqlLiteral expression)
 {
     m_columns.emplace_back(Column{field, expression.toString(), false});
+    m_resultColumns.reset();
     return *this;
 }
 
@@ -160,25 +164,28 @@ std::vector<Query::Column> Query::resolve(const QString& column) const
     return columns;
 }
 
-std::vector<Query::Column> Query::resultColumns() const
+const std::vector<Query::Column>& Query::resultColumns() const
 {
-    if (m_columns.empty())
-        return resolve("*");
+    if (m_resultColumns)
+        return *m_resultColumns;
     std::vector<Column> columns;
+    if (m_columns.empty())
+        columns = resolve("*");
     for (const auto& column : m_columns) {
         if (const QString* named = std::get_if<QString>(&column))
             std::ranges::move(resolve(*named), std::back_inserter(columns));
         else
             columns.push_back(std::get<Column>(column));
     }
-    return columns;
+    m_resultColumns = std::make_shared<const std::vector<Column>>(std::move(columns));
+    return *m_resultColumns;
 }
 
 std::vector<Field> Query::fields() const
 {
     std::vector<Field> fields;
-    for (Column& column : resultColumns())
-        fields.push_back(std::move(column.field));
+    for (const Column& column : resultColumns())
+        fields.push_back(column.field);
     return fields;
 }
 

@@ -3,6 +3,8 @@
 #include "data/dictionary.h"
 #include "platform/values/rows.h"
 
+#include <memory>
+
 namespace kovanta {
 
 /// SQL written in the source. It cannot be made from a text that was composed at run time.
@@ -137,7 +139,8 @@ private:
     };
 
     std::vector<Column> resolve(const QString& column) const;
-    std::vector<Column> resultColumns() const;
+    /// Worked out once for the query and for its copies, until a column or a join is added.
+    const std::vector<Column>& resultColumns() const;
 
     const Table* m_table;
     std::vector<Join> m_joins;
@@ -146,6 +149,7 @@ private:
     SortKeys m_order;
     int m_limit = 0;
     bool m_readOnly = false;
+    mutable std::shared_ptr<const std::vector<Column>> m_resultColumns;
 };
 
 } // namespace kovanta

@@ -244,6 +244,53 @@ TEST_F(GridTest, OnlyRowsThatShowSomethingElseArePaintedAgain)
     EXPECT_TRUE(PaintWatch(*view.verticalScrollBar()).showsAsFresh()) << "its scroll bar";
 }
 
+TEST_F(GridTest, ARowThatComesOrGoesInALongListPaintsNeitherScrollBarNorTheFrame)
+{
+    const Driver list = workspace.open("COLOURED");
+    auto& window = static_cast<ColouredList&>(list.window());
+    QTableView& view = list.find<QTableView>(grid);
+    QScrollBar& bar = *view.verticalScrollBar();
+    const auto readAgain = [&](const QList<Id>& ids) {
+        window.rows.replaceRows({ids.begin(), ids.end()}, db.fetch(Query("prij_fa").filter(whereIn("id", ids))));
+        QCoreApplication::processEvents();
+    };
+    const auto laidOutAnew = [&] {
+        const std::tuple shown(bar.maximum(), bar.pageStep(), bar.isVisible());
+        QMetaObject::invokeMethod(&view, "updateGeometries");
+        QCoreApplication::processEvents();
+        return shown == std::tuple(bar.maximum(), bar.pageStep(), bar.isVisible());
+    };
+    // Both scroll bars are there, as in a list of many columns.
+    view.setColumnWidth(0, 3 * view.width());
+    ASSERT_FALSE(bar.isVisible());
+
+    QList<Id> added;
+    for (int row = 0; row < 60; ++row)
+        added << db.insert(PrijFaRow::table(), {{"popis", QString("Řádek %1").arg(row, 2, 10, QChar(u'0'))}});
+    readAgain(added);
+    EXPECT_TRUE(bar.isVisible()) << "a list that comes to need its scroll bar";
+    EXPECT_TRUE(laidOutAnew());
+
+    PaintWatch frame(view);
+    frame.takePainted();
+    const Id one = db.insert(PrijFaRow::table(), {{"popis", "Řádek 02a"}});
+    readAgain({one});
+    EXPECT_TRUE(frame.takePainted().isEmpty()) << "a row that came";
+    EXPECT_TRUE(PaintWatch(bar).showsAsFresh());
+    EXPECT_TRUE(laidOutAnew());
+    frame.takePainted();
+    db.remove(PrijFaRow::table(), where("id = ?", one));
+    readAgain({one});
+    EXPECT_TRUE(frame.takePainted().isEmpty()) << "a row that went";
+    EXPECT_TRUE(PaintWatch(bar).showsAsFresh());
+    EXPECT_TRUE(laidOutAnew());
+
+    db.remove(PrijFaRow::table(), whereIn("id", added));
+    readAgain(added);
+    EXPECT_FALSE(bar.isVisible()) << "a list that no longer needs it";
+    EXPECT_TRUE(laidOutAnew());
+}
+
 TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)
 {
     const Driver list = workspace.open("SAMPLE");

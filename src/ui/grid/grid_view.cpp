@@ -322,6 +322,14 @@ GridView::GridView(GridModel& model, Context& context) : m_model(model), m_conte
 {
     setHorizontalHeader(new Headings(this));
     setVerticalScrollBar(new RowsScrollBar(Qt::Vertical, this));
+    // Laying the scroll bars out paints both of them again, and what lies under them. A list that grows or shrinks
+    // needs that only when it comes to need its bar or no longer needs it.
+    disconnect(verticalScrollBar(), SIGNAL(rangeChanged(int, int)), this, SLOT(_q_showOrHideScrollBars()));
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int minimum, int maximum) {
+        const bool needed = minimum < maximum;
+        if (std::exchange(m_rowsNeedBar, needed) != needed)
+            QMetaObject::invokeMethod(this, "_q_showOrHideScrollBars", Qt::QueuedConnection);
+    });
     // Before the rows come: set afterwards, the height is given to each of them in turn.
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(lineHeight);
@@ -366,10 +374,14 @@ void GridView::rowCountChanged()
     if (first < 0 || !isVisible())
         return scheduleDelayedItemsLayout();
     // The scroll bar learns the new length; the rows above the change keep what they show.
-    updateGeometries();
+    showLength();
     const QHeaderView& rows = *verticalHeader();
+    // Rows of one height are placed without the header working out where each of many thousands begins.
     const int top =
-        std::max(first < rows.count() ? rows.sectionViewportPosition(first) : rows.length() - rows.offset(), 0);
+        std::max(rows.length() == rows.count() * lineHeight ? std::min(first, rows.count()) * lineHeight - rows.offset()
+                 : first < rows.count()                     ? rows.sectionViewportPosition(first)
+                                                            : rows.length() - rows.offset(),
+                 0);
     const QRect below(0, top, viewport()->width(), viewport()->height() - top);
     if (below.height() <= 0)
         return;
@@ -381,6 +393,20 @@ void GridView::rowCountChanged()
         viewport()->scroll(0, shift, below);
     else
         viewport()->update(below);
+}
+
+void GridView::showLength()
+{
+    // A list longer than the window before and after keeps the layout of its scroll bars and of everything else, and
+    // laying the table out again would paint both scroll bars and what lies under them.
+    QScrollBar& bar = *verticalScrollBar();
+    const int rows = verticalHeader()->count();
+    const int fit = viewport()->height() / lineHeight;
+    if (verticalScrollMode() != ScrollPerItem || bar.minimum() != 0 || bar.maximum() == 0 || bar.pageStep() != fit
+        || rows <= fit)
+        return updateGeometries();
+    bar.setRange(0, rows - fit);
+    updateEditorGeometries();
 }
 
 void GridView::repaintChangedRows()

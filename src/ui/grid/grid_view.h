@@ -57,6 +57,8 @@ private:
     /// A row came or went: only the rows from it on are painted again, where the table would lay out and paint all.
     void rowCountChanged();
     void noteMoved(int first, int rows);
+    /// Tells the scroll bar how many rows there are, as laying the table out would.
+    void showLength();
     QWidget* openEditor() const;
     bool toggle(const QModelIndex& cell);
     /// What the editor holds, or nothing, after a note, when it is refused.
@@ -66,8 +68,9 @@ private:
     Context& m_context;
     std::optional<Edit> m_edit;
     QModelIndex m_pressed;
-    int m_firstMoved = -1; ///< the first row that a coming or going row moves
-    int m_movedBy = 0;     ///< how many rows came (more than 0) or went (less than 0) there
+    int m_firstMoved = -1;             ///< the first row that a coming or going row moves
+    int m_movedBy = 0;                 ///< how many rows came (more than 0) or went (less than 0) there
+    std::optional<bool> m_rowsNeedBar; ///< whether the rows needed the scroll bar at its last change of range
 };
 
 } // namespace kovanta

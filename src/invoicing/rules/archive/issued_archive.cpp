@@ -33,7 +33,13 @@ Rows IssuedArchive::read(const std::optional<QList<Id>>& keys)
 {
     if (!keys)
         forgetFirms();
-    Rows invoices = fetch(m_uses.db, query(m_uses.frm_app), keys);
+    // Building the query again would also work its columns out again, at every row read after a save.
+    const Condition visible = m_uses.frm_app.whereDispatcherVisible("objedn.id_disp");
+    if (!m_query || m_visible.sql() != visible.sql() || m_visible.values() != visible.values()) {
+        m_query = query(m_uses.frm_app);
+        m_visible = visible;
+    }
+    Rows invoices = fetch(m_uses.db, *m_query, keys);
     addHomeAmounts(invoices, "castka_kc", [this](Id firm) -> const DodRow& { return firmAsRead(firm); });
     return invoices;
 }

@@ -34,6 +34,9 @@ public:
 private:
     Rows read(const std::optional<QList<Id>>& keys);
     void mailMarked(const QString& address);
+
+    std::optional<Query> m_query; ///< as last built, for the dispatchers in `m_visible`
+    Condition m_visible;
 };
 
 } // namespace kovanta

@@ -75,13 +75,23 @@ Rows OrderList::read(const std::optional<QList<Id>>& keys) const
         if (!keys)
             m_uses.prompts.note({});
     });
-    Query query = orderListQuery(m_uses.frm_app, m_year);
+    Query query = listQuery();
     if (keys)
         query.filter(whereIn("objedn.id", *keys));
     Rows rows = m_uses.db.fetch(query);
     const int id = rows.column("id");
     rows.addColumn(Field::logical("vyber"), [&](const Row& row) { return m_marked.contains(row.value(id).integer()); });
     return rows;
+}
+
+const Query& OrderList::listQuery() const
+{
+    // Building it again would also work its columns out again, at every row read after a save.
+    const Condition visible = m_uses.frm_app.whereDispatcherVisible("objedn.id_disp");
+    if (!m_query || m_query->year != m_year || m_query->visible.sql() != visible.sql()
+        || m_query->visible.values() != visible.values())
+        m_query.emplace(orderListQuery(m_uses.frm_app, m_year), m_year, visible);
+    return m_query->query;
 }
 
 Id OrderList::current() const
@@ -95,8 +105,9 @@ qint64 OrderList::storedCount()
     // A list that shows every dispatcher's orders held them all when it was read.
     const auto inYear = [this](const QList<Id>& orders) {
         QList<Id> found;
-        for (const ObjednRow& order : m_uses.db.select<ObjednRow>(whereYear(m_year) && whereIn("id", orders)))
-            found << order.id;
+        const Query keys = Query("objedn").columns({"id"}).filter(whereYear(m_year) && whereIn("objedn.id", orders));
+        for (const Row order : m_uses.db.fetch(keys))
+            found << order.value(0).integer();
         return found;
     };
     const auto counted =

@@ -73,6 +73,8 @@ public:
 
 private:
     Rows read(const std::optional<QList<Id>>& keys) const;
+    /// The list's query for its year and for the dispatchers whose orders the user may see now.
+    const Query& listQuery() const;
     /// Those of the orders that the list shows or hides.
     QList<Id> listed(const QList<Id>& orders) const;
     void filter(RowFilter passes);
@@ -84,6 +86,13 @@ private:
     OrderNumbers m_numbers;
     int m_year;
     QSet<Id> m_marked;
+    struct BuiltQuery
+    {
+        Query query;
+        int year;
+        Condition visible;
+    };
+    mutable std::optional<BuiltQuery> m_query; ///< as last built
     FollowedRows m_rows;
     Cursor m_cursor;
 };
