@@ -219,9 +219,12 @@ void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
             continue;
         }
         const std::vector<qint64>& numbers = cells.numbers;
-        std::ranges::stable_sort(indexes, [&](int left, int right) {
+        const auto precedes = [&](int left, int right) {
             return ascending ? numbers[left] < numbers[right] : numbers[right] < numbers[left];
-        });
+        };
+        // Rows are mostly read in the order of their numbers already, and one look at each tells so.
+        if (!std::ranges::is_sorted(indexes, precedes))
+            std::ranges::stable_sort(indexes, precedes);
     }
 }
 
