@@ -23,9 +23,18 @@ public:
     Rows take();
 
 private:
+    enum class Kind : quint8 { Text, Number, Date, Logical };
+    /// What a column's cells become, worked out once for all its rows.
+    struct Kept
+    {
+        Kind kind;
+        int decimals;
+        qint64 scale; ///< 10 to the power of the decimals
+    };
+
     std::vector<Field> m_fields;
     std::vector<Rows::Cells> m_columns;
-    std::vector<qint64> m_scales;
+    std::vector<Kept> m_kept;
     int m_size = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/text/czech.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -57,22 +58,29 @@ void placeByRanks(std::vector<int>& indexes, const std::vector<qint64>& ranks, b
 
 quint32 TextColumn::stored(QByteArrayView utf8)
 {
-    constexpr qsizetype longestLength = 10;
     utf8 = withoutEndBlanks(utf8);
-    if (utf8.isEmpty())
-        return 0;
+    return utf8.isEmpty() ? 0 : storedTrimmed(utf8);
+}
+
+quint32 TextColumn::storedTrimmed(QByteArrayView utf8)
+{
+    constexpr qsizetype longestLength = 10;
     if (m_bytes.empty())
         m_bytes.push_back('\0'); // so that no text is at 0
     if (m_bytes.size() + utf8.size() + longestLength > std::numeric_limits<quint32>::max())
         throw Error(ErrorCode::Internal, "Texty jednoho sloupce se nevejdou do paměti.");
-    const auto at = static_cast<quint32>(m_bytes.size());
-    for (auto length = static_cast<quint64>(utf8.size());; length >>= 7) {
-        m_bytes.push_back(static_cast<char>((length & 0x7f) | (length > 0x7f ? 0x80 : 0)));
-        if (length <= 0x7f)
+    std::array<char, longestLength> length{};
+    int lengthBytes = 0;
+    for (auto rest = static_cast<quint64>(utf8.size());; rest >>= 7) {
+        length[lengthBytes++] = static_cast<char>((rest & 0x7f) | (rest > 0x7f ? 0x80 : 0));
+        if (rest <= 0x7f)
             break;
     }
-    m_bytes.append(utf8.data(), utf8.size());
-    return at;
+    m_lastAt = static_cast<quint32>(m_bytes.size());
+    m_lastText = m_lastAt + lengthBytes;
+    m_lastLength = utf8.size();
+    m_bytes.append(length.data(), lengthBytes).append(utf8.data(), utf8.size());
+    return m_lastAt;
 }
 
 void TextColumn::append(QByteArrayView utf8)
