@@ -85,13 +85,12 @@ void ResultBuilder::null(int column)
         m_columns[column].numbers.push_back(0);
 }
 
-void ResultBuilder::text(int column, QByteArrayView utf8)
+void ResultBuilder::convertedText(int column, QByteArrayView utf8)
 {
     const Kept& kept = m_kept[column];
     Rows::Cells& cells = m_columns[column];
     switch (kept.kind) {
     case Kind::Text:
-        // Neighbouring rows often hold the same text: they then share one copy.
         return cells.texts.appendShared(utf8);
     case Kind::Date:
         return cells.numbers.push_back(dayOf(utf8));
@@ -104,7 +103,7 @@ void ResultBuilder::text(int column, QByteArrayView utf8)
     }
 }
 
-void ResultBuilder::integer(int column, qint64 number)
+void ResultBuilder::convertedInteger(int column, qint64 number)
 {
     const Kept& kept = m_kept[column];
     Rows::Cells& cells = m_columns[column];

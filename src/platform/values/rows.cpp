@@ -69,17 +69,22 @@ quint32 TextColumn::storedTrimmed(QByteArrayView utf8)
         m_bytes.push_back('\0'); // so that no text is at 0
     if (m_bytes.size() + utf8.size() + longestLength > std::numeric_limits<quint32>::max())
         throw Error(ErrorCode::Internal, "Texty jednoho sloupce se nevejdou do paměti.");
-    std::array<char, longestLength> length{};
-    int lengthBytes = 0;
-    for (auto rest = static_cast<quint64>(utf8.size());; rest >>= 7) {
-        length[lengthBytes++] = static_cast<char>((rest & 0x7f) | (rest > 0x7f ? 0x80 : 0));
-        if (rest <= 0x7f)
-            break;
-    }
     m_lastAt = static_cast<quint32>(m_bytes.size());
-    m_lastText = m_lastAt + lengthBytes;
     m_lastLength = utf8.size();
-    m_bytes.append(length.data(), lengthBytes).append(utf8.data(), utf8.size());
+    if (utf8.size() <= 0x7f) { // nearly every text, whose length is one byte
+        m_bytes.push_back(static_cast<char>(utf8.size()));
+    } else {
+        std::array<char, longestLength> length{};
+        int lengthBytes = 0;
+        for (auto rest = static_cast<quint64>(utf8.size());; rest >>= 7) {
+            length[lengthBytes++] = static_cast<char>((rest & 0x7f) | (rest > 0x7f ? 0x80 : 0));
+            if (rest <= 0x7f)
+                break;
+        }
+        m_bytes.append(length.data(), lengthBytes);
+    }
+    m_lastText = static_cast<quint32>(m_bytes.size());
+    m_bytes.append(utf8.data(), utf8.size());
     return m_lastAt;
 }
 

@@ -78,8 +78,7 @@ public:
             utf8.chop(1);
         if (utf8.isEmpty())
             m_cells.push_back(0);
-        else if (utf8.size() == m_lastLength
-                 && std::memcmp(m_bytes.data() + m_lastText, utf8.data(), m_lastLength) == 0)
+        else if (isLast(utf8))
             m_cells.push_back(m_lastAt);
         else
             m_cells.push_back(storedTrimmed(utf8));
@@ -93,6 +92,13 @@ public:
     TextColumn picked(const std::vector<int>& rows) const;
 
 private:
+    /// Texts of one length, numbers of a kind or names, differ mostly in their first or their last letter.
+    bool isLast(QByteArrayView utf8) const
+    {
+        const char* last = m_bytes.data() + m_lastText;
+        return utf8.size() == m_lastLength && utf8.front() == last[0] && utf8.back() == last[m_lastLength - 1]
+               && std::memcmp(last, utf8.data(), m_lastLength) == 0;
+    }
     quint32 stored(QByteArrayView utf8);
     /// Of a text without blanks at the end, not empty.
     quint32 storedTrimmed(QByteArrayView utf8);
