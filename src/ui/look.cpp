@@ -40,6 +40,20 @@ public:
     {
         return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
     }
+
+    /// Every window's frame asks for the pictures of its title bar's buttons and its menu, which the style reads from
+    /// their files each time. They are the same for every window.
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(picture, option, widget);
+        const auto known = m_pictures.constFind(picture);
+        return known != m_pictures.constEnd() ? *known
+                                              : *m_pictures.insert(picture, QProxyStyle::standardIcon(picture));
+    }
+
+private:
+    mutable QHash<StandardPixmap, QIcon> m_pictures;
 };
 
 QPalette lightPalette()

@@ -291,6 +291,28 @@ TEST_F(GridTest, ARowThatComesOrGoesInALongListPaintsNeitherScrollBarNorTheFrame
     EXPECT_TRUE(laidOutAnew());
 }
 
+TEST_F(GridTest, AListThatOpensPaintsItsRowsOnce)
+{
+    /// Counts the paints of the rows of every grid.
+    struct RowPaints : QObject
+    {
+        RowPaints() { qApp->installEventFilter(this); }
+        ~RowPaints() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const auto* view = qobject_cast<QTableView*>(watched->parent());
+            count += event->type() == QEvent::Paint && view && view->viewport() == watched;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    const Driver list = workspace.open("SAMPLE");
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1) << "the widths of its columns were set before it was shown";
+    EXPECT_TRUE(PaintWatch(*list.find<QTableView>(grid).viewport()).showsAsFresh());
+}
+
 TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)
 {
     const Driver list = workspace.open("SAMPLE");

@@ -66,64 +66,73 @@ bool isTrue(QByteArrayView text)
 ResultBuilder::ResultBuilder(const std::vector<Field>& fields) : m_fields(fields), m_columns(fields.size())
 {
     for (const Field& field : fields) {
+        const Kind kind = field.isText()                     ? Kind::Text
+                          : field.type == FieldType::Date    ? Kind::Date
+                          : field.type == FieldType::Logical ? Kind::Logical
+                                                             : Kind::Number;
         qint64 scale = 1;
-        for (int place = 0; field.isNumeric() && place < field.decimals; ++place)
+        for (int place = 0; kind == Kind::Number && place < field.decimals; ++place)
             scale *= 10;
-        m_scales.push_back(scale);
+        m_kept.push_back({kind, kind == Kind::Number ? field.decimals : 0, scale});
     }
 }
 
 void ResultBuilder::null(int column)
 {
-    if (m_fields[column].isText())
+    if (m_kept[column].kind == Kind::Text)
         m_columns[column].texts.append({});
     else
         m_columns[column].numbers.push_back(0);
 }
 
-void ResultBuilder::text(int column, QByteArrayView utf8)
+void ResultBuilder::convertedText(int column, QByteArrayView utf8)
 {
-    const Field& field = m_fields[column];
+    const Kept& kept = m_kept[column];
     Rows::Cells& cells = m_columns[column];
-    // Neighbouring rows often hold the same text: they then share one copy.
-    if (field.isText() && cells.texts.size() > 0 && cells.texts.utf8(cells.texts.size() - 1) == utf8)
-        cells.texts.repeat();
-    else if (field.isText())
-        cells.texts.append(utf8);
-    else if (field.type == FieldType::Date)
-        cells.numbers.push_back(dayOf(utf8));
-    else if (field.type == FieldType::Logical)
-        cells.numbers.push_back(isTrue(utf8));
-    else if (utf8 == "t" || utf8 == "f") // a server's logical, counted as a number
-        cells.numbers.push_back(utf8 == "t");
-    else
-        cells.numbers.push_back(unitsOfText(utf8, field.decimals, m_scales[column]));
+    switch (kept.kind) {
+    case Kind::Text:
+        return cells.texts.appendShared(utf8);
+    case Kind::Date:
+        return cells.numbers.push_back(dayOf(utf8));
+    case Kind::Logical:
+        return cells.numbers.push_back(isTrue(utf8));
+    case Kind::Number:
+        if (utf8 == "t" || utf8 == "f") // a server's logical, counted as a number
+            return cells.numbers.push_back(utf8 == "t");
+        return cells.numbers.push_back(unitsOfText(utf8, kept.decimals, kept.scale));
+    }
 }
 
-void ResultBuilder::integer(int column, qint64 number)
+void ResultBuilder::convertedInteger(int column, qint64 number)
 {
-    const Field& field = m_fields[column];
-    if (field.isText())
-        m_columns[column].texts.append(QByteArray::number(number));
-    else if (field.type == FieldType::Logical)
-        m_columns[column].numbers.push_back(number != 0);
-    else if (field.type == FieldType::Date)
-        m_columns[column].numbers.push_back(0);
-    else
-        m_columns[column].numbers.push_back(number * m_scales[column]);
+    const Kept& kept = m_kept[column];
+    Rows::Cells& cells = m_columns[column];
+    switch (kept.kind) {
+    case Kind::Number:
+        return cells.numbers.push_back(number * kept.scale);
+    case Kind::Text:
+        return cells.texts.append(QByteArray::number(number));
+    case Kind::Logical:
+        return cells.numbers.push_back(number != 0);
+    case Kind::Date:
+        return cells.numbers.push_back(0);
+    }
 }
 
 void ResultBuilder::real(int column, double number)
 {
-    const Field& field = m_fields[column];
-    if (field.isText())
-        m_columns[column].texts.append(QByteArray::number(number, 'g', 15));
-    else if (field.type == FieldType::Logical)
-        m_columns[column].numbers.push_back(number != 0);
-    else if (field.type == FieldType::Date)
-        m_columns[column].numbers.push_back(0);
-    else
-        m_columns[column].numbers.push_back(unitsOfReal(number, m_scales[column]));
+    const Kept& kept = m_kept[column];
+    Rows::Cells& cells = m_columns[column];
+    switch (kept.kind) {
+    case Kind::Number:
+        return cells.numbers.push_back(unitsOfReal(number, kept.scale));
+    case Kind::Text:
+        return cells.texts.append(QByteArray::number(number, 'g', 15));
+    case Kind::Logical:
+        return cells.numbers.push_back(number != 0);
+    case Kind::Date:
+        return cells.numbers.push_back(0);
+    }
 }
 
 Rows ResultBuilder::take()

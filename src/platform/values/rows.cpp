@@ -4,6 +4,7 @@
 #include "platform/text/czech.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -57,22 +58,34 @@ void placeByRanks(std::vector<int>& indexes, const std::vector<qint64>& ranks, b
 
 quint32 TextColumn::stored(QByteArrayView utf8)
 {
-    constexpr qsizetype longestLength = 10;
     utf8 = withoutEndBlanks(utf8);
-    if (utf8.isEmpty())
-        return 0;
+    return utf8.isEmpty() ? 0 : storedTrimmed(utf8);
+}
+
+quint32 TextColumn::storedTrimmed(QByteArrayView utf8)
+{
+    constexpr qsizetype longestLength = 10;
     if (m_bytes.empty())
         m_bytes.push_back('\0'); // so that no text is at 0
     if (m_bytes.size() + utf8.size() + longestLength > std::numeric_limits<quint32>::max())
         throw Error(ErrorCode::Internal, "Texty jednoho sloupce se nevejdou do paměti.");
-    const auto at = static_cast<quint32>(m_bytes.size());
-    for (auto length = static_cast<quint64>(utf8.size());; length >>= 7) {
-        m_bytes.push_back(static_cast<char>((length & 0x7f) | (length > 0x7f ? 0x80 : 0)));
-        if (length <= 0x7f)
-            break;
+    m_lastAt = static_cast<quint32>(m_bytes.size());
+    m_lastLength = utf8.size();
+    if (utf8.size() <= 0x7f) { // nearly every text, whose length is one byte
+        m_bytes.push_back(static_cast<char>(utf8.size()));
+    } else {
+        std::array<char, longestLength> length{};
+        int lengthBytes = 0;
+        for (auto rest = static_cast<quint64>(utf8.size());; rest >>= 7) {
+            length[lengthBytes++] = static_cast<char>((rest & 0x7f) | (rest > 0x7f ? 0x80 : 0));
+            if (rest <= 0x7f)
+                break;
+        }
+        m_bytes.append(length.data(), lengthBytes);
     }
+    m_lastText = static_cast<quint32>(m_bytes.size());
     m_bytes.append(utf8.data(), utf8.size());
-    return at;
+    return m_lastAt;
 }
 
 void TextColumn::append(QByteArrayView utf8)
@@ -219,9 +232,12 @@ void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
             continue;
         }
         const std::vector<qint64>& numbers = cells.numbers;
-        std::ranges::stable_sort(indexes, [&](int left, int right) {
+        const auto precedes = [&](int left, int right) {
             return ascending ? numbers[left] < numbers[right] : numbers[right] < numbers[left];
-        });
+        };
+        // Rows are mostly read in the order of their numbers already, and one look at each tells so.
+        if (!std::ranges::is_sorted(indexes, precedes))
+            std::ranges::stable_sort(indexes, precedes);
     }
 }
 

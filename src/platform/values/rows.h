@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QHash>
 
+#include <cstring>
 #include <string>
 
 #include <functional>
@@ -70,6 +71,18 @@ public:
     void reserve(int rows) { m_cells.reserve(rows); }
     /// Blanks at the end are left out.
     void append(QByteArrayView utf8);
+    /// As `append`; a text equal to the one stored last is not stored again, so that rows of one text share a copy.
+    void appendShared(QByteArrayView utf8)
+    {
+        while (!utf8.isEmpty() && utf8.back() == ' ')
+            utf8.chop(1);
+        if (utf8.isEmpty())
+            m_cells.push_back(0);
+        else if (isLast(utf8))
+            m_cells.push_back(m_lastAt);
+        else
+            m_cells.push_back(storedTrimmed(utf8));
+    }
     /// The same text as the row before, without a second copy.
     void repeat() { m_cells.push_back(m_cells.back()); }
     void resize(int rows) { m_cells.resize(rows); }
@@ -79,10 +92,23 @@ public:
     TextColumn picked(const std::vector<int>& rows) const;
 
 private:
+    /// Texts of one length, numbers of a kind or names, differ mostly in their first or their last letter.
+    bool isLast(QByteArrayView utf8) const
+    {
+        const char* last = m_bytes.data() + m_lastText;
+        return utf8.size() == m_lastLength && utf8.front() == last[0] && utf8.back() == last[m_lastLength - 1]
+               && std::memcmp(last, utf8.data(), m_lastLength) == 0;
+    }
     quint32 stored(QByteArrayView utf8);
+    /// Of a text without blanks at the end, not empty.
+    quint32 storedTrimmed(QByteArrayView utf8);
 
     std::string m_bytes;
     std::vector<quint32> m_cells;
+    // The text stored last: its cell, where its bytes begin, and how many there are (-1 before any).
+    quint32 m_lastAt = 0;
+    quint32 m_lastText = 0;
+    qsizetype m_lastLength = -1;
 };
 
 /// A table in memory: what a query returns, a report prints and an export writes.

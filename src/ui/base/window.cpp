@@ -169,7 +169,7 @@ void Window::onKey(const QString& key, Action command)
 
 void Window::addKey(const QString& key, Action action)
 {
-    m_keys.emplace_back(QKeySequence(key), std::move(action));
+    m_keys.emplace_back(keyNamed(key), std::move(action));
 }
 
 void Window::showEvent(QShowEvent*)

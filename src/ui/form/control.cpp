@@ -26,6 +26,13 @@ void showInForm(QWidget* widget, bool visible)
 
 } // namespace
 
+QKeySequence keyNamed(const QString& name)
+{
+    static QHash<QString, QKeySequence> read;
+    const auto known = read.constFind(name);
+    return known != read.constEnd() ? *known : *read.insert(name, QKeySequence(name));
+}
+
 Control::Control(Window& window) : m_window(window) {}
 
 Control::~Control()

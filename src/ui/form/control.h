@@ -10,6 +10,10 @@ namespace kovanta {
 
 class Window;
 
+/// A key as windows and controls declare it: "Return", "Esc", "Ctrl+N". Every window declares its keys again as it
+/// opens, and reading a name is slow, so each is read once.
+QKeySequence keyNamed(const QString& name);
+
 using Action = std::function<void()>;
 using Test = std::function<bool()>;
 
@@ -99,7 +103,7 @@ public:
     /// but for Esc.
     Self& onKey(const QString& key, Action action)
     {
-        m_keys.emplace_back(QKeySequence(key), std::move(action));
+        m_keys.emplace_back(keyNamed(key), std::move(action));
         return self();
     }
 

@@ -49,7 +49,9 @@ QWidget* Grid::createWidget()
     m_view = new GridView(*m_model, window().context());
     if (m_model->headingFont)
         m_view->horizontalHeader()->setFont(*m_model->headingFont);
-    loadLayout(*m_view->horizontalHeader(), {layoutFile(), window().objectName(), objectName()});
+    m_view->arrangeColumns([this](QHeaderView& headings) {
+        loadLayout(headings, {layoutFile(), window().objectName(), objectName()});
+    });
     m_view->edited = [this](int row, int column, const Value& value) {
         window().run([&] { write(row, column, value); });
     };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStaticText>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
@@ -424,10 +425,22 @@ void GridView::paintEvent(QPaintEvent* event)
     m_model.painting([&] { QTableView::paintEvent(event); });
 }
 
+void GridView::arrangeColumns(const std::function<void(QHeaderView&)>& arrange)
+{
+    // Before the grid is first shown the table need not hear of each change: it lays itself out when it is shown, and
+    // hearing of a width it would paint the columns again at the next turn of the event loop, that is right after
+    // the first painting, all of them a second time.
+    const QSignalBlocker unheard(isVisible() ? nullptr : horizontalHeader());
+    arrange(*horizontalHeader());
+}
+
 void GridView::fitColumns()
 {
-    for (int column = 0; column < m_model.columnCount(); ++column)
-        setColumnWidth(column, fittingWidth(fontMetrics(), m_model.field(column), m_model.column(column).width));
+    arrangeColumns([this](QHeaderView& headings) {
+        for (int column = 0; column < m_model.columnCount(); ++column)
+            headings.resizeSection(column,
+                                   fittingWidth(fontMetrics(), m_model.field(column), m_model.column(column).width));
+    });
 }
 
 QSize GridView::sizeHint() const

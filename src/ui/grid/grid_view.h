@@ -24,6 +24,8 @@ public:
     QSize sizeHint() const override;
     /// Paints again the rows that would now show another colour or computed text, after a change beyond the rows.
     void repaintChangedRows();
+    /// Sets the columns' widths, places and visibility through the headings.
+    void arrangeColumns(const std::function<void(QHeaderView&)>& arrange);
 
     /// Called when the cell's editor is gone, so that the rule may open dialogs and read the rows again.
     std::function<void(int row, int column, const Value&)> edited;
