@@ -64,6 +64,8 @@ public:
 
     const QString& sql() const { return m_sql; }
     const std::vector<Value>& values() const { return m_values; }
+    /// The same statement text with the same values.
+    bool operator==(const Condition& other) const { return m_sql == other.m_sql && m_values == other.m_values; }
 
 private:
     QString m_sql;

@@ -35,7 +35,7 @@ Rows IssuedArchive::read(const std::optional<QList<Id>>& keys)
         forgetFirms();
     // Building the query again would also work its columns out again, at every row read after a save.
     const Condition visible = m_uses.frm_app.whereDispatcherVisible("objedn.id_disp");
-    if (!m_query || m_visible.sql() != visible.sql() || m_visible.values() != visible.values()) {
+    if (!m_query || m_visible != visible) {
         m_query = query(m_uses.frm_app);
         m_visible = visible;
     }
