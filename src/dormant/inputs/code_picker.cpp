@@ -4,6 +4,7 @@
 #include "ui/grid/grid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -69,6 +70,7 @@ Item tq_cis::content()
                              ivalid = true;
                          });
                      });
+    m_codeBox->widget()->installEventFilter(this);
     Editor& nameBox = display(name.named("tq_tbox2"), [this] { return m_name; }).label("");
     QString entryMask = code.isText() ? QString(code.width, u'!') : QString(code.width, u'9');
     m_newCodeBox = &field(code.named("tq_tbox3").masked(entryMask).captioned({}),
@@ -93,13 +95,24 @@ Item tq_cis::content()
     return lNahoru ? Column{*m_list, boxes, entries} : Column{boxes, *m_list, entries};
 }
 
+bool tq_cis::eventFilter(QObject*, QEvent* event)
+{
+    // Only watched: the key goes on to the window, whose Esc may close it or run a command that leaves the box.
+    if (event->type() == QEvent::KeyPress)
+        m_lastKeyWasEscape = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    else if (event->type() == QEvent::FocusIn)
+        m_lastKeyWasEscape = false;
+    return false;
+}
+
 void tq_cis::codeLeft()
 {
     if (isEmpty(m_code)) {
         m_name = {};
         return;
     }
-    if (!ivalid)
+    // Esc means that the user wants out, not the list.
+    if (!ivalid || m_lastKeyWasEscape)
         return;
     const KeepSelection keep(m_session);
     if (rows().seek(codeField().name, codeField().normalized(m_code)))

@@ -18,7 +18,7 @@ public:
     tq_cis(Window& window, DataSession& session, QString calias, Value& code);
 
     bool lNahoru = false;
-    /// False: leaving the code box does not look it up.
+    /// False: leaving the code box does not look it up. Nor does leaving it by Esc.
     bool ivalid = true;
 
     /// Opens the list.
@@ -33,6 +33,7 @@ public:
 private:
     Item content() override;
     QString labelText() const override { return {}; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Cursor& rows() const;
     const Field& codeField() const;
     const Field& nameField() const;
@@ -52,6 +53,7 @@ private:
     bool m_listOpen = false;
     bool m_entering = false;
     bool m_rearranging = false;
+    bool m_lastKeyWasEscape = false; ///< of the keys pressed in the code box since the user came into it
     Grid* m_list = nullptr;
     Editor* m_codeBox = nullptr;
     Editor* m_newCodeBox = nullptr;

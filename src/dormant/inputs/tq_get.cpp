@@ -173,6 +173,8 @@ void tq_obdobi::stepped(int steps)
     m_period += steps;
     if (steps < 0 && onDown) {
         onDown();
+    } else if (steps > 0 && onUp) {
+        onUp();
     } else if (steps < 0) {
         if (month(m_period) < obd_min)
             m_period = (year(m_period) - 1) * 100 + obd_max;
@@ -235,15 +237,29 @@ Item tq_2obdobi::content()
 {
     tq_obdobi& first = add<tq_obdobi>(m_from).named("tq_obdobi1");
     tq_obdobi& second = add<tq_obdobi>(m_to).named("tq_obdobi2");
-    first.onLeave = [this] {
-        if (m_from > m_to)
-            m_to = m_from;
-    };
-    second.onLeave = [this] {
-        if (m_from > m_to)
-            m_from = m_to;
-    };
+    first.onLeave = [this] { raiseSecond(); };
+    second.onLeave = [this] { lowerFirst(); };
     return Line{first, text("-"), second};
+}
+
+void tq_2obdobi::raiseSecond()
+{
+    if (m_from > m_to)
+        m_to = m_from;
+}
+
+void tq_2obdobi::lowerFirst()
+{
+    if (m_from > m_to)
+        m_from = m_to;
+}
+
+void tq_2obdobi::refresh()
+{
+    // Before the spinners, which follow in the window's controls and show what this leaves.
+    raiseSecond();
+    lowerFirst();
+    Compound::refresh();
 }
 
 tq_2datum::tq_2datum(Window& window, QDate& from, QDate& to) : Compound(window), m_from(from), m_to(to)

@@ -46,8 +46,11 @@ public:
 
     int obd_min = 1;
     int obd_max = 12;
-    /// In place of the wrap over the year's end on a down arrow, as a pair of spinners keeps its own order.
+    /// In place of the correction after a down arrow, as a pair of spinners keeps its own order. The arrow has
+    /// already lowered the value by one.
     std::function<void()> onDown;
+    /// In place of the correction after an up arrow, which has already raised the value by one.
+    std::function<void()> onUp;
     /// In place of the spinner's own check on leaving.
     std::function<void()> onLeave;
 
@@ -84,15 +87,20 @@ private:
     qint64& m_to;
 };
 
-/// `tq_2obdobi`: two periods kept in order: the one left moves the other.
+/// `tq_2obdobi`: two periods kept in order: the one left moves the other. Every refresh puts them in order too, a
+/// second below the first becoming it, so that periods that a form sets show in order.
 class tq_2obdobi : public Compound<tq_2obdobi>
 {
 public:
     tq_2obdobi(Window& window, qint64& from, qint64& to);
 
+    void refresh() override;
+
 private:
     Item content() override;
     QString labelText() const override { return {}; }
+    void raiseSecond();
+    void lowerFirst();
 
     qint64& m_from;
     qint64& m_to;

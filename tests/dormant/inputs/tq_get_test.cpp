@@ -119,6 +119,11 @@ TEST_F(InputsTest, BoxesCorrectTimesAndPeriodsAndKeepPairsInOrder)
         EXPECT_EQ(model.periodTo, 202605);
         form.fill("tq_2obdobi/tq_obdobi2", "2026/02");
         EXPECT_EQ(model.periodFrom, 202602);
+        // A form that sets the periods itself sees them in order at the next refresh, the second raised.
+        model.periodFrom = 202609;
+        model.refresh();
+        EXPECT_EQ(std::pair(model.periodFrom, model.periodTo), std::pair(qint64(202609), qint64(202609)));
+        EXPECT_EQ(form.text("tq_2obdobi/tq_obdobi2"), "2026/09");
 
         form.fill("tq_2datum/tq_datum2", "01.03.2026");
         form.fill("tq_2datum/tq_datum1", "15.03.2026");
@@ -192,6 +197,37 @@ TEST_F(InputsTest, ThePickerOpensOnAnUnknownCodeAndAddsARowOnlyOnce)
     for (const Row& row : db.fetch(Query(units().name)))
         stored << row.text("ozn").trimmed() + " " + row.text("nazev").trimmed();
     EXPECT_EQ(stored, QStringList({"KG Kilogram", "KS Kus", "M Metr", "L Litr"}));
+}
+
+TEST_F(InputsTest, EscLeavesTheCodeBoxWithoutLookingTheCodeUp)
+{
+    Value code;
+    QString poznamka;
+    int cancelled = 0;
+    Dialog form(context, "esc_kod", "Jednotka");
+    tq_cis& picker = form.add<tq_cis>(session, "t_jednotky", code);
+    // A window whose Esc is a command: commands run the rules of the box that the user leaves.
+    form.onKey("Esc", [&] { ++cancelled; });
+    form.setContent(Column{picker, form.field(poznamka, Field::text("poznamka", 30, "Poznámka")),
+                           form.button("OK", "dialog-ok", [&] { form.accept(); })});
+    modals.onDialog("esc_kod", [&](const Driver& driver) {
+        driver.focus("tq_cis/tq_tbox1");
+        driver.type("M");
+        driver.press("Esc");
+        EXPECT_EQ(cancelled, 1);
+        EXPECT_FALSE(driver.isShown("tq_cis/tq_listbox1")) << "left by Esc, the code is not sought";
+        EXPECT_EQ(driver.focused(), "tq_tbox1");
+        driver.press("Tab");
+        EXPECT_TRUE(driver.isShown("tq_cis/tq_listbox1")) << "left by Tab, it is";
+        driver.press("Esc");
+        EXPECT_EQ(driver.focused(), "tq_tbox1");
+        driver.fill("tq_cis/tq_tbox1", "KG");
+        EXPECT_EQ(driver.text("tq_cis/tq_tbox2"), "Kilogram");
+        driver.screenshot("tq_cis_esc");
+        driver.click("OK");
+    });
+    form.exec();
+    EXPECT_EQ(cancelled, 1) << "Esc in the list belongs to the list";
 }
 
 TEST_F(InputsTest, ThePickerCanOpenItsListAboveTheBoxes)
