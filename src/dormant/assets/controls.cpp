@@ -135,6 +135,18 @@ Item tq_uzivdat::content()
         .enabledIf(false);
 }
 
+tq_obdobi::tq_obdobi(Window& window, qint64& period) : tq_get::tq_obdobi(window, period)
+{
+    onDown = [this] {
+        if (value() % 100 < 1)
+            setValue((value() / 100 - 1) * 100 + 12);
+    };
+    onUp = [this] {
+        if (value() % 100 > 12)
+            setValue((value() / 100 + 1) * 100 + 1);
+    };
+}
+
 tq_cena::tq_cena(Window& window, Decimal& amount) : Compound(window), m_amount(amount)
 {
     named("tq_cena");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dormant/assets/application.h"
+#include "dormant/inputs/tq_get.h"
 #include "ui/base/dialog.h"
 
 namespace kovanta::tq_zpt {
@@ -92,6 +93,15 @@ public:
 private:
     Item content() override;
     QString labelText() const override { return {}; }
+};
+
+/// `tq_obdobi` of the library: the period spinner, whose arrows only carry over the year's end: a down arrow that
+/// leaves month 0 gives December of the year before, an up arrow that leaves month 13 January of the next. Any other
+/// value stays as the arrow made it. Leaving it checks the period as the spinner does.
+class tq_obdobi : public tq_get::tq_obdobi
+{
+public:
+    tq_obdobi(Window& window, qint64& period);
 };
 
 /// The accounting program's table of analytic accounts (`aucet`, `anazev`), as the register reaches it. It tells the

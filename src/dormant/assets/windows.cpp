@@ -30,7 +30,8 @@ void fm_modal::escape()
         Dialog::escape();
 }
 
-fm_child::fm_child(Workspace& workspace, const QString& name) : ChildWindow(workspace, name)
+fm_child::fm_child(Workspace& workspace, const QString& name, std::shared_ptr<DataSession> session)
+    : ChildWindow(workspace, name), WithDataSession(workspace.context(), std::move(session))
 {
     addKey("Ctrl+F", [this] { prompts().inform("Není aktivní mřížka pro vyhledávání.", "Upozornění ... "); });
 }
@@ -87,6 +88,8 @@ Columns nastav_data(Context& context, const DataSession& session, const std::vec
 
 void styleGrid(Grid& grid, const AssetSettings& settings)
 {
+    // Before its widget is made, which would read a layout.
+    grid.keepsNoLayout();
     auto* view = static_cast<QTableView*>(grid.widget());
     view->setFont(QFont(settings.FONT_NAME, settings.FONT_SIZE));
     QPalette palette = view->palette();
@@ -96,12 +99,12 @@ void styleGrid(Grid& grid, const AssetSettings& settings)
     grid.headings(QFont(settings.FONT_NAME, settings.FONT_SIZE), sortArrow());
 }
 
-tlbhlavni::tlbhlavni(Workspace& workspace, std::function<void(const QString&)> help)
+tlbhlavni::tlbhlavni(Workspace& workspace, HelpAt help)
     : TlbHlavni(
         workspace,
         [&workspace, help] {
-            const ChildWindow* active = workspace.active_form();
-            help(active ? active->objectName() : QString());
+            const auto* active = dynamic_cast<const HelpContext*>(workspace.active_form());
+            help(active ? active->HelpContextID : 0);
         },
         false)
 {
@@ -111,7 +114,7 @@ tlbhlavni::tlbhlavni(Workspace& workspace, std::function<void(const QString&)> h
     QAction* reports = addButton("tq_CommandButton2", "document-print", "Tiskové sestavy", opens("FMTISK_PROFI"));
     reports->setText(" Tiskové sestavy");
     for (QAction* command : {assets, reports})
-        widgetForAction(command)->setFixedWidth(150);
+        widgetForAction(command)->setFixedWidth(120);
     addSeparator();
     if (QFileInfo::exists(workspace.context().paths.resolve("ZPT.PJX")))
         addDevelopmentButtons();

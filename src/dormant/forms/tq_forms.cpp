@@ -19,6 +19,23 @@ QWidget* hintPicture(const QString& iconName, const QString& hint)
 
 } // namespace
 
+WithDataSession::WithDataSession(Context& context, std::shared_ptr<DataSession> session)
+    : m_session(session ? std::move(session) : std::make_shared<DataSession>(context.db))
+{
+}
+
+bool WithDataSession::closeUnlessShared(const Workspace& workspace)
+{
+    for (const ChildWindow* window : workspace.windows())
+        if (const auto* other = dynamic_cast<const WithDataSession*>(window);
+            other && other != this && other->m_session == m_session)
+            return false;
+    for (const QString& alias : m_session->aliases())
+        m_session->close(alias);
+    m_session->unlockAll();
+    return true;
+}
+
 add_dele::add_dele(Window& window, Action add, Action remove)
     : Compound(window), m_add(std::move(add)), m_remove(std::move(remove))
 {

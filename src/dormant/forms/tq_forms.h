@@ -1,8 +1,29 @@
 #pragma once
 
+#include "data/data_session.h"
 #include "ui/base/child_window.h"
 
 namespace kovanta::tq_forms {
+
+/// The data session of a window of the libraries: its own, or one that it shares with other windows, as a list
+/// opened to pick for a card works in the card's session.
+class WithDataSession
+{
+public:
+    virtual ~WithDataSession() = default;
+
+    DataSession& dataSession() const { return *m_session; }
+
+protected:
+    /// Null: a session of its own.
+    WithDataSession(Context& context, std::shared_ptr<DataSession> session);
+    /// `uklid` of `tq_forms`, for a window that is already out of the registry: unless another registered window
+    /// works in the session, every alias open there is closed, and with it its table lock. True when it closed them.
+    bool closeUnlessShared(const Workspace& workspace);
+
+private:
+    std::shared_ptr<DataSession> m_session;
+};
 
 /// `add_dele`: the two buttons that add an entry to a list and remove one; the window gives them their actions.
 class add_dele : public Compound<add_dele>

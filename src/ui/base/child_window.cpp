@@ -30,6 +30,7 @@ void ChildWindow::Release()
         return;
     forEachControl(&Control::windowClosing);
     m_workspace.logout(*this);
+    uklid();
 }
 
 void ChildWindow::restore()

@@ -37,6 +37,9 @@ protected:
     void leaveOnEscape();
     /// The user has come back to it from another window.
     virtual void activated() {}
+    /// The last step of `Release`, once the window is out of the registry (`uklid`): a window of a library closes
+    /// there what it opened and no other window uses.
+    virtual void uklid() {}
     /// For a list worked from one control, mostly its grid. Back from another window the focus lands there, where the
     /// window system may have handed it to a command button on which Enter would run the button; a button keeps the
     /// focus only when the user goes to it by Tab. Call it once the content is set.

@@ -49,9 +49,10 @@ QWidget* Grid::createWidget()
     m_view = new GridView(*m_model, window().context());
     if (m_model->headingFont)
         m_view->horizontalHeader()->setFont(*m_model->headingFont);
-    m_view->arrangeColumns([this](QHeaderView& headings) {
-        loadLayout(headings, {layoutFile(), window().objectName(), objectName()});
-    });
+    if (m_keepsLayout)
+        m_view->arrangeColumns([this](QHeaderView& headings) {
+            loadLayout(headings, {layoutFile(), window().objectName(), objectName()});
+        });
     m_view->edited = [this](int row, int column, const Value& value) {
         window().run([&] { write(row, column, value); });
     };
@@ -286,7 +287,7 @@ void Grid::windowActivated()
 
 void Grid::windowClosing()
 {
-    if (!m_view)
+    if (!m_view || !m_keepsLayout)
         return;
     try {
         saveLayout(*m_view->horizontalHeader(), {layoutFile(), window().objectName(), objectName()});

@@ -22,6 +22,9 @@ public:
 
     /// A list of a live table: each edit is stored when its cell is left, and the rows are read again on activation.
     Grid& storesAtOnce() { return set(m_storesAtOnce, true); }
+    /// A grid of a library whose columns are always as its window lays them: their layout is neither read from the
+    /// user's settings nor written there. Before the grid is placed.
+    Grid& keepsNoLayout() { return set(m_keepsLayout, false); }
     /// An invalid colour leaves the row white.
     Grid& rowColour(std::function<QColor(const Row&)> colour);
     /// Headings of a library's own look: their font, and a picture after the caption of a column that can be sorted.
@@ -79,6 +82,7 @@ private:
     std::pair<int, int> m_beforeReset; ///< the current row and the number of rows
     bool m_following = false;
     bool m_storesAtOnce = false;
+    bool m_keepsLayout = true;
     std::function<void(int, const QString&, const Value&)> m_onEdit;
     CellRule m_onChange;
     CellRule m_onCellLeft;

@@ -45,8 +45,8 @@ public:
         ctrl_p = [this] { ++printed; };
         setContent(Column{Form{link->named("tq_tbox_www").label("Stránky"),
                                tq_ucet(*this, ucet, session, std::move(accounts)).label("Účet"),
-                               Line{text("Období"), add<tq_get::tq_obdobi>(obdobi), Stretch()},
-                               Line{text("Zapsal"), *user}, Line{text("Pořizovací cena"), *price, Stretch()}},
+                               Line{text("Období"), add<tq_obdobi>(obdobi), Stretch()}, Line{text("Zapsal"), *user},
+                               Line{text("Pořizovací cena"), *price, Stretch()}},
                           Line{*mail, Stretch()}, *bar});
         setPreferredSize(640, 300);
     }
@@ -65,11 +65,18 @@ class AssetWindowsTest : public WindowTest
 {
 protected:
     AssetWindowsTest()
-        : WindowTest(
-            {{"FMSTROJE", [](auto&) { return "Stroje"; },
-              [this](Workspace& workspace, auto&) { return std::make_unique<MachineList>(workspace, *this); }},
-             {"FMKARTA_STROJE", [](auto&) { return "Karta stroje"; },
-              [this](Workspace& workspace, auto&) { return std::make_unique<MachineCard>(workspace, *this); }}})
+        : WindowTest({{"FMSTROJE", [](auto&) { return "Stroje"; },
+                       [this](Workspace& workspace, auto&) { return std::make_unique<MachineList>(workspace, *this); }},
+                      {"FMKARTA_STROJE", [](auto&) { return "Karta stroje"; },
+                       [this](Workspace& workspace, auto&) { return std::make_unique<MachineCard>(workspace, *this); }},
+                      {"FMSTROJ_SAM", [](auto&) { return "Stroje jinde"; },
+                       [](Workspace& workspace, auto&) {
+                           auto window = std::make_unique<fm_child>(workspace, "fmstroj_sam");
+                           window->dataSession().adopt(
+                               std::make_unique<Cursor>([] { return Rows(machines().fields); }, &machines()), "STROJE");
+                           window->setContent(Column{window->text("Stroje jinde")});
+                           return window;
+                       }}})
     {
     }
 
@@ -87,14 +94,15 @@ protected:
     class MachineList : public fm_child
     {
     public:
-        MachineList(Workspace& workspace, AssetWindowsTest& test) : fm_child(workspace, "fmstroje")
+        MachineList(Workspace& workspace, AssetWindowsTest& test) : fm_child(workspace, "fmstroje", test.shared)
         {
+            HelpContextID = 7;
             Rows rows(machines().fields);
             rows.append({{"id", 1}, {"nazev", "Soustruh"}, {"cena", 1250}, {"vyrazen", true}});
             rows.append({{"id", 2}, {"nazev", "Frézka"}, {"cena", 800}});
-            test.session.adopt(std::make_unique<Cursor>([rows] { return rows; }, &machines()), "STROJE");
-            Grid& grid = add<Grid>("tq_grid1", test.session.cursor("STROJE"),
-                                   nastav_data(context(), test.session,
+            dataSession().adopt(std::make_unique<Cursor>([rows] { return rows; }, &machines()), "STROJE");
+            Grid& grid = add<Grid>("tq_grid1", dataSession().cursor("STROJE"),
+                                   nastav_data(context(), dataSession(),
                                                {{"nazev", "STROJE", 150},
                                                 {"cena", "STROJE", 90},
                                                 {"vyrazen", "STROJE", 60},
@@ -110,8 +118,10 @@ protected:
     class MachineCard : public fm_edit
     {
     public:
-        MachineCard(Workspace& workspace, AssetWindowsTest& test) : fm_edit(workspace, "fmkarta_stroje"), m_test(test)
+        MachineCard(Workspace& workspace, AssetWindowsTest& test)
+            : fm_edit(workspace, "fmkarta_stroje", test.shared), m_test(test)
         {
+            dataSession().adopt(std::make_unique<Cursor>([] { return Rows(machines().fields); }, &machines()), "KARTA");
             setContent(Column{Form{field(nazev, Field::text("nazev", 20, "Název stroje"))}, Buttons1()});
         }
         bool hasChanges() override { return !nazev.isEmpty(); }
@@ -127,6 +137,8 @@ protected:
     };
 
     DataSession session{db};
+    /// The session of the list and of the card opened from it.
+    std::shared_ptr<DataSession> shared = std::make_shared<DataSession>(db);
     QStringList stored;
     AnalyticAccounts accounts = [] { return std::optional(accountRows()); };
 };
@@ -181,9 +193,17 @@ TEST_F(AssetWindowsTest, BaseControlsOpenOnlyLinksAndPickAnAccount)
         form.doubleClick("tq_ucet");
         EXPECT_EQ(dialog.ucet, 21100);
 
-        form.focus("tq_obdobi");
-        form.press("Down");
-        EXPECT_EQ(form.text("tq_obdobi"), "2023/12");
+        // The arrows carry over the year's end and correct nothing else.
+        const std::tuple<qint64, const char*, const char*> arrows[] = {
+            {201001, "Down", "2009/12"}, {201012, "Up", "2011/01"}, {201005, "Down", "2010/04"},
+            {201014, "Down", "2010/13"}, {201013, "Up", "2011/01"}, {202401, "Down", "2023/12"}};
+        for (const auto& [shown, arrow, result] : arrows) {
+            dialog.obdobi = shown;
+            dialog.refresh();
+            form.focus("tq_obdobi");
+            form.press(arrow);
+            EXPECT_EQ(form.text("tq_obdobi"), result) << shown << " " << arrow;
+        }
         form.pressShortcut("Ctrl+P");
         EXPECT_EQ(dialog.printed, 1);
         form.screenshot("tq_zpt_zaklad");
@@ -267,6 +287,56 @@ TEST_F(AssetWindowsTest, TheListsGridComesFromTheDescriptionAndItsKeysAreTheLibr
     EXPECT_EQ(workspace.logged("fmstroje"), nullptr);
 }
 
+TEST_F(AssetWindowsTest, TheGridKeepsNoColumnLayout)
+{
+    // What the program's grid of a window of that name would read and write.
+    const QString settings = context.paths.data(QString::number(context.uz_cislo) + ".INI");
+    const QByteArray written = "[fmstroje]\r\ntq_grid1=this.Column1.Width;333#this.Column2.Visible;.F.#\r\n";
+    writeFile(settings, written);
+    {
+        const Driver list = workspace.open("FMSTROJE");
+        auto& view = list.find<QTableView>("tq_grid1");
+        EXPECT_NE(view.columnWidth(0), 333);
+        EXPECT_FALSE(view.isColumnHidden(1)) << "nothing is read";
+        view.horizontalHeader()->resizeSection(0, 260);
+        view.horizontalHeader()->moveSection(2, 0);
+        ASSERT_TRUE(workspace.closeAll());
+    }
+    EXPECT_EQ(readFile(settings), written) << "nothing is written";
+    const Driver again = workspace.open("FMSTROJE");
+    auto& view = again.find<QTableView>("tq_grid1");
+    EXPECT_NE(view.columnWidth(0), 260);
+    EXPECT_EQ(view.horizontalHeader()->visualIndex(0), 0);
+}
+
+TEST_F(AssetWindowsTest, TheSessionIsClosedWithTheLastWindowThatWorksInIt)
+{
+    const Driver list = workspace.open("FMSTROJE");
+    const Driver card = workspace.open("FMKARTA_STROJE");
+    ASSERT_EQ(shared->aliases(), QStringList({"STROJE", "KARTA"}));
+    ASSERT_TRUE(shared->lockTable("KARTA"));
+    dynamic_cast<fm_child&>(list.window()).Release();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shared->aliases(), QStringList({"STROJE", "KARTA"})) << "the card still works in the session";
+    EXPECT_TRUE(shared->holdsTableLock("KARTA"));
+    card.fill("nazev", "Lis");
+    dynamic_cast<fm_edit&>(card.window()).Release();
+    EXPECT_TRUE(shared->aliases().isEmpty()) << "the last one closes everything";
+    EXPECT_FALSE(shared->holdsTableLock("KARTA"));
+    EXPECT_TRUE(stored.isEmpty());
+
+    // In the other order, and with a session of its own.
+    workspace.open("FMSTROJE");
+    const Driver alone = workspace.open("FMSTROJ_SAM");
+    DataSession& own = dynamic_cast<fm_child&>(alone.window()).dataSession();
+    EXPECT_EQ(own.aliases(), QStringList({"STROJE"}));
+    EXPECT_NE(&own, shared.get());
+    dynamic_cast<fm_child&>(alone.window()).Release();
+    EXPECT_TRUE(own.aliases().isEmpty());
+    EXPECT_EQ(shared->aliases(), QStringList({"STROJE"})) << "another session is not touched";
+    QCoreApplication::processEvents();
+}
+
 TEST_F(AssetWindowsTest, TheCardSavesByItsOwnButtons)
 {
     const Driver card = workspace.open("FMKARTA_STROJE");
@@ -282,8 +352,8 @@ TEST_F(AssetWindowsTest, TheCardSavesByItsOwnButtons)
 TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
 {
     QMainWindow frame;
-    QStringList topics;
-    auto* toolbar = new tlbhlavni(workspace, [&](const QString& topic) { topics << topic; });
+    std::vector<int> topics;
+    auto* toolbar = new tlbhlavni(workspace, [&](int topic) { topics.push_back(topic); });
     frame.addToolBar(toolbar);
     frame.setCentralWidget(&workspace);
     frame.resize(1366, 200);
@@ -294,9 +364,18 @@ TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
     ASSERT_NE(assets, nullptr);
     QTest::mouseClick(assets, Qt::LeftButton);
     EXPECT_EQ(prompts.takeSaid(), "Neznámý název registrovaného formuláře: FMMAJ_PROFI");
-    QTest::mouseClick(toolbar->findChild<QWidget*>("cmdHelp"), Qt::LeftButton);
-    EXPECT_EQ(topics, QStringList{""}) << "no window: the start page";
+    auto* help = toolbar->findChild<QWidget*>("cmdHelp");
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(topics, std::vector<int>{0}) << "no window: the start page";
+    workspace.open("FMSTROJE");
+    QTest::mouseClick(help, Qt::LeftButton);
+    workspace.open("FMKARTA_STROJE");
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(topics, (std::vector<int>{0, 7, 0})) << "the list's topic, and the start page for a card without one";
+    EXPECT_EQ(assets->width(), 120);
+    EXPECT_EQ(toolbar->findChild<QWidget*>("tq_CommandButton2")->width(), 120);
     Driver(&frame).screenshot("tlbhlavni");
+    ASSERT_TRUE(workspace.closeAll());
 
     context.osecurity.set(Right(1), true);
     context.osecurity.set(Right(11), false);
@@ -306,7 +385,7 @@ TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
     frame.takeCentralWidget();
 
     writeFile(context.paths.resolve("ZPT.PJX"), "");
-    tlbhlavni developer(workspace, [](const QString&) {});
+    tlbhlavni developer(workspace, [](int) {});
     EXPECT_NE(developer.findChild<QWidget*>("Cmdbutton5"), nullptr);
 }
 
