@@ -49,8 +49,12 @@ FormSetStub::FormSetStub(Workspace& workspace, const QString& name, std::optiona
 
 bool FormSetStub::Init()
 {
-    if (!m_partner || db().count(ZakazRow::table(), Database::whereKey(ZakazRow::table(), *m_partner)) > 0)
+    if (!m_partner)
         return true;
+    if (db().count(ZakazRow::table(), Database::whereKey(ZakazRow::table(), *m_partner)) > 0) {
+        aliases = {{"ZAKAZ", false}, {"P_ZAKAZ_OZN", false}};
+        return true;
+    }
     prompts().stop("Zákazník ID = " + QString::number(*m_partner) + " nebyl nalezen v seznamu zákazníků.",
                    "Upozornění ... ");
     return false;

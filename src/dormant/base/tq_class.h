@@ -12,8 +12,18 @@ void tq_preklad(Window& form, std::optional<int> txjazyk);
 
 namespace kovanta::dormant {
 
+/// A table that a record card keeps buffered for its save, and whether its rows carry the audit fields (who and when
+/// last changed them).
+struct BufferedAlias
+{
+    QString alias;
+    bool auditFields = false;
+
+    bool operator==(const BufferedAlias&) const = default;
+};
+
 /// The form-set stubs `fmzakaz1` and `fmafm1`: one empty form "Form1". `fmzakaz1` opens only for a partner that is
-/// in the list of partners.
+/// in the list of partners, and names the partner's tables as a card does.
 class FormSetStub : public ChildWindow
 {
 public:
@@ -21,6 +31,9 @@ public:
     FormSetStub(Workspace& workspace, const QString& name, std::optional<Id> partner = {});
 
     bool Init() override;
+
+    /// What a card would save: `ZAKAZ` and `P_ZAKAZ_OZN` for `fmzakaz1`, neither with the audit fields.
+    std::vector<BufferedAlias> aliases;
 
 private:
     std::optional<Id> m_partner;

@@ -64,12 +64,16 @@ TEST_F(SpareBaseTest, TheOrdersFormSetOpensOnlyForAKnownPartner)
     const Id partner = db.insert(ZakazRow::table(), {{"nazev1", "Alfa"}});
     const Driver stub = workspace.open(PartnersFormSet{partner});
     EXPECT_EQ(stub.window().windowTitle(), "Form1");
+    EXPECT_EQ(dynamic_cast<FormSetStub&>(stub.window()).aliases,
+              (std::vector<BufferedAlias>{{"ZAKAZ", false}, {"P_ZAKAZ_OZN", false}}));
     stub.screenshot("fmzakaz1");
     ASSERT_TRUE(workspace.closeAll());
     EXPECT_EQ(workspace.Workspace::open(PartnersFormSet{partner + 10}), nullptr);
     EXPECT_THAT(prompts.takeSaid(),
                 HasText("Zákazník ID = " + QString::number(partner + 10) + " nebyl nalezen v seznamu zákazníků."));
-    EXPECT_TRUE(workspace.open("FMAFM1").isOpen());
+    const Driver other = workspace.open("FMAFM1");
+    EXPECT_TRUE(other.isOpen());
+    EXPECT_TRUE(dynamic_cast<FormSetStub&>(other.window()).aliases.empty()) << "the other stub holds nothing";
 }
 
 } // namespace
