@@ -33,7 +33,12 @@ FmChyby::FmChyby(Context& context, LogViewerOptions options)
         {"Zobrazit vše", All}, {"Pouze chyby", Errors}, {"Pouze výpisy", Plain}, {"Uživ. výpisy", UsersOwn}};
     const auto details = [this] { return m_entries.isEmpty() ? Value() : m_entries.current()->value("info"); };
     setContent(Column{
-        Line{button("", "document-open", [this] { napln_cursor(); }).hint("Zobrazení logovacího souboru chyb."),
+        Line{button("", "document-open",
+                    [this] {
+                        m_soubor.clear();
+                        napln_cursor();
+                    })
+                 .hint("Zobrazení logovacího souboru chyb."),
              choice(m_kind, kinds).named("druh").chars(18).hint("Druh výpisů").onChange([this] { applyFilter(); })},
         tall(m_grid.rowColour(colourOf), 5),
         display(Field::memo("info"), details).label("").lines(4),
@@ -49,16 +54,24 @@ FmChyby::FmChyby(Context& context, LogViewerOptions options)
     napln_cursor();
 }
 
+QString FmChyby::soubor()
+{
+    if (m_soubor.isEmpty()) {
+        m_soubor = prompts().chooseFile(
+            {FileRequest::Purpose::Open, caption, context().paths.resolve("chyby.!!!"), "Výpisy programu (*.!!!)"});
+        if (m_soubor.isEmpty())
+            prompts().warn("Musíte vybrat soubor pro zpracování !!!", m_options.messageTitle);
+    }
+    return m_soubor;
+}
+
 void FmChyby::napln_cursor()
 {
-    const QString file = prompts().chooseFile(
-        {FileRequest::Purpose::Open, caption, context().paths.resolve("chyby.!!!"), "Výpisy programu (*.!!!)"});
-    if (file.isEmpty())
-        prompts().warn("Musíte vybrat soubor pro zpracování !!!", m_options.messageTitle);
+    const QString file = soubor();
     const Rows entries =
         file.isEmpty() ? logEntries({}) : logEntries(readFile(file), prompts().progress(caption).get());
     m_entries.requery([entries] { return entries; });
-    setWindowTitle(file.isEmpty() ? caption : m_options.fileCaption + file);
+    setWindowTitle(file.isEmpty() ? caption : m_options.fileCaption + file.trimmed());
     m_grid.focus();
 }
 

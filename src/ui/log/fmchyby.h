@@ -22,11 +22,18 @@ class FmChyby : public Dialog
 public:
     explicit FmChyby(Context& context, LogViewerOptions options = {});
 
+    /// The log file shown. While none is chosen, reading it asks the user for one; when he chooses none, he is told
+    /// so and it stays empty.
+    QString soubor();
+    void setSoubor(const QString& path) { m_soubor = path; }
+
 private:
+    /// Reads the entries of `soubor`.
     void napln_cursor();
     void applyFilter();
 
     LogViewerOptions m_options;
+    QString m_soubor;
     Cursor m_entries;
     Grid& m_grid;
     int m_kind = 0;

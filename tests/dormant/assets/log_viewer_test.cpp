@@ -1,6 +1,7 @@
 #include "app/core/log/program_log.h"
 #include "dormant/assets/log_viewer.h"
 #include "driver/window_test.h"
+#include "platform/files/files.h"
 
 #include <QTableView>
 
@@ -32,6 +33,37 @@ TEST_F(AssetLogViewer, ReadsWhatTheProgramLogWroteWithTheRegistersHighlight)
     AssetSettings settings;
     settings.DBARVA = QColor(200, 230, 255);
     FmChyby(context, fmchyby(settings)).exec();
+}
+
+TEST_F(AssetLogViewer, TheFileShownIsItsPropertyAndTheButtonChoosesAnother)
+{
+    ProgramLog log(context);
+    log.write({30, "Selhání"});
+    const QString first = context.paths.resolve("chyby.!!!");
+    const QString second = context.paths.resolve("jinde.!!!");
+    writeFile(second, readFile(first));
+    prompts.files = {first};
+    FmChyby viewer(context, fmchyby());
+    EXPECT_EQ(viewer.soubor(), first) << "chosen as it opened, and not asked for again";
+    EXPECT_TRUE(prompts.files.empty());
+    modals.onDialog("fmchyby", [&](const Driver& window) {
+        prompts.files = {second};
+        window.click("document-open");
+        EXPECT_EQ(viewer.soubor(), second);
+        EXPECT_EQ(window.window().windowTitle(), "Chybový hlášení - " + second);
+        EXPECT_EQ(window.column("Tq_grid1", "hlaseni"), QStringList({"Selhání"}));
+
+        prompts.files = {QString()};
+        window.click("document-open");
+        EXPECT_EQ(prompts.takeSaid(), "Musíte vybrat soubor pro zpracování !!!");
+        EXPECT_TRUE(window.column("Tq_grid1", "hlaseni").isEmpty());
+        prompts.files = {first};
+        EXPECT_EQ(viewer.soubor(), first) << "an empty one asks again";
+        viewer.setSoubor(second);
+        EXPECT_EQ(viewer.soubor(), second);
+        window.press("Esc");
+    });
+    viewer.exec();
 }
 
 } // namespace
