@@ -52,20 +52,26 @@ LookupKind lookupKind(const QString& name, const AssetSettings& settings)
                 {},          "Nezadán", partnerCode(), {"nazev1", "nazev2", "ulice", "mesto", "psc"},
                 "FMPARTNER", true};
     if (wanted == u"txt_dodavatel")
-        return {wanted, "PARTNER", "PARTNER", "Dodavatel", {}, "", partnerCode(), {"nazev1"}, "FMPARTNER", true};
-    if (wanted == u"txt_stred")
+        return {wanted, "PARTNER", "PARTNER", "Dodavatel", {}, "", partnerCode(), {"nazev1"}, "FMPARTNER", true, true};
+    if (wanted == u"txt_stred") {
+        const Field byLetters = textCode("kod2", 4, u'!');
+        const Field byNumber = numberCode("cislo", 3);
         return {wanted,
                 "STREDISKO",
                 "STRED",
                 "Středisko",
                 {},
                 "Podle umístění",
-                settings.STR_KOD2 ? textCode("kod2", 4, u'!') : numberCode("cislo", 3),
+                settings.STR_KOD2 ? byLetters : byNumber,
                 {"popis"},
-                "FMSTRED"};
+                "FMSTRED",
+                false,
+                false,
+                settings.STR_KOD2 ? byNumber : byLetters};
+    }
     if (wanted == u"txt_umist")
-        return {wanted,    "UMISTENI",  "UMISTENI", "Umístění", {}, "Bez umístění", textCode("cislo", 10, u'!'),
-                {"popis"}, "FMUMISTENI"};
+        return {wanted,    "UMISTENI",   "UMISTENI", "Umístění", {}, "Bez umístění", textCode("cislo", 10, u'!'),
+                {"popis"}, "FMUMISTENI", false,      true};
     throw Error(ErrorCode::Internal, "Neznámé pole výběru: " + name);
 }
 
@@ -110,6 +116,8 @@ void LookupField::nacti(Id id)
         m_record->Nacti(0);
     m_record->set("id", qint64(0));
     m_record->set(m_kind.code.name, m_kind.code.emptyValue());
+    if (m_kind.otherCode)
+        m_record->set(m_kind.otherCode->name, m_kind.otherCode->emptyValue());
     for (const QString& description : m_kind.descriptions)
         if (description == m_kind.descriptions.first() || !m_kind.loadsEmpty)
             m_record->set(description,
@@ -152,13 +160,15 @@ void LookupField::vyhledat()
     const Id current = m_record->get("id").isNumber() ? m_record->get("id").integer() : 0;
     m_opened = m_workspace.frm_reg(m_kind.launcherKey, PickRequest{.current = current,
                                                                    .caller = host().windowTitle(),
-                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
-                                                                       if (!guard)
-                                                                           return;
-                                                                       nacti(id);
-                                                                       host().refresh();
-                                                                       check();
-                                                                   }});
+                                                                   .onPick =
+                                                                       [this, guard = QPointer(this)](Id id) {
+                                                                           if (!guard)
+                                                                               return;
+                                                                           nacti(id);
+                                                                           host().refresh();
+                                                                           check();
+                                                                       },
+                                                                   .form = m_kind.passesForm ? &host() : nullptr});
 }
 
 void LookupField::uvolni_form()
@@ -426,12 +436,14 @@ Item txt_dr_maj::content()
                     [this] {
                         m_workspace.frm_reg("FMDRMAJ", PickRequest{.current = numberOf(m_record->get("id")),
                                                                    .caller = host().windowTitle(),
-                                                                   .onPick = [this, guard = QPointer(this)](Id id) {
-                                                                       if (!guard)
-                                                                           return;
-                                                                       m_record->Nacti(id);
-                                                                       host().refresh();
-                                                                   }});
+                                                                   .onPick =
+                                                                       [this, guard = QPointer(this)](Id id) {
+                                                                           if (!guard)
+                                                                               return;
+                                                                           m_record->Nacti(id);
+                                                                           host().refresh();
+                                                                       },
+                                                                   .form = &host()});
                     })
                  .named("tq_command1")
                  .notInTabOrder()},

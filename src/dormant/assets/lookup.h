@@ -38,6 +38,10 @@ struct LookupKind
     QString launcherKey;
     /// An empty record is loaded before the description is set (`PARTNER`); else only the ID and the code are reset.
     bool loadsEmpty = false;
+    /// The list that " Vyhledat" opens is also handed the control's window.
+    bool passesForm = false;
+    /// The code of the other mode, which an empty record resets too (`txt_stred`).
+    std::optional<Field> otherCode;
 };
 
 /// The members of the library: `txt_umisteni`, `txt_skup_odp`, `txt_skupina`, `txt_osoba`, `txt_partner`,

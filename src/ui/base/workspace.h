@@ -4,6 +4,7 @@
 #include "ui/grid/search_memory.h"
 
 #include <QMdiArea>
+#include <QPointer>
 
 #include <any>
 #include <typeindex>
@@ -11,6 +12,7 @@
 namespace kovanta {
 
 class ChildWindow;
+class Window;
 class Workspace;
 
 /// One row of the launcher's table: a window, the key by which the menu and the toolbar name it, and, for one that
@@ -33,12 +35,14 @@ struct FormEntry
 };
 
 /// What a caller that names a list by its key hands it in pick mode: the record to stand on, the caption of the
-/// caller's window, and where the picked record goes.
+/// caller's window, where the picked record goes, and for some callers their window itself.
 struct PickRequest
 {
     Id current = 0;
     QString caller;
     std::function<void(Id)> onPick;
+    /// The window of the control that asks, for a list that works with it; null when the caller does not give it.
+    QPointer<Window> form;
 
     bool operator==(const PickRequest& other) const { return current == other.current; }
 };

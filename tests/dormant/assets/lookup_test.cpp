@@ -50,12 +50,14 @@ public:
         skupina = &add<LookupField>(workspace, session, lookupKind("txt_skupina"), classes);
         partner = &add<LookupField>(workspace, session, lookupKind("txt_partner", byLetters), classes);
         stred = &add<LookupField>(workspace, session, lookupKind("txt_stred"), classes);
+        umist = &add<LookupField>(workspace, session, lookupKind("txt_umist"), classes);
+        dodavatel = &add<LookupField>(workspace, session, lookupKind("txt_dodavatel"), classes);
         umisteni->kontrola_zadani = [this] { ++checks; };
-        setContent(Column{*umisteni, *skupina, *partner, *stred,
+        setContent(Column{*umisteni, *skupina, *partner, *stred, *umist, *dodavatel,
                           field(poznamka, Field::text("poznamka", 30, "Poznámka")).named("poznamka")});
-        setPreferredSize(1000, 220);
+        setPreferredSize(1000, 300);
     }
-    LookupField *umisteni, *skupina, *partner, *stred;
+    LookupField *umisteni, *skupina, *partner, *stred, *umist, *dodavatel;
     QString poznamka;
     int checks = 0;
 };
@@ -81,11 +83,12 @@ public:
     QString poznamka;
 };
 
-/// The register's list of locations in pick mode, as far as the field needs it.
+/// A list of the register in pick mode, as far as the field needs it.
 class LocationList : public ChildWindow
 {
 public:
-    LocationList(Workspace& workspace, const PickRequest& arguments) : ChildWindow(workspace, "fmumisteni")
+    LocationList(Workspace& workspace, const PickRequest& arguments, const QString& name = "fmumisteni")
+        : ChildWindow(workspace, name)
     {
         setContent(Column{text("Seznam umístění"), button("Vybrat", "dialog-ok", [this, arguments] {
                               arguments.onPick(2);
@@ -110,6 +113,18 @@ protected:
                  [this](Workspace& workspace, const PickRequest& arguments) {
                      picked.push_back(arguments);
                      return std::make_unique<LocationList>(workspace, arguments);
+                 }),
+             requestedBy<PickRequest>(
+                 "FMPARTNER", [](auto&) { return "Partneři"; },
+                 [this](Workspace& workspace, const PickRequest& arguments) {
+                     picked.push_back(arguments);
+                     return std::make_unique<LocationList>(workspace, arguments, "fmpartner");
+                 }),
+             requestedBy<PickRequest>(
+                 "FMDRMAJ", [](auto&) { return "Drobný majetek"; },
+                 [this](Workspace& workspace, const PickRequest& arguments) {
+                     picked.push_back(arguments);
+                     return std::make_unique<LocationList>(workspace, arguments, "fmdrmaj");
                  })})
     {
         const auto adopt = [&](const QString& alias, Rows rows) {
@@ -203,6 +218,43 @@ TEST_F(AssetLookupTest, CodesAreLookedUpAndTheListHandsItsChoiceBack)
 
     card.click("txt_stred/tq_command1");
     EXPECT_EQ(prompts.takeSaid(), "Neznámý název registrovaného formuláře: FMSTRED") << "the live launcher's answer";
+}
+
+TEST_F(AssetLookupTest, TheSupplierTheLocationAndTheSmallAssetHandTheirWindowToTheList)
+{
+    const std::tuple<const char*, const char*, bool> fields[] = {{"FMKARTA", "txt_umisteni", false},
+                                                                 {"FMKARTA", "txt_umist", true},
+                                                                 {"FMKARTA", "txt_dodavatel", true},
+                                                                 {"FMKARTA2", "txt_dr_maj", true}};
+    for (const auto& [key, field, handsWindow] : fields) {
+        const Driver card = workspace.open(key);
+        picked.clear();
+        card.click(QString(field) + "/tq_command1");
+        ASSERT_EQ(picked.size(), 1u) << field;
+        EXPECT_EQ(picked[0].caller, card.window().windowTitle()) << field;
+        EXPECT_EQ(picked[0].form.data(), handsWindow ? &card.window() : nullptr) << field;
+        ASSERT_TRUE(workspace.closeAll());
+    }
+}
+
+TEST_F(AssetLookupTest, AnEmptyCostCentreResetsTheCodesOfBothModes)
+{
+    Dialog form(context, "fm_stredisko", "Středisko");
+    for (const bool byLetters : {false, true}) {
+        AssetSettings settings;
+        settings.STR_KOD2 = byLetters;
+        LookupField stred(form, workspace, session, lookupKind("txt_stred", settings), classes);
+        AssetRecord& record = stred.record();
+        record.set("id", qint64(3));
+        record.set("cislo", qint64(5));
+        record.set("kod2", "AB");
+        record.set("popis", "Doprava");
+        stred.nacti(0);
+        EXPECT_EQ(record.get("id"), Value(qint64(0))) << byLetters;
+        EXPECT_TRUE(record.get("cislo").isNumber() && record.get("cislo").integer() == 0) << byLetters;
+        EXPECT_TRUE(record.get("kod2").isText() && record.get("kod2").text().isEmpty()) << byLetters;
+        EXPECT_EQ(record.get("popis"), Value("Podle umístění")) << byLetters;
+    }
 }
 
 TEST_F(AssetLookupTest, SwitchingOffAndTheRegistersOwnLookUp)
