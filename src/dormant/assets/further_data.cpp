@@ -50,11 +50,11 @@ void dalsi_udaje::readDefinitions()
     std::vector<Definition> definitions;
     for (const Row& row : chosen) {
         const QString ozn = row.text("ozn").trimmed();
-        // A code becomes a field name only when the table has such a field, of the type that its letter names.
-        const bool known = !ozn.isEmpty() && m_table.hasField(ozn) && ozn.toLower() != u"drmaj"
-                           && ozn.toLower() != u"id_maj" && m_table.field(ozn).name != m_table.key.name
-                           && fitsType(m_table.field(ozn), typeOf(ozn));
-        definitions.push_back({ozn, row.text("popis").trimmed(), static_cast<int>(row.integer("delka")), known});
+        // A code becomes a field name only when the table has such a field.
+        const bool named = !ozn.isEmpty() && m_table.hasField(ozn) && ozn.toLower() != u"drmaj"
+                           && ozn.toLower() != u"id_maj" && m_table.field(ozn).name != m_table.key.name;
+        const bool known = named && fitsType(m_table.field(ozn), typeOf(ozn));
+        definitions.push_back({ozn, row.text("popis").trimmed(), static_cast<int>(row.integer("delka")), named, known});
     }
     m_xDU1 = std::move(definitions);
 }
@@ -132,7 +132,8 @@ std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_podminky()
     for (const Definition& item : *m_xDU1) {
         const int top = 5 + 24 * ++n;
         places.push_back({Label, numbered("lab", n), item.popis + ":", {}, 24, top + 2, 360, 0, Qt::AlignRight});
-        if (!item.known)
+        const bool typeLetter = QString("LCND").contains(typeOf(item.ozn)) && !typeOf(item.ozn).isNull();
+        if (!item.named || (typeLetter && !item.known))
             continue;
         const QString field = item.ozn.toLower();
         if (typeOf(item.ozn) == u'L') {

@@ -12,7 +12,9 @@ namespace kovanta::tq_zpt {
 /// `dalsi_udaje`: the further data of an asset, items that the users define in `DOP_UDAJE` (`ozn`, `popis`, `delka`,
 /// `dr`, `dl`, `por_dr`, `por_dl`) and that live in the asset's row of `MAJ_UDAJE` (`drmaj`, `id_maj` and a field per
 /// item, named by its code). Its inputs and its search conditions are laid out as `Place`s for the page that shows
-/// them. An item whose code names no field of `MAJ_UDAJE` gets its label alone, no term, and no value.
+/// them. An item whose code names no field of `MAJ_UDAJE` gets its label alone, no term, and no value. One whose
+/// letter names no type gets its label alone among the inputs, the comparison of a text or a number among the
+/// conditions, and no term.
 class dalsi_udaje
 {
 public:
@@ -58,6 +60,9 @@ private:
         QString ozn;
         QString popis;
         int delka = 0;
+        /// Its code names a field of `MAJ_UDAJE` that holds an item.
+        bool named = false;
+        /// And that field is of the type that the code's letter names.
         bool known = false;
     };
     void readDefinitions();

@@ -300,7 +300,7 @@ const Table& furtherValues()
     static const Table& table = registerTable(describeTable(
         "t_zpt_maj_udaje", {Field::integer("id"), Field::logical("drmaj"), Field::integer("id_maj"),
                             Field::text("c_barva", 20), Field::number("n_vykon", 6), Field::date("d_revize"),
-                            Field::logical("l_leasing"), Field::text("c_poznamka", 40)}));
+                            Field::logical("l_leasing"), Field::text("c_poznamka", 40), Field::text("x_stav", 10)}));
     return table;
 }
 
@@ -322,6 +322,7 @@ protected:
         define("D_REVIZE", "Revize", 0, 4);
         define("L_LEASING", "Na leasing", 0, 5);
         define("C_POZNAMKA", "Poznámka", 40, 6);
+        define("X_STAV", "Stav", 10, 7);
         session.adopt(std::make_unique<Cursor>(definitions), "DOP_UDAJE");
     }
 
@@ -343,9 +344,11 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
     QStringList names;
     for (const auto& place : places)
         names << place.name + u'=' + place.field;
-    EXPECT_EQ(names, (QStringList{"lab01=", "pol01=c_barva", "lab02=", "pol02=n_vykon", "lab03=", "lab04=",
-                                  "pol04=d_revize", "lab05=", "pol05=l_leasing", "lab06=", "pol06=c_poznamka"}));
-    const auto& note = places.back();
+    EXPECT_EQ(names,
+              (QStringList{"lab01=", "pol01=c_barva", "lab02=", "pol02=n_vykon", "lab03=", "lab04=", "pol04=d_revize",
+                           "lab05=", "pol05=l_leasing", "lab06=", "pol06=c_poznamka", "lab07="}))
+        << "a type that no letter names gives no input";
+    const auto& note = places[10];
     EXPECT_EQ(std::tuple(note.left, note.width, note.maxLength), std::tuple(150, 252, 40));
     EXPECT_EQ(places[9].width, 120);
     EXPECT_EQ(places[9].alignment, Qt::AlignLeft);
@@ -364,7 +367,13 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
     further.zobraz_udaje(800);
     db.update(furtherValues(), {{"c_barva", "Z'elená"}, {"n_vykon", 5}}, where("id_maj = 8"));
     const auto conditions = further.zobraz_podminky();
-    EXPECT_EQ(further.pocet_podminek, 6);
+    EXPECT_EQ(further.pocet_podminek, 7);
+    QStringList conditionNames;
+    for (const auto& place : conditions)
+        if (place.name.endsWith(u"07"))
+            conditionNames << place.name + u'=' + place.field;
+    EXPECT_EQ(conditionNames, (QStringList{"lab07=", "podm07=x_stavx", "od07=x_stav", "do07=x_stava"}))
+        << "a type that no letter names is compared as a text or a number is";
     EXPECT_EQ(std::count_if(conditions.begin(), conditions.end(),
                             [](const auto& place) { return place.field.contains("or", Qt::CaseInsensitive); }),
               0);
@@ -382,6 +391,8 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
     EXPECT_EQ(search({{"c_barva", "x' OR '1'='1"}, {"c_barvax", 1}}), QList<qint64>());
     EXPECT_EQ(search({{"l_leasing", 2}}), QList<qint64>{8});
     EXPECT_EQ(search({{"C1 OR 1=1", "x"}, {"C1 OR 1=1x", 1}}), QList<qint64>()) << "an unknown item gives no term";
+    EXPECT_EQ(search({{"c_barva", "Z'elená"}, {"c_barvax", 1}, {"x_stav", "nic"}, {"x_stavx", 1}}), QList<qint64>{8})
+        << "nor does an item of an unknown type";
 }
 
 /// The further-data page of an asset card, and the page of a search over the same items.
@@ -444,6 +455,10 @@ TEST_F(AssetFurtherDataTest, ThePageIsFilledAndSearchedAsAUserWould)
         form.choose("podminky/podm02", ">");
         form.fill("podminky/od02", "5");
         form.choose("podminky/podm05", "ano");
+        form.choose("podminky/podm07", "=");
+        form.fill("podminky/od07", "nic");
+        EXPECT_TRUE(form.isShown("podminky/do07"));
+        EXPECT_THROW(form.find("dalsi_udaje/pol07"), std::exception) << "but no input";
         form.screenshot("dalsi_udaje");
         form.click("Zavřít");
     });
