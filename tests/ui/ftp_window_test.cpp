@@ -37,6 +37,32 @@ TEST_F(FtpWindowTest, ClosesByItselfOnlyWhenNoFileFailed)
     EXPECT_FALSE(ftp.adresar_z_ftp(false, true));
 }
 
+TEST_F(FtpWindowTest, ALineThatIsNotNewReplacesOnlyALineThatIsThere)
+{
+    FmFtp window(context);
+    const Driver driver(&window);
+    const auto& list = driver.find<QListWidget>("seznam");
+    const auto lines = [&] {
+        QStringList texts;
+        for (int row = 0; row < list.count(); ++row)
+            texts << list.item(row)->text();
+        return texts;
+    };
+    // Each step: whether the line is new, its text, and the lines then shown.
+    const std::tuple<bool, const char*, QStringList> steps[] = {
+        {false, "Soubor a.zip byl odeslán ...", {"Soubor a.zip byl odeslán ..."}},
+        {true, "Odesílám soubor b.zip ...", {"Soubor a.zip byl odeslán ...", "Odesílám soubor b.zip ..."}},
+        {false, "Soubor b.zip byl odeslán ...", {"Soubor a.zip byl odeslán ...", "Soubor b.zip byl odeslán ..."}},
+    };
+    for (const auto& [isNew, text, shown] : steps) {
+        window.zapis(isNew, text, TransferView::Picture::Success);
+        EXPECT_EQ(lines(), shown) << text;
+        EXPECT_EQ(list.currentRow(), list.count() - 1) << "the newest line is selected";
+        EXPECT_EQ(driver.text("oddil1"), text);
+    }
+    driver.screenshot("fmftp_zapis");
+}
+
 TEST_F(FtpWindowTest, TheSettingsPanelHidesAPasswordOfAnyCharacters)
 {
     tq_www::InternetAddresses addresses;
