@@ -190,11 +190,19 @@ bool backUpData(Context& context)
 {
     if (!context.prompts.confirm("Opravdu chcete provést zálohu dat?\n\nV programu nesmí nikdo pracovat!"))
         return false;
+    // One backup at a time, told while it still holds the folder, so that the archive there is its own.
+    std::unique_ptr<FileClaim> claim;
     try {
-        writeArchive(context);
+        claim = claimBackupFolder(context.paths.in(context.paths.ccfzal));
+        if (claim)
+            writeArchive(context);
     } catch (const Error& error) {
         context.prompts.stop("Nepodařilo se vytvořit soubor " + archivePath(context)
                              + ". Záloha dat nebude provedena.\n\n" + error.message());
+        return false;
+    }
+    if (!claim) {
+        context.prompts.stop("Zálohu dat právě provádí jiná stanice. Záloha dat nebude provedena.");
         return false;
     }
     context.prompts.inform("Záloha dat byla dokončena.");
