@@ -287,9 +287,8 @@ bool TqZaloha::zobnov(const QString& backupFolder)
     }
     try {
         const QString folder = settledFolder(backupFolder);
-        std::unique_ptr<FileClaim> claim =
-            claimed(folder, "Záloha ve složce " + folder
-                                + " se právě vytváří. Obnovení dat ze zálohy nebylo provedeno.");
+        std::unique_ptr<FileClaim> claim = claimed(
+            folder, "Záloha ve složce " + folder + " se právě vytváří. Obnovení dat ze zálohy nebylo provedeno.");
         if (!claim)
             return false;
         const bool fromDisk = drive == u"C";

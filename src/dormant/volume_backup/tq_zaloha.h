@@ -10,7 +10,7 @@
 namespace kovanta {
 struct Context;
 class FileClaim;
-}
+} // namespace kovanta
 
 namespace kovanta::dormant {
 

@@ -172,8 +172,7 @@ VolumeSetDescription readDescription(const QString& path)
     if (count > mostVolumes)
         throw Error(ErrorCode::Format, "Definiční soubor zálohy " + path + " udává " + QString::number(count)
                                            + " disket, lze jich nejvýše " + QString::number(mostVolumes) + ".");
-    return {std::max(count, 0),
-            QDate::fromString(variables.value("ZAL_DAT").toString(), Qt::ISODate),
+    return {std::max(count, 0), QDate::fromString(variables.value("ZAL_DAT").toString(), Qt::ISODate),
             variables.value("ZAL_TIM").toString(), variables.value("ZAL_KONTROLA").toObject()};
 }
 
@@ -230,7 +229,9 @@ void unpackVolumes(const QString& folder, const VolumeSetDescription& descriptio
                    const std::function<void(const QString& volume)>& onVolume)
 {
     const auto pathOf = [&](int number) { return QDir(folder).filePath(volumeName(number)); };
-    const auto checksumOfVolume = [&](int number) { return description.checksums.value(volumeName(number)).toString(); };
+    const auto checksumOfVolume = [&](int number) {
+        return description.checksums.value(volumeName(number)).toString();
+    };
 
     // The whole set is checked first, one volume at a time, before anything is unpacked.
     std::vector<VolumeContents> volumes;

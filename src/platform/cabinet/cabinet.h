@@ -26,8 +26,8 @@ void writeCabinet(const QString& path, const QList<CabinetEntry>& entries,
 /// A file of a cabinet as its directory states it.
 struct CabinetContent
 {
-    QString name;        ///< as it was stored
-    qint64 size = 0;     ///< what it unpacks to
+    QString name;          ///< as it was stored
+    qint64 size = 0;       ///< what it unpacks to
     qint64 packedSize = 0; ///< the packed blocks that hold it, which it shares with its neighbours
     bool operator==(const CabinetContent&) const = default;
 };

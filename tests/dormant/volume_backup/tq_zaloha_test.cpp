@@ -384,6 +384,11 @@ TEST_F(VolumeBackupTest, DiskettesTakeOneVolumeEachAndTheirRestoreLeavesTheDiskB
         << restored.toStdString();
     EXPECT_EQ(partners(), 1400);
     EXPECT_EQ(setNow(), onDisk);
+    const QString first = QDir(floppy).filePath("ZAL_1.CAB");
+    const qsizetype copying = prompts.statuses.indexOf("Kopírování souboru " + first + " z diskety ... ");
+    ASSERT_GE(copying, 0);
+    EXPECT_TRUE(prompts.statuses.value(copying + 1).startsWith("copy file " + first + " TO " + context.paths.scratch()))
+        << prompts.statuses.value(copying + 1).toStdString();
 
     // No diskette in the drive: asked again, and given up.
     QDir(floppy).removeRecursively();
@@ -425,7 +430,9 @@ TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)
         QString reason;
     } hostile[] = {
         {"a settings file of 5 MB",
-         [&] { addVolume({{"BIG.CFG", bigSettings}}, CabinetCompression::Mszip); },
+         [&] {
+             addVolume({{"BIG.CFG", bigSettings}}, CabinetCompression::Mszip);
+         },
          "Archiv obsahuje soubor BIG.CFG větší než 1 MB."},
         {"a settings file of 1.2 MB in two pieces",
          [&] {
@@ -440,7 +447,9 @@ TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)
          },
          "Archiv obsahuje soubor KOVANTA.DB, který se nedá rozbalit."},
         {"a settings file that unpacks to over 200 times its volume",
-         [&] { addVolume({{"ZERO.CFG", QByteArray(20 << 20, '\0')}}, CabinetCompression::Mszip); },
+         [&] {
+             addVolume({{"ZERO.CFG", QByteArray(20 << 20, '\0')}}, CabinetCompression::Mszip);
+         },
          "Archiv obsahuje soubor ZERO.CFG, který se nedá rozbalit."},
         {"a file stated as larger than the data that its volume holds",
          [&] {
@@ -457,7 +466,9 @@ TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)
          },
          "je poškozený"},
         {"a volume larger than a diskette",
-         [&] { addVolume({{"VELKY.BIN", QByteArray(1'300'000, 'x')}}); },
+         [&] {
+             addVolume({{"VELKY.BIN", QByteArray(1'300'000, 'x')}});
+         },
          "je větší než 1200000 bajtů."},
     };
     for (const auto& [what, make, reason] : hostile) {
@@ -516,8 +527,7 @@ TEST_F(VolumeBackupTest, DamageThatTheDatabaseShowsNamesTheSet)
     description["ZAL_KONTROLA"] = checksums;
     writeVariables(inFolder(descriptionName), description);
     db.remove<ZakazRow>(Condition{});
-    expectDamage("Archiv " + inFolder("ZAL_1.CAB") + " až " + volumeName(count)
-                 + " neobsahuje nepoškozenou databázi.");
+    expectDamage("Archiv " + inFolder("ZAL_1.CAB") + " až " + volumeName(count) + " neobsahuje nepoškozenou databázi.");
     EXPECT_EQ(partners(), 0);
 }
 
@@ -606,10 +616,15 @@ TEST_F(VolumeBackupTest, TheDialogsSayWhatCanBeChosen)
         EXPECT_FALSE(driver.isEnabled("B:"));
         EXPECT_EQ(driver.text("jednotky"), "Disketové jednotky A: a B: nejsou nastaveny, záloha zůstane na disku.");
         driver.screenshot("fm_zaloha");
+        driver.click("tq_help");
         driver.press("Esc");
     });
-    TqZaloha(context).zuloz();
+    QString topic;
+    TqZaloha backup(context);
+    backup.help.whelp = [&](const QString& shown) { topic = shown; };
+    backup.zuloz();
     EXPECT_EQ(prompts.takeSaid(), "Záloha nebyla provedena !");
+    EXPECT_EQ(topic, "ZALOHA");
 
     configureDrives("A=/media/floppy");
     modals.onDialog("fm_zaloha", [](const Driver& driver) {

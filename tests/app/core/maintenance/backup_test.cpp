@@ -114,7 +114,8 @@ TEST_F(Backup, TwoBackupsAtOnceLeaveOneWholeArchiveAndTellOnlyItsOwner)
                     ZipReader(archive).extract("DATA/KOVANTA.DB", QDir(unpacked.path()).filePath("KOVANTA.DB"));
                     Database saved;
                     saved.openUnchecked({unpacked.path()});
-                    EXPECT_EQ(saved.connection().fetchInteger("select count(*) from zakaz where nazev1 = ?", {mark}), 1);
+                    EXPECT_EQ(saved.connection().fetchInteger("select count(*) from zakaz where nazev1 = ?", {mark}),
+                              1);
                 };
                 while (!QFile::exists(go))
                     QThread::usleep(200);
