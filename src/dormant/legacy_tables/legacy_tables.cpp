@@ -47,11 +47,15 @@ bool LegacyTables::reindex(const QString& alias)
     Prompts& prompts = m_context.prompts;
     // Old indexes and new ones change places in one transaction: a failure leaves the table as it was.
     auto transaction = m_context.db.begin({table->name});
+    // A deleted row is gone at once, so the cleaning finds nothing left to remove.
+    prompts.status("Čistím soubor " + shown);
     prompts.status("Ruším staré indexy");
     for (const QStringList& columns : table->indexes)
+        connection.command("drop index if exists " + sqlName(SqlConnection::indexName(table->name, columns)));
+    for (const QStringList& columns : table->indexes) {
         prompts.status("Indexuji " + shown + " podle " + indexText(columns) + " do souboru " + table->name);
-    createIndexes(connection, *table);
-    connection.reindex(table->name);
+        connection.createIndex(table->name, columns);
+    }
     transaction.commit();
     prompts.status({});
     return true;

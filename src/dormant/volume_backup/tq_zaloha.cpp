@@ -7,6 +7,7 @@
 #include "data/schema.h"
 #include "dormant/volume_backup/volume_set.h"
 #include "dormant/volume_backup/zaloha_dialogs.h"
+#include "platform/files/file_claim.h"
 #include "platform/files/files.h"
 
 #include <QDir>
@@ -89,6 +90,13 @@ QList<QFileInfo> snapshotFiles(const QString& folder)
     return files;
 }
 
+/// The set in messages: its volumes, as a whole, for the damage that the unpacked database shows is not in one of them.
+QString setName(const QString& folder, int count)
+{
+    const QString first = QDir(folder).filePath(volumeName(1));
+    return count == 1 ? first : first + " až " + volumeName(count);
+}
+
 bool copyOver(const QString& from, const QString& to)
 {
     QFile::remove(to);
@@ -102,13 +110,24 @@ QString TqZaloha::settledFolder(const QString& backupFolder) const
     const QString folder = backupFolder.trimmed().isEmpty() ? m_context.paths.resolve("ZAL")
                                                             : m_context.paths.resolve(backupFolder.trimmed());
     makeFolder(folder);
-    recoverSetAside(QDir(folder));
     return folder;
+}
+
+std::unique_ptr<FileClaim> TqZaloha::claimed(const QString& folder, const QString& refusal)
+{
+    // One workstation at a time packs, swaps or reads a set, so none finds another's half-done work.
+    std::unique_ptr<FileClaim> claim = claimBackupFolder(folder);
+    if (!claim) {
+        m_context.prompts.warn(refusal, notice);
+        return nullptr;
+    }
+    recoverSetAside(QDir(folder));
+    return claim;
 }
 
 QString TqZaloha::chooseDrive(const QString& text, bool warning)
 {
-    FmZaloha dialog(m_context, text, warning, diskDrives(m_context));
+    FmZaloha dialog(m_context, text, warning, diskDrives(m_context), help);
     dialog.exec();
     return dialog.dotaz;
 }
@@ -215,16 +234,19 @@ void TqZaloha::zuloz(const QString& backupFolder)
         return;
     }
     QString folder;
+    std::unique_ptr<FileClaim> claim;
     try {
         folder = settledFolder(backupFolder);
+        claim = claimed(folder, "Do složky " + folder + " právě zálohuje jiná stanice. Záloha NEBYLA provedena !!!");
     } catch (const Error& error) {
         prompts.warn(error.message(), notice);
         return;
     }
-    if (!packInto(folder))
+    if (!claim || !packInto(folder))
         return;
     if (drive != u"C" && !copyToDiskettes(folder, diskDrives(m_context).value(drive)))
         return;
+    // Told while the claim still holds, so that the set in the folder is this one.
     prompts.inform("Záloha dat byla dokončena.", notice);
 }
 
@@ -238,6 +260,7 @@ bool TqZaloha::copyFromDiskettes(const QString& drive, int count, const QString&
             int fault = 1;
             if (diskette.exists(name)) {
                 m_context.prompts.status("Kopírování souboru " + diskette.filePath(name) + " z diskety ... ");
+                m_context.prompts.status("copy file " + diskette.filePath(name) + " TO " + target);
                 fault = copyOver(diskette.filePath(name), QDir(target).filePath(name)) ? 0 : 2;
             }
             m_context.prompts.status({});
@@ -264,6 +287,10 @@ bool TqZaloha::zobnov(const QString& backupFolder)
     }
     try {
         const QString folder = settledFolder(backupFolder);
+        std::unique_ptr<FileClaim> claim = claimed(
+            folder, "Záloha ve složce " + folder + " se právě vytváří. Obnovení dat ze zálohy nebylo provedeno.");
+        if (!claim)
+            return false;
         const bool fromDisk = drive == u"C";
         const QString source = fromDisk ? folder : diskDrives(m_context).value(drive);
         const VolumeSetDescription description = readDescription(QDir(source).filePath(descriptionName));
@@ -284,16 +311,27 @@ bool TqZaloha::zobnov(const QString& backupFolder)
         if (!fromDisk && !copyFromDiskettes(source, description.count, volumes.path()))
             return false;
         const StagingFolder unpacked(m_context.paths, StagingFolder::Work::Restore);
+        const auto damaged = [&](const Error& error) {
+            prompts.status({});
+            prompts.inform("Během rozbalení zálohovaných dat došlo k chybě !!!\n\n" + error.message(), notice);
+            return false;
+        };
         try {
             unpackVolumes(fromDisk ? folder : volumes.path(), description, unpacked.path(),
                           [&](const QString& volume) { prompts.status("Rozbaluji " + volume); });
         } catch (const Error& error) {
-            prompts.status({});
-            prompts.inform("Během rozbalení zálohovaných dat došlo k chybě !!!\n\n" + error.message(), notice);
-            return false;
+            return damaged(error);
         }
         prompts.status({});
-        restoreSnapshotFolder(m_context, unpacked.path(), QDir(source).filePath(volumeName(1)));
+        claim.reset();
+        try {
+            restoreSnapshotFolder(m_context, unpacked.path(), setName(source, description.count));
+        } catch (const Error& error) {
+            // What the unpacked database holds is damage of the set as well.
+            if (error.code() != ErrorCode::Format)
+                throw;
+            return damaged(error);
+        }
     } catch (const Error& error) {
         prompts.warn("Data nebyla obnovena ze zálohy!\n\n" + error.message(), notice);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dormant/buttons/tq_but.h"
 #include "dormant/volume_backup/volume_set.h"
 
 #include <QString>
@@ -8,7 +9,8 @@
 
 namespace kovanta {
 struct Context;
-}
+class FileClaim;
+} // namespace kovanta
 
 namespace kovanta::dormant {
 
@@ -36,9 +38,12 @@ public:
     /// Hears each volume's report while packing ("pack" and the volume) and each file as the new set moves in ("move"
     /// and the file), before it is moved; a test stops the backup there.
     std::function<void(const QString& step, const QString& file)> watch;
+    /// What the help button of the drive dialog opens the topic "ZALOHA" with.
+    tq_but::HelpRoutines help;
 
 private:
     QString settledFolder(const QString& backupFolder) const;
+    std::unique_ptr<FileClaim> claimed(const QString& folder, const QString& refusal);
     QString chooseDrive(const QString& text, bool warning);
     bool packInto(const QString& folder);
     bool copyToDiskettes(const QString& folder, const QString& drive);

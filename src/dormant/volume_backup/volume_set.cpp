@@ -1,5 +1,6 @@
 #include "dormant/volume_backup/volume_set.h"
 
+#include "app/core/maintenance/maintenance.h"
 #include "data/schema.h"
 #include "platform/cabinet/cabinet.h"
 #include "platform/error.h"
@@ -9,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace kovanta::dormant {
 namespace {
@@ -72,8 +74,8 @@ std::pair<QString, int> expectedEntry(const QString& entry, const QString& volum
     }
     if (name.compare(databaseFileName, Qt::CaseInsensitive) == 0)
         return {databaseFileName, number};
-    if (name.endsWith(".CFG", Qt::CaseInsensitive) && number == 0)
-        return {safeFileName(name), 0};
+    if (name.endsWith(".CFG", Qt::CaseInsensitive))
+        return {safeFileName(name), number};
     return {};
 }
 
@@ -161,37 +163,122 @@ void packVolumes(const VolumePlan& plan, const QString& folder, const QDateTime&
 
 VolumeSetDescription readDescription(const QString& path)
 {
+    // It holds a checksum for each of at most 999 volumes.
+    constexpr qint64 largestDescription = 1 << 20;
+    if (QFileInfo(path).size() > largestDescription)
+        throw Error(ErrorCode::Format, "Definiční soubor zálohy " + path + " je poškozen.");
     const QJsonObject variables = readVariables(path);
-    return {std::clamp(variables.value("ZAL_POC").toInt(), 0, mostVolumes),
-            QDate::fromString(variables.value("ZAL_DAT").toString(), Qt::ISODate),
+    const int count = variables.value("ZAL_POC").toInt();
+    if (count > mostVolumes)
+        throw Error(ErrorCode::Format, "Definiční soubor zálohy " + path + " udává " + QString::number(count)
+                                           + " disket, lze jich nejvýše " + QString::number(mostVolumes) + ".");
+    return {std::max(count, 0), QDate::fromString(variables.value("ZAL_DAT").toString(), Qt::ISODate),
             variables.value("ZAL_TIM").toString(), variables.value("ZAL_KONTROLA").toObject()};
 }
+
+namespace {
+
+/// An entry that the restore takes: the file it belongs to and the number of its piece, 0 for a whole file.
+struct Taken
+{
+    CabinetContent content;
+    QString file;
+    int piece = 0;
+};
+using VolumeContents = std::vector<Taken>;
+
+Error damagedVolume(const QString& path)
+{
+    return {ErrorCode::Format, "Archivní soubor " + path + " je poškozen nebo chybí."};
+}
+
+/// What the restore takes of one volume, after its checksum and its size.
+VolumeContents takenOf(const QString& path, const QString& checksum)
+{
+    if (checksumOf(path) != checksum)
+        throw damagedVolume(path);
+    if (QFileInfo(path).size() > volumeLimit)
+        throw Error(ErrorCode::Format,
+                    "Archivní soubor " + path + " je větší než " + QString::number(volumeLimit) + " bajtů.");
+    VolumeContents taken;
+    const CabinetReader reader(path);
+    for (const CabinetContent& content : reader.contents())
+        if (const auto [file, piece] = expectedEntry(content.name, path); !file.isEmpty())
+            taken.push_back({content, file, piece});
+    return taken;
+}
+
+/// Appends one file to another a part at a time, and removes it.
+void appendTo(const QString& target, const QString& part)
+{
+    QFile from(part);
+    QFile to(target);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::Append))
+        throw Error(ErrorCode::File, "Soubor " + target + " nelze zapsat.");
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (qint64 length; (length = from.read(buffer.data(), buffer.size())) > 0;)
+        if (to.write(buffer.constData(), length) != length)
+            throw Error(ErrorCode::File, "Soubor " + target + " nelze zapsat.");
+    from.close();
+    QFile::remove(part);
+}
+
+} // namespace
 
 void unpackVolumes(const QString& folder, const VolumeSetDescription& description, const QString& target,
                    const std::function<void(const QString& volume)>& onVolume)
 {
+    const auto pathOf = [&](int number) { return QDir(folder).filePath(volumeName(number)); };
+    const auto checksumOfVolume = [&](int number) {
+        return description.checksums.value(volumeName(number)).toString();
+    };
+
+    // The whole set is checked first, one volume at a time, before anything is unpacked.
+    std::vector<VolumeContents> volumes;
     std::map<QString, int> lastPiece;
+    std::map<QString, qint64> sizes;
+    qint64 room = QStorageInfo(target).bytesAvailable();
     for (int number = 1; number <= description.count; ++number) {
-        const QString name = volumeName(number);
-        const QString path = QDir(folder).filePath(name);
-        if (onVolume)
-            onVolume(path);
-        if (checksumOf(path) != description.checksums.value(name).toString())
-            throw Error(ErrorCode::Format, "Archivní soubor " + path + " je poškozen nebo chybí.");
-        for (const CabinetEntry& entry : readCabinet(path)) {
-            const auto [file, piece] = expectedEntry(entry.name, path);
-            if (file.isEmpty())
-                continue;
-            QFile written(QDir(target).filePath(file));
-            const bool joined = piece > 1;
-            if ((piece > 0 && piece != lastPiece[file] + 1) || (piece <= 1 && written.exists()))
+        const QString path = pathOf(number);
+        volumes.push_back(takenOf(path, checksumOfVolume(number)));
+        for (const Taken& taken : volumes.back()) {
+            const auto last = lastPiece.find(taken.file);
+            if (taken.piece > 1 ? last == lastPiece.end() || last->second != taken.piece - 1 : last != lastPiece.end())
                 throw Error(ErrorCode::Format, "Archiv " + path + " nenavazuje na předchozí disketu.");
-            lastPiece[file] = piece;
-            if (!written.open(joined ? QIODevice::Append : QIODevice::WriteOnly)
-                || written.write(entry.content) != entry.content.size())
-                throw Error(ErrorCode::File, "Soubor " + written.fileName() + " nelze zapsat.");
+            lastPiece[taken.file] = taken.piece;
+            sizes[taken.file] += taken.content.size;
+            checkUnpackedSize(taken.content.name, taken.file == databaseFileName, taken.content.size,
+                              taken.content.packedSize, room, sizes[taken.file]);
         }
     }
+
+    // Then each volume in turn, its files straight to the disk and the pieces joined to their files.
+    const QDir parts(QDir(target).filePath("svazek"));
+    makeFolder(parts.path());
+    for (int number = 1; number <= description.count; ++number) {
+        const QString path = pathOf(number);
+        if (onVolume)
+            onVolume(path);
+        const VolumeContents& checked = volumes[size_t(number - 1)];
+        const VolumeContents taken = takenOf(path, checksumOfVolume(number));
+        if (taken.size() != checked.size()
+            || !std::equal(taken.begin(), taken.end(), checked.begin(),
+                           [](const Taken& one, const Taken& other) { return one.content == other.content; }))
+            throw damagedVolume(path);
+        QMap<QString, QString> names;
+        for (size_t index = 0; index < taken.size(); ++index)
+            names[taken[index].content.name] = QString::number(index);
+        CabinetReader(path).extract(parts.path(), names);
+        for (size_t index = 0; index < taken.size(); ++index) {
+            const QString part = parts.filePath(QString::number(index));
+            const QString file = QDir(target).filePath(taken[index].file);
+            if (taken[index].piece > 1)
+                appendTo(file, part);
+            else if (!QFile::rename(part, file))
+                throw Error(ErrorCode::File, "Soubor " + file + " nelze zapsat.");
+        }
+    }
+    QDir(parts.path()).removeRecursively();
 }
 
 } // namespace kovanta::dormant

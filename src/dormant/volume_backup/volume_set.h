@@ -52,8 +52,11 @@ VolumeSetDescription readDescription(const QString& path);
 QString checksumOf(const QString& path);
 
 /// Unpacks the volumes 1 to the description's count from the folder into `target`, joining the pieces. Only the
-/// database file and CFG files are taken; an entry that is not a plain file name, a volume that differs from its
-/// checksum or cannot be read, or pieces out of order throw. `onVolume` hears each volume's path first.
+/// database file and CFG files are taken. The whole set is checked first, a volume at a time: a volume that differs
+/// from its checksum, is larger than a volume can be or cannot be read, an entry that is not a plain file name, pieces
+/// out of order, or an entry that would unpack to more than a backup holds (as a restore of an archive checks it)
+/// throw before anything is unpacked. Then each volume in turn is unpacked straight to the disk, so that the memory
+/// held does not grow with the set. `onVolume` hears each volume's path as it is unpacked.
 void unpackVolumes(const QString& folder, const VolumeSetDescription& description, const QString& target,
                    const std::function<void(const QString& volume)>& onVolume = {});
 

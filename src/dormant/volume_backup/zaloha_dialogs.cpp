@@ -22,7 +22,8 @@ QMap<QString, QString> diskDrives(const Context& context)
     return drives;
 }
 
-FmZaloha::FmZaloha(Context& context, const QString& text, bool warning, const QMap<QString, QString>& drives)
+FmZaloha::FmZaloha(Context& context, const QString& text, bool warning, const QMap<QString, QString>& drives,
+                   const tq_but::HelpRoutines& help)
     : Dialog(context, "fm_zaloha", programName)
 {
     const auto choose = [this](const QString& drive) {
@@ -47,7 +48,8 @@ FmZaloha::FmZaloha(Context& context, const QString& text, bool warning, const QM
     setContent(Column{
         heading,
         Builder::text(noDrives).named("jednotky"),
-        Line{drive("A"), drive("B"), drive("C"), Stretch(), tq_but::tq_konec(*this)},
+        Line{drive("A"), drive("B"), drive("C"), Stretch(), tq_but::tq_help(*this, nullptr, "ZALOHA", true, help),
+             tq_but::tq_konec(*this)},
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dormant/buttons/tq_but.h"
 #include "ui/base/dialog.h"
 
 namespace kovanta::dormant {
@@ -9,7 +10,8 @@ namespace kovanta::dormant {
 class FmZaloha : public Dialog
 {
 public:
-    FmZaloha(Context& context, const QString& text, bool warning, const QMap<QString, QString>& drives);
+    FmZaloha(Context& context, const QString& text, bool warning, const QMap<QString, QString>& drives,
+             const tq_but::HelpRoutines& help = {});
 
     QString dotaz; ///< the answer
 };

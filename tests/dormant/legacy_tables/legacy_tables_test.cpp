@@ -51,6 +51,31 @@ TEST_F(LegacyTablesTest, ReindexRebuildsADescribedTableAndLeavesAMissingOneUnmad
     EXPECT_EQ(prompts.takeSaid(), "TQ.REINDEX: Alias nebylo nalezeno\nNEZNAMA");
 }
 
+// Each status stands while its step runs: the cleaning first, then the old indexes dropped, then each index built.
+TEST_F(LegacyTablesTest, ReindexShowsEachStatusWhileItsStepRuns)
+{
+    const Table& invoices = tableNamed("faktury");
+    ASSERT_GE(invoices.indexes.size(), 2u);
+    QStringList seen;
+    db.watchStatements([&](const QString& sql) {
+        if (sql.contains(" index ") && sql.contains("faktury_by_"))
+            seen << sql.section(u' ', 0, 1) + " " + sql.section("faktury_by_", 1).section(u'"', 0, 0) + ": "
+                        + prompts.statuses.value(prompts.statuses.size() - 1);
+    });
+    EXPECT_TRUE(tq.reindex("faktury"));
+    db.watchStatements({});
+    QStringList expected;
+    QStringList statuses{"Čistím soubor FAKTURY", "Ruším staré indexy"};
+    for (const QStringList& columns : invoices.indexes)
+        expected << "drop index " + columns.join(u'_') + ": Ruším staré indexy";
+    for (const QStringList& columns : invoices.indexes) {
+        statuses << "Indexuji FAKTURY podle " + columns.join(u'+').toUpper() + " do souboru faktury";
+        expected << "create index " + columns.join(u'_') + ": " + statuses.last();
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(prompts.statuses, statuses + QStringList{""});
+}
+
 TEST_F(LegacyTablesTest, ZapEmptiesOnlyTheSelectedDescribedTableWhileNobodyElseWorks)
 {
     session.use(tableNamed("zakaz"), "partneri");

@@ -12,6 +12,7 @@
 #include "support/child_process.h"
 #include "support/failing_statements.h"
 #include "support/judges.h"
+#include "support/memory.h"
 
 #include <QRandomGenerator>
 #include <QThread>
@@ -117,6 +118,43 @@ protected:
     void configureDrives(const QString& drives)
     {
         IniFile(context.paths.resolve("kovanta.ini")).write("backup", "drives", drives);
+    }
+
+    /// Puts the entries into the set as one more volume, which its description counts and vouches for.
+    void addVolume(const QList<CabinetEntry>& entries, CabinetCompression compression = CabinetCompression::None)
+    {
+        QJsonObject description = readVariables(inFolder(descriptionName));
+        const int number = description["ZAL_POC"].toInt() + 1;
+        writeCabinet(inFolder(volumeName(number)), entries, compression);
+        QJsonObject checksums = description["ZAL_KONTROLA"].toObject();
+        checksums[volumeName(number)] = checksumOf(inFolder(volumeName(number)));
+        description["ZAL_POC"] = number;
+        description["ZAL_KONTROLA"] = checksums;
+        writeVariables(inFolder(descriptionName), description);
+    }
+
+    /// A description of no volumes yet, in place of the set.
+    void emptySet()
+    {
+        QDir(folder()).removeRecursively();
+        makeFolder(folder());
+        writeVariables(inFolder(descriptionName), {{"ZAL_POC", 0}, {"ZAL_DAT", "2024-03-05"}, {"ZAL_TIM", "09:30:00"}});
+    }
+
+    /// Restores, expecting a refusal for damage that leaves the data and the settings files as they were.
+    void expectDamage(const QString& reason)
+    {
+        const QString data = dataNow();
+        const QStringList settings = QDir(context.paths.data()).entryList({"*.CFG"}, QDir::Files);
+        prompts.takeSaid();
+        EXPECT_FALSE(restore());
+        const QString said = prompts.takeSaid();
+        EXPECT_TRUE(said.startsWith("Zaloha ze dne 05.03.2024 / 09:30:00. Přejete si obnovit data?\n"
+                                    "Během rozbalení zálohovaných dat došlo k chybě !!!\n\n"))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(reason)) << said.toStdString();
+        EXPECT_EQ(dataNow(), data);
+        EXPECT_EQ(QDir(context.paths.data()).entryList({"*.CFG"}, QDir::Files), settings);
     }
 };
 
@@ -346,6 +384,11 @@ TEST_F(VolumeBackupTest, DiskettesTakeOneVolumeEachAndTheirRestoreLeavesTheDiskB
         << restored.toStdString();
     EXPECT_EQ(partners(), 1400);
     EXPECT_EQ(setNow(), onDisk);
+    const QString first = QDir(floppy).filePath("ZAL_1.CAB");
+    const qsizetype copying = prompts.statuses.indexOf("Kopírování souboru " + first + " z diskety ... ");
+    ASSERT_GE(copying, 0);
+    EXPECT_TRUE(prompts.statuses.value(copying + 1).startsWith("copy file " + first + " TO " + context.paths.scratch()))
+        << prompts.statuses.value(copying + 1).toStdString();
 
     // No diskette in the drive: asked again, and given up.
     QDir(floppy).removeRecursively();
@@ -355,6 +398,196 @@ TEST_F(VolumeBackupTest, DiskettesTakeOneVolumeEachAndTheirRestoreLeavesTheDiskB
     EXPECT_TRUE(prompts.takeSaid().endsWith("Založte disketu pro soubor ZAL_1.CAB a stiskněte OK.\n"
                                             "Není založena disketa ! Vložte disketu ! Pokračovat ?\n"
                                             "Záloha nebyla uložena na diskety ! Zopakujte zálohování !"));
+}
+
+/// Lines of settings that pack some ten times tighter, as text does.
+QByteArray settingsLines(qint64 size)
+{
+    QByteArray lines;
+    QRandomGenerator random(5);
+    while (lines.size() < size)
+        lines += "tiskarna_" + QByteArray::number(random.bounded(1000)) + "=" + QByteArray::number(random.bounded(10))
+                 + "\n";
+    return lines;
+}
+
+TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)
+{
+    backUp();
+    QMap<QString, QByteArray> sound;
+    for (const QString& name : QDir(folder()).entryList(QDir::Files))
+        sound[name] = readFile(inFolder(name));
+    const auto soundSet = [&] {
+        emptySet();
+        for (auto file = sound.begin(); file != sound.end(); ++file)
+            writeFile(inFolder(file.key()), file.value());
+    };
+    const QByteArray bigSettings = settingsLines(5 << 20);
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+    } hostile[] = {
+        {"a settings file of 5 MB",
+         [&] {
+             addVolume({{"BIG.CFG", bigSettings}}, CabinetCompression::Mszip);
+         },
+         "Archiv obsahuje soubor BIG.CFG větší než 1 MB."},
+        {"a settings file of 1.2 MB in two pieces",
+         [&] {
+             addVolume({{"BIG.CFG.001", bigSettings.first(600'000)}});
+             addVolume({{"BIG.CFG.002", bigSettings.sliced(600'000, 600'000)}});
+         },
+         "Archiv obsahuje soubor BIG.CFG.002 větší než 1 MB."},
+        {"a database that unpacks to over 200 times its volume",
+         [&] {
+             emptySet();
+             addVolume({{"KOVANTA.DB", QByteArray(100 << 20, '\0')}}, CabinetCompression::Mszip);
+         },
+         "Archiv obsahuje soubor KOVANTA.DB, který se nedá rozbalit."},
+        {"a settings file that unpacks to over 200 times its volume",
+         [&] {
+             addVolume({{"ZERO.CFG", QByteArray(20 << 20, '\0')}}, CabinetCompression::Mszip);
+         },
+         "Archiv obsahuje soubor ZERO.CFG, který se nedá rozbalit."},
+        {"a file stated as larger than the data that its volume holds",
+         [&] {
+             addVolume({{"A.CFG", "tiskarna=1"}});
+             const QString last = inFolder(volumeName(readDescription(inFolder(descriptionName)).count));
+             QByteArray bytes = readFile(last);
+             bytes[bytes.indexOf("A.CFG") - 16] = char(200);
+             writeFile(last, bytes);
+             QJsonObject description = readVariables(inFolder(descriptionName));
+             QJsonObject checksums = description["ZAL_KONTROLA"].toObject();
+             checksums[QFileInfo(last).fileName()] = checksumOf(last);
+             description["ZAL_KONTROLA"] = checksums;
+             writeVariables(inFolder(descriptionName), description);
+         },
+         "je poškozený"},
+        {"a volume larger than a diskette",
+         [&] {
+             addVolume({{"VELKY.BIN", QByteArray(1'300'000, 'x')}});
+         },
+         "je větší než 1200000 bajtů."},
+    };
+    for (const auto& [what, make, reason] : hostile) {
+        SCOPED_TRACE(what);
+        soundSet();
+        make();
+        expectDamage(reason);
+        EXPECT_FALSE(QFile::exists(context.paths.data("BIG.CFG")));
+    }
+
+    // A description that counts more volumes than a set can have.
+    soundSet();
+    QJsonObject description = readVariables(inFolder(descriptionName));
+    description["ZAL_POC"] = 1000;
+    writeVariables(inFolder(descriptionName), description);
+    prompts.takeSaid();
+    EXPECT_FALSE(restore());
+    EXPECT_TRUE(prompts.takeSaid().endsWith("udává 1000 disket, lze jich nejvýše 999."));
+    EXPECT_EQ(partners(), 1400);
+}
+
+// The volumes are unpacked to the disk as they are read: a set of 300 MB takes little memory. Its database is no
+// database, so the restore ends at its check, and names the set, not one of its volumes.
+TEST_F(VolumeBackupTest, ASetOfHundredsOfMegabytesIsUnpackedInLittleMemory)
+{
+    emptySet();
+    for (int piece = 1; piece <= 3; ++piece) {
+        // Packs some hundred times tighter, within what a restore accepts.
+        QByteArray content(100 << 20, '\0');
+        QRandomGenerator random(piece);
+        for (qsizetype block = 0; block < content.size(); block += 32768)
+            for (int byte = 0; byte < 60; ++byte)
+                content[block + random.bounded(32768)] = char(random.bounded(256));
+        addVolume({{"KOVANTA.DB.00" + QString::number(piece), content}}, CabinetCompression::Mszip);
+        ASSERT_LT(QFileInfo(inFolder(volumeName(piece))).size(), volumeLimit);
+    }
+    peakMemorySinceLastCall();
+    const qint64 before = peakMemorySinceLastCall();
+    expectDamage("Archiv " + inFolder("ZAL_1.CAB") + " až ZAL_3.CAB neobsahuje nepoškozenou databázi.");
+    const qint64 peak = peakMemorySinceLastCall() - before;
+    EXPECT_LT(peak, 64 << 20) << peak;
+}
+
+// Volume 2 holds other data under its own checksum: the set is damaged, and volume 1 is sound.
+TEST_F(VolumeBackupTest, DamageThatTheDatabaseShowsNamesTheSet)
+{
+    backUp();
+    const int count = readDescription(inFolder(descriptionName)).count;
+    const CabinetContent second = CabinetReader(inFolder("ZAL_2.CAB")).contents().front();
+    QByteArray other(second.size, Qt::Uninitialized);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(other.data()), other.size() / 4);
+    writeCabinet(inFolder("ZAL_2.CAB"), {{second.name, other}});
+    QJsonObject description = readVariables(inFolder(descriptionName));
+    QJsonObject checksums = description["ZAL_KONTROLA"].toObject();
+    checksums["ZAL_2.CAB"] = checksumOf(inFolder("ZAL_2.CAB"));
+    description["ZAL_KONTROLA"] = checksums;
+    writeVariables(inFolder(descriptionName), description);
+    db.remove<ZakazRow>(Condition{});
+    expectDamage("Archiv " + inFolder("ZAL_1.CAB") + " až " + volumeName(count) + " neobsahuje nepoškozenou databázi.");
+    EXPECT_EQ(partners(), 0);
+}
+
+// Two workstations back up at the same moment, round after round, started a little apart in turn: the folder always
+// holds one whole set that restores, and a workstation is told that its backup is done only while its set is there.
+TEST_F(VolumeBackupTest, TwoBackupsAtOnceLeaveOneWholeSetAndTellOnlyItsOwner)
+{
+    const QString done = "Záloha dat byla dokončena.";
+    const QString refused = "Do složky " + folder() + " právě zálohuje jiná stanice. Záloha NEBYLA provedena !!!";
+    const QString journal = context.paths.resolve("journal");
+    const QString data = dataNow();
+    QStringList told;
+    for (int round = 1; round <= 24; ++round) {
+        SCOPED_TRACE(round);
+        const QString go = context.paths.resolve("go" + QString::number(round));
+        QFile::remove(journal);
+        std::vector<std::unique_ptr<ChildProcess>> stations;
+        for (int number = 1; number <= 2; ++number)
+            stations.push_back(std::make_unique<ChildProcess>([&, number] {
+                Workstation other(office);
+                // The time of the backup tells whose set it is.
+                other.desktop.clock = QDateTime(QDate(2024, 3, 5), QTime(10, round, number));
+                const QString mine = other.desktop.clock.time().toString("HH:mm:ss");
+                other.prompts.whileAsking = [&](const Message& message) {
+                    if (message.text == done)
+                        EXPECT_EQ(readDescription(inFolder(descriptionName)).time, mine);
+                };
+                choose("C:");
+                while (!QFile::exists(go))
+                    QThread::usleep(200);
+                // From together to one after the other.
+                QThread::msleep(number == 1 ? 0 : round % 4 * 150 + round % 7 * 5);
+                TqZaloha(other.context).zuloz();
+                const QString said = other.prompts.takeSaid();
+                EXPECT_TRUE(said == done || said == refused) << said.toStdString();
+                QFile file(journal);
+                ASSERT_TRUE(file.open(QIODevice::Append));
+                file.write((said == done ? mine + "\n" : QString("refused\n")).toUtf8());
+            }));
+        writeFile(go, "");
+        for (const auto& station : stations)
+            EXPECT_EQ(station->wait(), ChildProcess::End::Done);
+        const QStringList outcomes = QString::fromUtf8(readFile(journal)).split(u'\n', Qt::SkipEmptyParts);
+        told += outcomes;
+
+        const VolumeSetDescription set = readDescription(inFolder(descriptionName));
+        EXPECT_TRUE(outcomes.contains(set.time)) << outcomes.join(u' ').toStdString();
+        EXPECT_EQ(QDir(folder()).entryList({"ZAL_*.CAB"}, QDir::Files).size(), set.count);
+        for (int number = 1; number <= set.count; ++number)
+            EXPECT_EQ(checksumOf(inFolder(volumeName(number))), set.checksums[volumeName(number)].toString());
+        EXPECT_TRUE(QDir(folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        if (round % 6 == 0) {
+            db.remove<ZakazRow>(Condition{});
+            EXPECT_TRUE(restore());
+            EXPECT_EQ(dataNow(), data);
+        }
+    }
+    // Both ways came about: backups one after the other, and one refused while the other ran.
+    EXPECT_GT(told.count("refused"), 0);
+    EXPECT_GT(told.size() - told.count("refused"), 24);
 }
 
 TEST_F(VolumeBackupTest, PiecesFillTheVolumesAndJoinAgain)
@@ -383,10 +616,15 @@ TEST_F(VolumeBackupTest, TheDialogsSayWhatCanBeChosen)
         EXPECT_FALSE(driver.isEnabled("B:"));
         EXPECT_EQ(driver.text("jednotky"), "Disketové jednotky A: a B: nejsou nastaveny, záloha zůstane na disku.");
         driver.screenshot("fm_zaloha");
+        driver.click("tq_help");
         driver.press("Esc");
     });
-    TqZaloha(context).zuloz();
+    QString topic;
+    TqZaloha backup(context);
+    backup.help.whelp = [&](const QString& shown) { topic = shown; };
+    backup.zuloz();
     EXPECT_EQ(prompts.takeSaid(), "Záloha nebyla provedena !");
+    EXPECT_EQ(topic, "ZALOHA");
 
     configureDrives("A=/media/floppy");
     modals.onDialog("fm_zaloha", [](const Driver& driver) {

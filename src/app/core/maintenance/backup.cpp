@@ -15,6 +15,7 @@ namespace {
 
 constexpr auto archiveName = "KOVANTA.ZIP";
 constexpr auto archiveFolder = "DATA/";
+constexpr qint64 largestSettings = 1 << 20;
 
 QString archivePath(const Context& context)
 {
@@ -55,21 +56,6 @@ QString expectedName(const QString& entry)
     return parts.last().endsWith(".CFG", Qt::CaseInsensitive) ? safeFileName(parts.last()) : QString();
 }
 
-/// Refuses, before any of it is unpacked, an entry that would unpack to more than a backup could hold. A backup packs
-/// its database and settings files far less tightly than 200 to 1.
-void checkSize(const ZipContent& entry, const QString& name, qint64& room)
-{
-    constexpr qint64 tightestPacking = 200;
-    constexpr qint64 largestSettings = 1 << 20;
-    if (entry.size > tightestPacking * entry.packedSize)
-        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry.name + ", který se nedá rozbalit.");
-    if (name != databaseFileName && entry.size > largestSettings)
-        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry.name + " větší než 1 MB.");
-    if (entry.size > room)
-        throw Error(ErrorCode::File, "Na disku není dost místa pro rozbalení souboru " + entry.name + ".");
-    room -= entry.size;
-}
-
 /// Unpacks the database into `work`, and returns the paths of the settings files by their names.
 QMap<QString, QString> unpack(const ZipReader& archive, const QDir& work, Progress& progress)
 {
@@ -78,7 +64,8 @@ QMap<QString, QString> unpack(const ZipReader& archive, const QDir& work, Progre
     const QList<ZipContent> entries = archive.contents();
     for (int index = 0; index < entries.size(); ++index)
         if (const QString name = expectedName(entries[index].name); !name.isEmpty()) {
-            checkSize(entries[index], name, room);
+            checkUnpackedSize(entries[index].name, name == databaseFileName, entries[index].size,
+                              entries[index].packedSize, room);
             wanted.append({index, name});
         }
 
@@ -161,6 +148,20 @@ void restoreArchive(Context& context, ExclusiveData& live)
 
 } // namespace
 
+void checkUnpackedSize(const QString& entry, bool database, qint64 size, qint64 packedSize, qint64& room,
+                       qint64 wholeSize)
+{
+    // A backup packs its database and settings files far less tightly than 200 to 1.
+    constexpr qint64 tightestPacking = 200;
+    if (size > tightestPacking * packedSize)
+        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry + ", který se nedá rozbalit.");
+    if (!database && std::max(size, wholeSize) > largestSettings)
+        throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry + " větší než 1 MB.");
+    if (size > room)
+        throw Error(ErrorCode::File, "Na disku není dost místa pro rozbalení souboru " + entry + ".");
+    room -= size;
+}
+
 void saveSnapshotFolder(Context& context, const QString& folder, const std::function<void(int)>& progress)
 {
     saveSnapshot(context.db, folder,
@@ -173,8 +174,11 @@ void saveSnapshotFolder(Context& context, const QString& folder, const std::func
 void restoreSnapshotFolder(Context& context, const QString& folder, const QString& origin)
 {
     QMap<QString, QString> settings;
-    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.CFG"}, QDir::Files))
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.CFG"}, QDir::Files)) {
+        if (file.size() > largestSettings)
+            throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + file.fileName() + " větší než 1 MB.");
         settings[safeFileName(file.fileName())] = file.filePath();
+    }
     ExclusiveData live(context);
     if (!live)
         throw Error(ErrorCode::LockTimeout, ExclusiveData::refusal);
@@ -186,11 +190,19 @@ bool backUpData(Context& context)
 {
     if (!context.prompts.confirm("Opravdu chcete provést zálohu dat?\n\nV programu nesmí nikdo pracovat!"))
         return false;
+    // One backup at a time, told while it still holds the folder, so that the archive there is its own.
+    std::unique_ptr<FileClaim> claim;
     try {
-        writeArchive(context);
+        claim = claimBackupFolder(context.paths.in(context.paths.ccfzal));
+        if (claim)
+            writeArchive(context);
     } catch (const Error& error) {
         context.prompts.stop("Nepodařilo se vytvořit soubor " + archivePath(context)
                              + ". Záloha dat nebude provedena.\n\n" + error.message());
+        return false;
+    }
+    if (!claim) {
+        context.prompts.stop("Zálohu dat právě provádí jiná stanice. Záloha dat nebude provedena.");
         return false;
     }
     context.prompts.inform("Záloha dat byla dokončena.");

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <QtGlobal>
+
 class QString;
 
 namespace kovanta {
@@ -29,6 +31,12 @@ void saveSnapshotFolder(Context& context, const QString& folder, const std::func
 /// It holds the data alone meanwhile and throws, with the live data as it was, when it cannot; the CFG files then wait
 /// for `deliverWaitingFiles`. `origin` names the backup in messages.
 void restoreSnapshotFolder(Context& context, const QString& folder, const QString& origin);
+
+/// Refuses, before any of it is unpacked, an entry of a backup that would unpack to more than a backup holds: more than
+/// 200 times `packedSize`, a settings file (not the `database`) of more than 1 MB, `wholeSize` being the whole file
+/// when the entry is a piece of it, or more than the `room` left on the disk, which it then takes.
+void checkUnpackedSize(const QString& entry, bool database, qint64 size, qint64 packedSize, qint64& room,
+                       qint64 wholeSize = 0);
 
 /// Rebuilds the indexes of every table, after asking.
 bool reindexace(Context& context);

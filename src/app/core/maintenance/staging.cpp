@@ -64,6 +64,13 @@ StagingFolder::~StagingFolder()
     m_folder.removeRecursively();
 }
 
+std::unique_ptr<FileClaim> claimBackupFolder(const QString& folder)
+{
+    // The file stays: removing it would let a second holder lock a new file of the same name.
+    makeFolder(folder);
+    return FileClaim::tryTake(QDir(folder).filePath(".zaloha.lock"));
+}
+
 void removeAbandonedStaging(const Paths& paths)
 {
     const QDir scratch(paths.scratch());

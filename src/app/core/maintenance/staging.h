@@ -29,6 +29,10 @@ private:
     std::unique_ptr<FileClaim> m_claim;
 };
 
+/// The claim of the one backup that writes into the backup folder, or of the restore that reads it; null while another
+/// workstation holds it. The folder is made when it is missing. Throws when it cannot be.
+std::unique_ptr<FileClaim> claimBackupFolder(const QString& folder);
+
 /// Removes the staging folders of backups and restores that did not finish. Those of a backup or restore that still
 /// runs stay, and so does everything else in the scratch folder.
 void removeAbandonedStaging(const Paths& paths);

@@ -4,11 +4,14 @@
 
 #include "platform/sql/connection.h"
 #include "platform/zip/zip.h"
+#include "support/child_process.h"
 #include "support/python.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 namespace kovanta {
@@ -82,6 +85,67 @@ TEST_F(Backup, RestoresEveryTableAndCounterOnYes)
     writeFile(settings, "later");
     openDatabase(context);
     EXPECT_EQ(readFile(settings), "later");
+}
+
+// Two workstations back up at the same moment, round after round, started a little apart in turn: the archive is always
+// a whole one, and a workstation is told that its backup is done only while its own archive is the one there.
+TEST_F(Backup, TwoBackupsAtOnceLeaveOneWholeArchiveAndTellOnlyItsOwner)
+{
+    const QString done = "Záloha dat byla dokončena.";
+    const QString refused = "Zálohu dat právě provádí jiná stanice. Záloha dat nebude provedena.";
+    const QString journal = context.paths.resolve("journal");
+    int doneCount = 0;
+    int refusedCount = 0;
+    for (int round = 1; round <= 24; ++round) {
+        SCOPED_TRACE(round);
+        const QString go = context.paths.resolve("go" + QString::number(round));
+        QFile::remove(journal);
+        std::vector<std::unique_ptr<ChildProcess>> stations;
+        for (int number = 1; number <= 2; ++number)
+            stations.push_back(std::make_unique<ChildProcess>([&, number] {
+                Workstation other(office);
+                // What this workstation saved just before, which its own archive holds.
+                const QString mark = QString("%1-%2").arg(round).arg(number);
+                other.context.db.insert(ZakazRow::table(), {{"nazev1", mark}});
+                other.prompts.whileAsking = [&](const Message& message) {
+                    if (message.text != done)
+                        return;
+                    const QTemporaryDir unpacked;
+                    ZipReader(archive).extract("DATA/KOVANTA.DB", QDir(unpacked.path()).filePath("KOVANTA.DB"));
+                    Database saved;
+                    saved.openUnchecked({unpacked.path()});
+                    EXPECT_EQ(saved.connection().fetchInteger("select count(*) from zakaz where nazev1 = ?", {mark}),
+                              1);
+                };
+                while (!QFile::exists(go))
+                    QThread::usleep(200);
+                // From together to one after the other.
+                QThread::msleep(number == 1 ? 0 : round % 4 * 150 + round % 7 * 5);
+                EXPECT_EQ(answering(other, backUpData, {Yes}), other.prompts.said.contains(done));
+                const QString said = other.prompts.said.last();
+                EXPECT_TRUE(said == done || said == refused) << said.toStdString();
+                QFile file(journal);
+                ASSERT_TRUE(file.open(QIODevice::Append));
+                file.write((said == done ? "done\n" : "refused\n"));
+            }));
+        writeFile(go, "");
+        for (const auto& station : stations)
+            EXPECT_EQ(station->wait(), ChildProcess::End::Done);
+        const QByteArray told = readFile(journal);
+        doneCount += int(told.count("done"));
+        refusedCount += int(told.count("refused"));
+        EXPECT_TRUE(told.contains("done")) << told.toStdString();
+        EXPECT_NO_THROW(ZipReader(archive).verify());
+        EXPECT_EQ(QDir(context.paths.resolve("ZAL")).entryList(QDir::Files), QStringList{"KOVANTA.ZIP"});
+        EXPECT_TRUE(QDir(context.paths.scratch()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+    // Both ways came about: backups one after the other, and one refused while the other ran.
+    EXPECT_GT(refusedCount, 0);
+    EXPECT_GT(doneCount, 24);
+    const QString backedUp = stateOf(db);
+    db.remove<ZakazRow>(Condition());
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    EXPECT_EQ(stateOf(db), backedUp);
 }
 
 TEST_F(Backup, IsAPlainZipWithAPlainSqliteFile)
