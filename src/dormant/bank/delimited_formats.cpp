@@ -108,7 +108,7 @@ bool ZBanky::cs_csv()
             } else if (begins(name, u"Datum splatnosti")) {
                 movements = true;
             }
-            cutToWidths(statement);
+            finish(statement);
             return true;
         }
         if (begins(field(2), u"Odmítnutí inkasa"))
@@ -135,7 +135,7 @@ bool ZBanky::cs_csv()
         row.kl_predc = client.kl_predc;
         row.kl_nucet = client.kl_nucet;
         row.kl_banka = client.kl_banka;
-        cutToWidths(row);
+        finish(row);
         return true;
     });
 }
@@ -158,7 +158,7 @@ bool ZBanky::cb_dsk()
                 row.konec = fittedAmount(val(field(3)));
                 if (begins(field(4), u"-"))
                     row.konec = -row.konec;
-                cutToWidths(row);
+                finish(row);
             }
             awaitingClose.clear();
             return true;
@@ -178,7 +178,7 @@ bool ZBanky::cb_dsk()
             row.kl_nucet = numberField(field(2), width::nucet);
             row.c_vypisu = c_vypisu = numberField(field(5), width::c_vypisu);
             row.d_vypisu = d_vypisu = ddmmrrSeparated(field(4));
-            cutToWidths(row);
+            finish(row);
             awaitingClose.push_back(rows.size() - 1);
         } else if (begins(kind, u"02")) {
             if (!holdsNumber(field(4)) || !holdsNumber(field(5)) || !holdsNumber(field(6).left(4))
@@ -206,7 +206,7 @@ bool ZBanky::cb_dsk()
             row.ss = numberField(field(24), width::symbol);
             row.text1 = field(25).trimmed();
             row.text2 = field(3).trimmed();
-            cutToWidths(row);
+            finish(row);
         }
         return true;
     });

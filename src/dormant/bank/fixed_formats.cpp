@@ -75,7 +75,7 @@ bool ZBanky::kb_km()
         }
         row.c_vypisu = c_vypisu;
         row.d_vypisu = d_vypisu;
-        cutToWidths(row);
+        finish(row);
         return true;
     });
 }
@@ -124,7 +124,7 @@ bool ZBanky::kb_best()
         }
         row.c_vypisu = c_vypisu;
         row.d_vypisu = d_vypisu;
-        cutToWidths(row);
+        finish(row);
         return true;
     });
 }
@@ -166,7 +166,7 @@ bool ZBanky::gem_intb()
         row.vs = line.number(362, 371, width::symbol);
         row.ss = line.number(372, 381, width::symbol);
         row.text2 = line.trimmed(392, 426);
-        cutToWidths(row);
+        finish(row);
         return true;
     });
 }
@@ -213,7 +213,7 @@ bool ZBanky::cs_dat()
         if (line.text(192, 193) == u"12")
             row.castka = -row.castka;
         row.c_vypisu = c_vypisu = fitted(line.rawNumber(222, 228), 18) % 1000;
-        cutToWidths(row);
+        finish(row);
         return true;
     });
 }

@@ -306,6 +306,22 @@ StatementRow& ZBanky::addRow(bool head)
     return row;
 }
 
+void ZBanky::finish(StatementRow& row)
+{
+    cutToWidths(row);
+    // Enough for what repeats in a statement; a text that is every row's own is not worth keeping.
+    constexpr qsizetype mostTexts = 1000;
+    for (QString* text :
+         {&row.menauctu, &row.kl_nazev, &row.kl_ucet, &row.ps_ucet, &row.mena, &row.text1, &row.text2}) {
+        if (text->isEmpty())
+            continue;
+        if (const auto known = m_texts.constFind(*text); known != m_texts.cend())
+            *text = *known;
+        else if (m_texts.size() < mostTexts)
+            m_texts.insert(*text);
+    }
+}
+
 QString ZBanky::decoded(const QByteArray& line)
 {
     return decode(line, CodePage::Windows1250);

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -43,6 +45,10 @@ struct StatementRow
 
     bool operator==(const StatementRow&) const = default;
 };
+
+/// The rows of a statement, in file order. Kept apart rather than in one block, so that a long statement never needs
+/// its rows twice while they grow.
+using StatementRows = std::deque<StatementRow>;
 
 /// The widths of the statement row's fields. A text is cut to its width; a number that has more digits than its field
 /// reads as 0, so that a symbol is never cut into another one.
@@ -135,7 +141,7 @@ public:
     qint64 c_vypisu = 0;
     QDate d_vypisu;
     /// The cursor `z_banky`, in file order.
-    std::vector<StatementRow> rows;
+    StatementRows rows;
 
     /// Komerční banka, compatible medium: records 074 and 075.
     bool kb_km();
@@ -182,6 +188,11 @@ private:
     /// cannot be read, has no lines, or is refused.
     bool readLines(const LineReader& read);
     StatementRow& addRow(bool head);
+    /// Cuts the row's texts to their widths, and lets it share the texts that earlier rows hold already (a
+    /// currency, a kind of payment, a counter-account), so that a long statement keeps each of them once.
+    void finish(StatementRow& row);
+
+    QSet<QString> m_texts;
     /// The line decoded from the program's code page.
     static QString decoded(const QByteArray& line);
 };

@@ -169,7 +169,7 @@ std::vector<ImportAccount> importAccounts(Context& context)
     return accounts;
 }
 
-Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows)
+Cursor& openStatementCursor(DataSession& session, const StatementRows& rows)
 {
     Rows cursor({Field::logical("hlavicka"),
                  Field::number("pocatek", 14, 2),
@@ -339,7 +339,7 @@ void StatementImport::finishPendingRenames()
     }
 }
 
-std::vector<Credit> StatementImport::match(const UctyRow& account, const std::vector<StatementRow>& rows)
+std::vector<Credit> StatementImport::match(const UctyRow& account, const StatementRows& rows)
 {
     QList<Id> numbers;
     for (const StatementRow& row : rows)

@@ -84,7 +84,7 @@ public:
     /// that cannot be renamed.
     void finishPendingRenames();
     /// The payments of the rows, matched to the invoices of the account's firm in the payment's currency.
-    std::vector<Credit> match(const UctyRow& account, const std::vector<StatementRow>& rows);
+    std::vector<Credit> match(const UctyRow& account, const StatementRows& rows);
     /// Credits the payments of the statement that was read and owes its file the rename, in one transaction. The
     /// number of invoices written, or nothing, after telling the user, when the transaction could not be made or the
     /// statement was refused: claimed already, changed since it was read, or with a payment that the paid amount
@@ -119,7 +119,7 @@ private:
 
 /// The cursor `z_banky` of a statement's rows, opened in the session under that alias; an open one of that name is
 /// replaced.
-Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows);
+Cursor& openStatementCursor(DataSession& session, const StatementRows& rows);
 
 /// The table of statements that were credited and are owed their backup name.
 const Table& pendingRenames();

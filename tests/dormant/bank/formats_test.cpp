@@ -66,7 +66,7 @@ protected:
         ZBanky statement;
         statement.imp_soubor = path();
         EXPECT_TRUE((statement.*readers.at(format))()) << format.toStdString();
-        return statement.rows;
+        return {statement.rows.begin(), statement.rows.end()};
     }
 
     QString path() const { return folder.filePath("VYPIS.TXT"); }
