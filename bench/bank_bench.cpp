@@ -155,6 +155,15 @@ private:
     pg_conn* m_server = nullptr;
 };
 
+/// In a fresh process: imports the statement file `arguments[2]` for the account `arguments[1]` in the working
+/// folder `arguments[0]`, which must credit `arguments[3]` invoices.
+[[maybe_unused]] const bool importJob = Bench::registerJob("statement-import", [](const QStringList& arguments) {
+    Workstation station(arguments[0]);
+    station.prompts.files = {arguments[2]};
+    if (bank::StatementImport(station.context).nacti(arguments[1].toLongLong()) != arguments[3].toInt())
+        throw Error(ErrorCode::Internal, "Výpis nebyl zaúčtován, jak měl: " + station.prompts.takeSaid());
+});
+
 COMPARISON(bankStatement)
 {
     Workstation station(bigOffice());
@@ -175,7 +184,8 @@ COMPARISON(bankStatement)
         payments.push_back({invoices[index].integer("cislo"), "1234.50", invoices[index].text("mena")});
 
     const QString file = station.context.paths.resolve("VYPIS.CSV");
-    QString statement = "\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n";
+    const QString head = "\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n";
+    QString statement = head;
     for (const Payment& payment : payments)
         statement += "\"20241215\";\"Příchozí platba\";\"35-12/0300\";\"1 234,50\";\"" + payment.currency
                      + "\";\"\";\"\";\"Úhrada\";\"" + QString::number(payment.cislo) + "\"\r\n";
@@ -192,6 +202,16 @@ COMPARISON(bankStatement)
     bench.compare(
         {"a statement of 10,000 payments read and credited among 150,000 invoices", import, writeStatement},
         {"their bare look-ups and updates in one transaction", [&] { bare.credit(payments, first.id_firma); }}, 2);
+
+    // The program's baseline is the same import in a fresh process of a statement without payments, which it refuses.
+    const QString folder = bigOffice().folder(), accountText = QString::number(account);
+    writeFile(file, encode(head, CodePage::Windows1250));
+    const double baseline = Bench::peakMegabytesOfJob("statement-import", {folder, accountText, file, "0"});
+    writeFile(file, bytes);
+    const double peak =
+        Bench::peakMegabytesOfJob("statement-import", {folder, accountText, file, QString::number(movements)});
+    bench.compareMemory(QString("its peak memory, above %1 MB without payments").arg(baseline, 0, 'f', 0),
+                        peak - baseline, "the statement file", bytes.size() / 1e6, 3);
     db.remove<UctyRow>(account);
 }
 

@@ -21,6 +21,26 @@ double millisecondsOf(const Timed& timed)
 }
 
 constexpr auto peakMemoryArgument = "--peak-memory-of";
+constexpr auto peakMemoryOfJobArgument = "--peak-memory-of-job";
+
+std::map<QString, std::function<void(const QStringList&)>>& jobs()
+{
+    static std::map<QString, std::function<void(const QStringList&)>> registered;
+    return registered;
+}
+
+double peakMegabytesOfChild(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(-1);
+    bool read = false;
+    const double kilobytes = child.readAllStandardOutput().trimmed().split('\n').last().toDouble(&read);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !read)
+        throw std::runtime_error("the process whose memory is measured failed");
+    return kilobytes / 1000;
+}
 
 /// The most that the process has held at once, VmHWM in /proc/self/status.
 qint64 peakKilobytes()
@@ -114,19 +134,29 @@ void Bench::compareMemory(const QString& name, double megabytes, const QString& 
 
 double Bench::peakMegabytesOpening(const QString& folder, const QStringList& lists)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{peakMemoryArgument, folder} + lists);
-    child.waitForFinished(-1);
-    bool read = false;
-    const double kilobytes = child.readAllStandardOutput().trimmed().toDouble(&read);
-    if (child.exitCode() != 0 || !read)
-        throw std::runtime_error("the process that opens the lists failed");
-    return kilobytes / 1000;
+    return peakMegabytesOfChild(QStringList{peakMemoryArgument, folder} + lists);
+}
+
+double Bench::peakMegabytesOfJob(const QString& job, const QStringList& arguments)
+{
+    return peakMegabytesOfChild(QStringList{peakMemoryOfJobArgument, job} + arguments);
+}
+
+bool Bench::registerJob(const QString& name, std::function<void(const QStringList&)> job)
+{
+    return jobs().emplace(name, std::move(job)).second;
 }
 
 int Bench::peakMemoryOf(const QStringList& arguments)
 {
+    if (arguments.size() >= 2 && arguments[0] == peakMemoryOfJobArgument) {
+        const auto job = jobs().find(arguments[1]);
+        if (job == jobs().end())
+            return 1;
+        job->second(arguments.mid(2));
+        std::printf("%lld\n", peakKilobytes());
+        return 0;
+    }
     if (arguments.size() < 2 || arguments[0] != peakMemoryArgument)
         return -1;
     Desk desk(arguments[1]);

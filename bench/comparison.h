@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace kovanta {
@@ -36,6 +37,10 @@ public:
     /// The peak memory (VmHWM) of a fresh process of this program that opens the lists, given by their launcher keys,
     /// in an office's working folder. In that process `peakMemoryOf` does the work.
     static double peakMegabytesOpening(const QString& folder, const QStringList& lists);
+    /// The peak memory (VmHWM) of a fresh process of this program that runs the job registered under the name.
+    static double peakMegabytesOfJob(const QString& job, const QStringList& arguments);
+    /// Makes a job known to the fresh processes of `peakMegabytesOfJob`.
+    static bool registerJob(const QString& name, std::function<void(const QStringList& arguments)> job);
     /// Returns the exit status; `arguments` are those after the program's name.
     static int peakMemoryOf(const QStringList& arguments);
 

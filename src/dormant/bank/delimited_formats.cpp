@@ -80,12 +80,11 @@ void ZBanky::ucet_tx(QStringView text)
 
 bool ZBanky::cs_csv()
 {
-    if (!load())
-        return false;
-    addRow(true);
-    const size_t headRow = rows.size() - 1;
+    const size_t headRow = rows.size();
     bool movements = false;
-    for (const QByteArray& bytes : pole_radku) {
+    return readLines([&, this](const QByteArray& bytes, bool&) {
+        if (rows.size() == headRow)
+            addRow(true);
         csv(decoded(bytes));
         if (!movements) {
             StatementRow& statement = rows[headRow];
@@ -97,19 +96,25 @@ bool ZBanky::cs_csv()
                 statement.kl_nucet = uct2;
                 statement.kl_banka = kod_banky;
             } else if (begins(name, u"Počáteční zůstatek")) {
+                if (!holdsAmount(field(2)))
+                    return false;
                 statement.pocatek = fittedAmount(val(field(2)));
             } else if (begins(name, u"Konečný zůstatek")) {
+                if (!holdsAmount(field(2)))
+                    return false;
                 statement.konec = fittedAmount(val(field(2)));
             } else if (begins(name, u"Název účtu")) {
                 statement.kl_nazev = field(2).trimmed();
             } else if (begins(name, u"Datum splatnosti")) {
                 movements = true;
             }
-            cutToWidths(statement);
-            continue;
+            finish(statement);
+            return true;
         }
         if (begins(field(2), u"Odmítnutí inkasa"))
-            continue;
+            return true;
+        if (!holdsAmount(field(4)) || !holdsNumber(field(9)) || !holdsNumber(field(11)) || !holdsNumber(field(12)))
+            return false;
         const StatementRow client = rows[headRow];
         StatementRow& row = addRow(false);
         row.d_vypisu = rrrrmmdd(field(1));
@@ -130,24 +135,39 @@ bool ZBanky::cs_csv()
         row.kl_predc = client.kl_predc;
         row.kl_nucet = client.kl_nucet;
         row.kl_banka = client.kl_banka;
-        cutToWidths(row);
-    }
-    return true;
+        finish(row);
+        return true;
+    });
 }
 
 bool ZBanky::cb_dsk()
 {
-    if (!load())
-        return false;
-    // The closing balance of a head is on the first line 03 from the head on.
-    std::vector<qsizetype> closing(pole_radku.size() + 1, -1);
-    for (qsizetype index = pole_radku.size() - 1; index >= 0; --index)
-        closing[index] = pole_radku[index].startsWith("03") ? index : closing[index + 1];
+    // The closing balance of a head is on the first line 03 from the head on: the heads since the last such line
+    // wait for it.
+    std::vector<size_t> awaitingClose;
     QString currency;
-    for (qsizetype index = 0; index < pole_radku.size(); ++index) {
-        txt(decoded(pole_radku[index]));
+    return readLines([&, this](const QByteArray& bytes, bool&) {
+        if (bytes.startsWith("03")) {
+            if (awaitingClose.empty())
+                return true;
+            txt(decoded(bytes));
+            if (!holdsAmount(field(3)))
+                return false;
+            for (const size_t head : awaitingClose) {
+                StatementRow& row = rows[head];
+                row.konec = fittedAmount(val(field(3)));
+                if (begins(field(4), u"-"))
+                    row.konec = -row.konec;
+                finish(row);
+            }
+            awaitingClose.clear();
+            return true;
+        }
+        txt(decoded(bytes));
         const QString kind = field(1);
         if (begins(kind, u"01")) {
+            if (!holdsNumber(field(2)) || !holdsNumber(field(5)) || !holdsAmount(field(6)))
+                return false;
             StatementRow& row = addRow(true);
             row.pocatek = fittedAmount(val(field(6)));
             if (begins(field(7), u"-"))
@@ -158,14 +178,13 @@ bool ZBanky::cb_dsk()
             row.kl_nucet = numberField(field(2), width::nucet);
             row.c_vypisu = c_vypisu = numberField(field(5), width::c_vypisu);
             row.d_vypisu = d_vypisu = ddmmrrSeparated(field(4));
-            if (closing[index] >= 0) {
-                txt(decoded(pole_radku[closing[index]]));
-                row.konec = fittedAmount(val(field(3)));
-                if (begins(field(4), u"-"))
-                    row.konec = -row.konec;
-            }
-            cutToWidths(row);
+            finish(row);
+            awaitingClose.push_back(rows.size() - 1);
         } else if (begins(kind, u"02")) {
+            if (!holdsNumber(field(4)) || !holdsNumber(field(5)) || !holdsNumber(field(6).left(4))
+                || !holdsAmount(field(8)) || !holdsNumber(field(22)) || !holdsNumber(field(23))
+                || !holdsNumber(field(24)))
+                return false;
             StatementRow& row = addRow(false);
             row.kl_nucet = numberField(field(4), width::nucet);
             row.c_vypisu = c_vypisu;
@@ -187,10 +206,10 @@ bool ZBanky::cb_dsk()
             row.ss = numberField(field(24), width::symbol);
             row.text1 = field(25).trimmed();
             row.text2 = field(3).trimmed();
-            cutToWidths(row);
+            finish(row);
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace kovanta::bank

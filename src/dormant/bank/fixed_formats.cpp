@@ -29,17 +29,25 @@ void signBy(StatementRow& row, QStringView code, Kinds kinds)
     row.storno = kind != '\0' && (kind == kinds.debitReversal || kind == kinds.creditReversal);
 }
 
+/// Whether every span holds a number (digits and blanks) and every amount span an amount.
+bool holds(const StatementLine& line, std::initializer_list<Span> numbers, std::initializer_list<Span> amounts = {})
+{
+    return std::ranges::all_of(numbers, [&](Span span) { return line.holdsNumber(span.from, span.to); })
+           && std::ranges::all_of(amounts, [&](Span span) { return line.holdsAmount(span.from, span.to); });
+}
+
 } // namespace
 
 bool ZBanky::kb_km()
 {
-    if (!load())
-        return false;
-    for (const QByteArray& bytes : pole_radku) {
+    return readLines([this](const QByteArray& bytes, bool&) {
         const StatementLine line(bytes);
         const bool head = line.startsWith("074");
         if (!head && !line.startsWith("075"))
-            continue;
+            return true;
+        if (head ? !holds(line, {{4, 19}, {46, 59}, {61, 74}, {106, 108}})
+                 : !holds(line, {{4, 19}, {20, 35}, {49, 60}, {62, 71}, {74, 77}, {78, 81}, {82, 91}}))
+            return false;
         StatementRow& row = addRow(head);
         int_format(line.text(4, 19));
         row.kl_predc = uct1;
@@ -67,22 +75,27 @@ bool ZBanky::kb_km()
         }
         row.c_vypisu = c_vypisu;
         row.d_vypisu = d_vypisu;
-        cutToWidths(row);
-    }
-    return true;
+        finish(row);
+        return true;
+    });
 }
 
 bool ZBanky::kb_best()
 {
-    if (!load())
-        return false;
-    for (const QByteArray& bytes : pole_radku) {
+    return readLines([this](const QByteArray& bytes, bool& enough) {
         const StatementLine line(bytes);
-        if (line.startsWith("TO"))
-            break;
+        if (line.startsWith("TO")) {
+            enough = true;
+            return true;
+        }
         const bool head = line.startsWith("51");
         if (!head && !line.startsWith("52"))
-            continue;
+            return true;
+        if (head ? !holds(line, {{3, 8}, {9, 18}, {27, 29}, {43, 57}, {59, 73}})
+                 : !holds(
+                     line,
+                     {{8, 13}, {14, 23}, {24, 29}, {30, 39}, {43, 46}, {51, 65}, {118, 127}, {144, 147}, {158, 167}}))
+            return false;
         StatementRow& row = addRow(head);
         const Span client = head ? Span{3, 8} : Span{8, 13};
         row.kl_predc = uct1 = line.number(client.from, client.to, width::predc);
@@ -111,17 +124,28 @@ bool ZBanky::kb_best()
         }
         row.c_vypisu = c_vypisu;
         row.d_vypisu = d_vypisu;
-        cutToWidths(row);
-    }
-    return true;
+        finish(row);
+        return true;
+    });
 }
 
 bool ZBanky::gem_intb()
 {
-    if (!load())
-        return false;
-    for (const QByteArray& bytes : pole_radku) {
+    return readLines([this](const QByteArray& bytes, bool&) {
         const StatementLine line(bytes);
+        if (!holds(line,
+                   {{1, 4},
+                    {26, 31},
+                    {33, 42},
+                    {50, 54},
+                    {262, 267},
+                    {268, 277},
+                    {309, 312},
+                    {358, 361},
+                    {362, 371},
+                    {372, 381}},
+                   {{159, 177}}))
+            return false;
         StatementRow& row = addRow(false);
         row.kl_banka = kod_banky = line.number(1, 4, width::banka);
         row.kl_predc = uct1 = line.number(26, 31, width::predc);
@@ -142,9 +166,9 @@ bool ZBanky::gem_intb()
         row.vs = line.number(362, 371, width::symbol);
         row.ss = line.number(372, 381, width::symbol);
         row.text2 = line.trimmed(392, 426);
-        cutToWidths(row);
-    }
-    return true;
+        finish(row);
+        return true;
+    });
 }
 
 /// `DDMMRR` of the DAT statement: DD?MM?YY when positions 3 and 6 are no digits, else DDMMYYYY.
@@ -162,10 +186,12 @@ static QDate datDate(QStringView text)
 
 bool ZBanky::cs_dat()
 {
-    if (!load())
-        return false;
-    for (const QByteArray& bytes : pole_radku) {
+    return readLines([this](const QByteArray& bytes, bool&) {
         const StatementLine line(bytes);
+        if (!holds(line,
+                   {{1, 6}, {7, 16}, {92, 95}, {96, 101}, {102, 111}, {112, 121}, {128, 131}, {132, 141}, {222, 228}},
+                   {{55, 64}, {66, 67}}))
+            return false;
         StatementRow& row = addRow(false);
         row.kl_predc = uct1 = line.number(1, 6, width::predc);
         row.kl_nucet = uct2 = line.number(7, 16, width::nucet);
@@ -187,9 +213,9 @@ bool ZBanky::cs_dat()
         if (line.text(192, 193) == u"12")
             row.castka = -row.castka;
         row.c_vypisu = c_vypisu = fitted(line.rawNumber(222, 228), 18) % 1000;
-        cutToWidths(row);
-    }
-    return true;
+        finish(row);
+        return true;
+    });
 }
 
 } // namespace kovanta::bank

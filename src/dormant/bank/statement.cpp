@@ -3,6 +3,8 @@
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 namespace kovanta::bank {
@@ -21,6 +23,16 @@ qint64 power10(int digits)
 bool isBlank(QChar character)
 {
     return character == u' ' || character == u'\t' || character == QChar(0xA0);
+}
+
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+bool isSignOrMark(QChar character)
+{
+    return character == u'+' || character == u'-' || character == u'.' || character == u',';
 }
 
 bool digitsAt(QStringView text, std::initializer_list<int> positions)
@@ -159,6 +171,27 @@ QString StatementLine::text(int from, int to) const
                   CodePage::Windows1250);
 }
 
+bool StatementLine::holdsNumber(int from, int to) const
+{
+    return kovanta::bank::holdsNumber(text(from, to));
+}
+
+bool StatementLine::holdsAmount(int from, int to) const
+{
+    return kovanta::bank::holdsAmount(text(from, to));
+}
+
+bool holdsNumber(QStringView field)
+{
+    return std::ranges::all_of(field, [](QChar character) { return isDigit(character) || isBlank(character); });
+}
+
+bool holdsAmount(QStringView field)
+{
+    return std::ranges::all_of(
+        field, [](QChar character) { return isDigit(character) || isBlank(character) || isSignOrMark(character); });
+}
+
 Decimal StatementLine::hundredths(int from, int to, int signAt) const
 {
     const Decimal amount = Decimal::fromUnits(fitted(rawNumber(from, to), mostDigits), 2);
@@ -185,29 +218,84 @@ void cutToWidths(StatementRow& row)
     row.konec = fittedAmount(row.konec);
 }
 
-bool ZBanky::load()
+bool ZBanky::readLines(const LineReader& read)
 {
+    refusal.reset();
+    digest.clear();
+    poc_radku = 0;
+    const size_t before = rows.size();
     if (imp_soubor.isEmpty() || !QFileInfo(imp_soubor).isFile())
         return false;
-    std::optional<QByteArray> content = tryReadFile(imp_soubor);
-    if (!content)
+    QFile file(imp_soubor);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    obsah = std::move(*content);
-    pole_radku.clear();
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < obsah.size(); ++at) {
-        if (obsah[at] != '\r' && obsah[at] != '\n')
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray line;
+    bool enough = false;
+    const auto refuse = [&](const QString& reason) {
+        rows.erase(rows.begin() + qsizetype(before), rows.end());
+        refusal = Refusal{poc_radku, reason};
+        return false;
+    };
+    const auto take = [&] {
+        ++poc_radku;
+        if (enough || read(line, enough))
+            return true;
+        return refuse("není ve formátu výpisu");
+    };
+    // A line end that is a CR may be followed by its LF in the next piece.
+    bool afterReturn = false;
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 size = file.read(piece.data(), piece.size());
+        if (size < 0) {
+            rows.erase(rows.begin() + qsizetype(before), rows.end());
+            return false;
+        }
+        if (size == 0)
+            break;
+        const QByteArrayView bytes(piece.constData(), size);
+        hash.addData(bytes);
+        if (enough)
             continue;
-        pole_radku.append(obsah.sliced(start, at - start));
-        if (obsah[at] == '\r' && at + 1 < obsah.size() && obsah[at + 1] == '\n')
-            ++at;
-        start = at + 1;
+        for (qsizetype at = 0; at < size && !enough;) {
+            if (std::exchange(afterReturn, false) && bytes[at] == '\n') {
+                ++at;
+                continue;
+            }
+            qsizetype end = at;
+            while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+                ++end;
+            if (line.size() + (end - at) > longestLine) {
+                ++poc_radku;
+                return refuse(QString("je delší než %1 znaků").arg(longestLine));
+            }
+            line.append(bytes.sliced(at, end - at));
+            if (end == size)
+                break;
+            afterReturn = bytes[end] == '\r';
+            at = end + 1;
+            if (!take())
+                return false;
+            line.clear();
+        }
     }
     // A final line end closes the last line; it does not begin an empty one.
-    if (start < obsah.size())
-        pole_radku.append(obsah.sliced(start));
-    poc_radku = int(pole_radku.size());
+    if (!line.isEmpty() && !enough && !take())
+        return false;
+    digest = hash.result();
     return poc_radku > 0;
+}
+
+std::optional<QByteArray> ZBanky::digestOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return std::nullopt;
+    return hash.result();
 }
 
 StatementRow& ZBanky::addRow(bool head)
@@ -216,6 +304,22 @@ StatementRow& ZBanky::addRow(bool head)
     row.hlavicka = head;
     row.castka = row.pocatek = row.konec = Decimal().rounded(2);
     return row;
+}
+
+void ZBanky::finish(StatementRow& row)
+{
+    cutToWidths(row);
+    // Enough for what repeats in a statement; a text that is every row's own is not worth keeping.
+    constexpr qsizetype mostTexts = 1000;
+    for (QString* text :
+         {&row.menauctu, &row.kl_nazev, &row.kl_ucet, &row.ps_ucet, &row.mena, &row.text1, &row.text2}) {
+        if (text->isEmpty())
+            continue;
+        if (const auto known = m_texts.constFind(*text); known != m_texts.cend())
+            *text = *known;
+        else if (m_texts.size() < mostTexts)
+            m_texts.insert(*text);
+    }
 }
 
 QString ZBanky::decoded(const QByteArray& line)

@@ -5,9 +5,12 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +45,10 @@ struct StatementRow
 
     bool operator==(const StatementRow&) const = default;
 };
+
+/// The rows of a statement, in file order. Kept apart rather than in one block, so that a long statement never needs
+/// its rows twice while they grow.
+using StatementRows = std::deque<StatementRow>;
 
 /// The widths of the statement row's fields. A text is cut to its width; a number that has more digits than its field
 /// reads as 0, so that a symbol is never cut into another one.
@@ -90,22 +97,43 @@ public:
     /// Hundredths, negative when the sign position holds "-".
     Decimal hundredths(int from, int to, int signAt = 0) const;
     bool startsWith(const char* prefix) const { return m_bytes.startsWith(prefix); }
+    /// Whether the positions hold nothing but digits and blanks, as a number of a fixed-width format does.
+    bool holdsNumber(int from, int to) const;
+    /// Whether the positions hold nothing but digits, blanks, signs and decimal marks, as an amount read by `val`.
+    bool holdsAmount(int from, int to) const;
 
 private:
     QByteArray m_bytes;
 };
 
+/// Whether a field of a delimited line holds nothing but digits and blanks.
+bool holdsNumber(QStringView field);
+/// Whether a field of a delimited line holds nothing but digits, blanks, signs and decimal marks.
+bool holdsAmount(QStringView field);
+
+/// Why a reader took nothing of a file: the line (counted from 1) that is not of the format, or is too long.
+struct Refusal
+{
+    int line = 0;
+    QString reason;
+};
+
 /// `z_banky`: reads a bank's statement file into rows. Each reader appends to `rows`, and answers false when the file
-/// cannot be read or has no lines.
+/// cannot be read, has no lines, or is refused.
+///
+/// The file is read line by line and only the rows are kept, so that a large statement costs little more than its
+/// rows. A line longer than any statement has, or a line that the reader reads and that is not of its format, refuses
+/// the whole file: the reader then keeps no row and says why in `refusal`.
 class ZBanky
 {
 public:
     ZBanky() = default;
 
+    /// The longest line that a statement of any of the formats may have, in bytes.
+    static constexpr int longestLine = 4096;
+
     QString imp_soubor; ///< the file to read; the caller sets it
-    QByteArray obsah;
-    QList<QByteArray> pole_radku;
-    int poc_radku = 0;
+    int poc_radku = 0;  ///< the lines read
     QStringList pole_csv;
     qint64 uct1 = 0;
     qint64 uct2 = 0;
@@ -113,7 +141,7 @@ public:
     qint64 c_vypisu = 0;
     QDate d_vypisu;
     /// The cursor `z_banky`, in file order.
-    std::vector<StatementRow> rows;
+    StatementRows rows;
 
     /// Komerční banka, compatible medium: records 074 and 075.
     bool kb_km();
@@ -144,10 +172,27 @@ public:
     /// Whether a reader found at least one movement of money.
     bool hasMovement() const;
 
+    /// Why the last reader refused the file; nothing when it did not.
+    std::optional<Refusal> refusal;
+    /// The SHA-256 digest of the file's bytes as the last reader read them.
+    QByteArray digest;
+
+    /// The SHA-256 digest of a file's bytes now; nothing when it cannot be read.
+    static std::optional<QByteArray> digestOf(const QString& file);
+
 private:
-    /// Reads `imp_soubor` into `obsah` and `pole_radku`. False when it cannot or there are no lines.
-    bool load();
+    /// What a reader does with one line: false when the line is not of the format. A reader that needs no more lines
+    /// sets `enough`.
+    using LineReader = std::function<bool(const QByteArray& line, bool& enough)>;
+    /// Reads `imp_soubor` line by line (CR, LF or CR LF end a line) and hands each line to `read`. False when the file
+    /// cannot be read, has no lines, or is refused.
+    bool readLines(const LineReader& read);
     StatementRow& addRow(bool head);
+    /// Cuts the row's texts to their widths, and lets it share the texts that earlier rows hold already (a
+    /// currency, a kind of payment, a counter-account), so that a long statement keeps each of them once.
+    void finish(StatementRow& row);
+
+    QSet<QString> m_texts;
     /// The line decoded from the program's code page.
     static QString decoded(const QByteArray& line);
 };

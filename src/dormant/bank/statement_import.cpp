@@ -83,6 +83,29 @@ void apply(Invoice& invoice, const Credit& credit)
     invoice.changed = true;
 }
 
+QString amountText(const Decimal& amount)
+{
+    return amount.toString(2).replace(u'.', u',');
+}
+
+/// Why the paid amount has no room for the payment; empty when it has.
+QString overflowOf(const Invoice& invoice, const Credit& credit)
+{
+    const Field& paid = FakturyRow::table().field("castka_uhr");
+    if (paid.holds(credit.amount) && paid.holds(invoice.paid))
+        return {};
+    const Decimal& tooLarge = paid.holds(credit.amount) ? invoice.paid : credit.amount;
+    return "Platbu " + amountText(credit.amount) + " s variabilním symbolem " + QString::number(credit.vs)
+           + (credit.date.isValid() ? " ze dne " + credit.date.toString("dd.MM.yyyy") : QString())
+           + " nelze připsat k faktuře " + QString::number(invoice.cislo) + ": částka " + amountText(tooLarge)
+           + " se nevejde do položky " + paid.heading() + ".";
+}
+
+QString hex(const QByteArray& digest)
+{
+    return QString::fromLatin1(digest.toHex());
+}
+
 QString homeCurrency(Context& context, Id firm)
 {
     const std::optional<DodRow> settings = context.db.find<DodRow>(firm);
@@ -146,7 +169,7 @@ std::vector<ImportAccount> importAccounts(Context& context)
     return accounts;
 }
 
-Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows)
+Cursor& openStatementCursor(DataSession& session, const StatementRows& rows)
 {
     Rows cursor({Field::logical("hlavicka"),
                  Field::number("pocatek", 14, 2),
@@ -200,8 +223,8 @@ Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow
 
 const Table& pendingRenames()
 {
-    static const Table& table =
-        registerTable(describeTable("vyp_prejm", {Field::integer("id"), Field::memo("soubor"), Field::memo("cil")}));
+    static const Table& table = registerTable(describeTable(
+        "vyp_prejm", {Field::integer("id"), Field::memo("soubor"), Field::memo("cil"), Field::text("digest", 64)}));
     return table;
 }
 
@@ -224,13 +247,27 @@ QString StatementImport::backupName(const QString& file)
 void StatementImport::ensurePendingTable()
 {
     SqlConnection& connection = m_context.db.connection();
-    if (connection.tableNames().contains(pendingRenames().name))
+    const Table& table = pendingRenames();
+    const auto hasDigest = [&] {
+        return std::ranges::any_of(connection.columnsOf(table.name),
+                                   [](const Field& column) { return column.name == u"digest"; });
+    };
+    if (!connection.tableNames().contains(table.name)) {
+        try {
+            createTable(connection, table);
+        } catch (const Error&) {
+            // Another workstation may have made it in the meantime.
+            if (!connection.tableNames().contains(table.name))
+                throw;
+        }
+    }
+    // A table of an older version has no digests: its claims cannot be told from another file of their name.
+    if (hasDigest())
         return;
     try {
-        createTable(connection, pendingRenames());
+        connection.addColumn(table.name, table.field("digest"));
     } catch (const Error&) {
-        // Another workstation may have made it in the meantime.
-        if (!connection.tableNames().contains(pendingRenames().name))
+        if (!hasDigest())
             throw;
     }
 }
@@ -243,12 +280,33 @@ bool StatementImport::isPending(const QString& file)
     return false;
 }
 
+QString StatementImport::claimRefusal(const ZBanky& statement)
+{
+    const QString file = absolute(statement.imp_soubor);
+    const QString digest = hex(statement.digest);
+    for (const Row row : m_context.db.fetch(Query(pendingRenames().name)))
+        if (row.text("soubor") == file || (!digest.isEmpty() && row.text("digest") == digest))
+            return "Výpis " + file + " už byl zaúčtován a čeká na přejmenování.\nNebyla zaúčtována žádná platba.";
+    if (!QFileInfo(file).isFile())
+        return "Výpis " + file
+               + " mezitím zmizel, nejspíš jej zaúčtovala jiná stanice.\nNebyla zaúčtována žádná platba.";
+    if (ZBanky::digestOf(file) != statement.digest)
+        return "Výpis " + file + " se od načtení změnil, nejspíš jej zaúčtovala jiná stanice."
+               + "\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.";
+    return {};
+}
+
 bool StatementImport::rename(Id pending, const QString& file, const QString& target)
 {
     QString free = target;
     if (QFileInfo::exists(free))
         free = backupName(file);
     if (!QFile::rename(file, free)) {
+        // Another workstation has just finished it.
+        if (!QFileInfo::exists(file)) {
+            m_context.db.remove(pendingRenames(), Database::whereKey(pendingRenames(), pending));
+            return true;
+        }
         m_context.prompts.stop("Výpis " + file + " byl zaúčtován, ale nepodařilo se jej přejmenovat na " + free
                                    + ".\nPřejmenuje se při příštím importu.",
                                title);
@@ -262,17 +320,26 @@ void StatementImport::finishPendingRenames()
 {
     ensurePendingTable();
     for (const Row row : m_context.db.fetch(Query(pendingRenames().name))) {
+        const Id pending = row.integer("id");
         const QString file = row.text("soubor");
         const QString target = row.text("cil");
-        if (QFileInfo::exists(file))
-            rename(row.integer("id"), file, target);
-        else if (QFileInfo::exists(target))
-            m_context.db.remove(pendingRenames(), Database::whereKey(pendingRenames(), row.integer("id")));
+        const QByteArray digest = QByteArray::fromHex(row.text("digest").toLatin1());
+        if (QFileInfo::exists(file)) {
+            // Only the statement that was credited; another file of its name is no business of the claim. A file
+            // that cannot be read now keeps its claim for the next time.
+            const std::optional<QByteArray> now = ZBanky::digestOf(file);
+            if (now && !digest.isEmpty() && *now == digest)
+                rename(pending, file, target);
+            else if (now || !QFileInfo::exists(file))
+                m_context.db.remove(pendingRenames(), Database::whereKey(pendingRenames(), pending));
+        } else if (QFileInfo::exists(target)) {
+            m_context.db.remove(pendingRenames(), Database::whereKey(pendingRenames(), pending));
+        }
         // Neither of them: a file of another computer's disk, which that computer finishes.
     }
 }
 
-std::vector<Credit> StatementImport::match(const UctyRow& account, const std::vector<StatementRow>& rows)
+std::vector<Credit> StatementImport::match(const UctyRow& account, const StatementRows& rows)
 {
     QList<Id> numbers;
     for (const StatementRow& row : rows)
@@ -294,7 +361,7 @@ std::vector<Credit> StatementImport::match(const UctyRow& account, const std::ve
         auto candidate = std::ranges::lower_bound(invoices, row.vs, {}, &Invoice::cislo);
         for (; candidate != invoices.end() && candidate->cislo == row.vs; ++candidate) {
             if (sameCurrency(candidate->currency, row.mena, home)) {
-                credits.push_back({candidate->id, row.castka, row.d_vypisu, row.mena});
+                credits.push_back({candidate->id, row.castka, row.d_vypisu, row.mena, row.vs});
                 break;
             }
         }
@@ -303,14 +370,38 @@ std::vector<Credit> StatementImport::match(const UctyRow& account, const std::ve
 }
 
 std::optional<int> StatementImport::credit(const UctyRow& account, const std::vector<Credit>& credits,
-                                           const QString& file)
+                                           const ZBanky& statement)
 {
     ensurePendingTable();
+    const QString file = statement.imp_soubor;
     const QString home = homeCurrency(m_context, account.id_firma);
-    Transaction transaction = m_context.tq.flock({"faktury", pendingRenames().name});
-    if (!transaction)
+    QString refusal;
+    int written = 0;
+    {
+        Transaction transaction = m_context.tq.flock({"faktury", pendingRenames().name});
+        if (!transaction)
+            return std::nullopt;
+        refusal = claimRefusal(statement);
+        if (refusal.isEmpty())
+            refusal = creditInvoices(account, credits, home, written);
+        if (refusal.isEmpty()) {
+            m_context.db.insert(
+                pendingRenames(),
+                {{"soubor", absolute(file)}, {"cil", backupName(file)}, {"digest", hex(statement.digest)}});
+            transaction.commit();
+        }
+    }
+    // Told once everything has been rolled back.
+    if (!refusal.isEmpty()) {
+        m_context.prompts.stop(refusal, title);
         return std::nullopt;
+    }
+    return written;
+}
 
+QString StatementImport::creditInvoices(const UctyRow& account, const std::vector<Credit>& credits, const QString& home,
+                                        int& written)
+{
     QList<Id> ids;
     for (const Credit& credit : credits)
         ids.append(credit.invoice);
@@ -323,8 +414,10 @@ std::optional<int> StatementImport::credit(const UctyRow& account, const std::ve
             || invoice->creditNote || !sameCurrency(invoice->currency, credit.currency, home))
             continue;
         apply(*invoice, credit);
+        // Before any row is written.
+        if (const QString overflow = overflowOf(*invoice, credit); !overflow.isEmpty())
+            return overflow + "\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.";
     }
-    int written = 0;
     for (const Invoice& invoice : stored) {
         if (!invoice.changed)
             continue;
@@ -332,9 +425,19 @@ std::optional<int> StatementImport::credit(const UctyRow& account, const std::ve
             invoice.id, {{"castka_uhr", invoice.paid}, {"dat_uhr", invoice.dat_uhr}, {"uhrazeno", invoice.uhrazeno}});
         ++written;
     }
-    m_context.db.insert(pendingRenames(), {{"soubor", absolute(file)}, {"cil", backupName(file)}});
-    transaction.commit();
-    return written;
+    return {};
+}
+
+QString StatementImport::readingRefusal(const QString& extension) const
+{
+    const QString file = m_statement->imp_soubor;
+    const QString cannot = "Soubor " + file + " nelze načíst jako bankovní výpis (" + extension + ")";
+    if (!QFileInfo(file).isFile())
+        return cannot + ": soubor neexistuje.\nNebyla zaúčtována žádná platba.";
+    const QString kept = "\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.";
+    if (const std::optional<Refusal>& refusal = m_statement->refusal)
+        return cannot + ": řádek " + QString::number(refusal->line) + " " + refusal->reason + "." + kept;
+    return cannot + "." + kept;
 }
 
 int StatementImport::nacti(Id accountId)
@@ -361,12 +464,10 @@ int StatementImport::nacti(Id accountId)
     m_statement->imp_soubor = file;
     const bool read = csv ? m_statement->cs_csv() : m_statement->cs_dat();
     if (!read || !m_statement->hasMovement()) {
-        m_context.prompts.stop("Soubor " + file + " nelze načíst jako bankovní výpis (" + extension
-                                   + ").\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.",
-                               title);
+        m_context.prompts.stop(readingRefusal(extension), title);
         return 0;
     }
-    const std::optional<int> written = credit(*account, match(*account, m_statement->rows), file);
+    const std::optional<int> written = credit(*account, match(*account, m_statement->rows), *m_statement);
     if (!written)
         return 0;
     finishPendingRenames();

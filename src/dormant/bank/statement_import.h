@@ -62,12 +62,15 @@ struct Credit
     Decimal amount;
     QDate date;
     QString currency;
+    qint64 vs = 0; ///< the movement's variable symbol, to name it
 };
 
 /// Reads an own account's statement and credits its payments to the issued invoices of the account's firm whose
 /// number is the payment's variable symbol. A statement that has been credited is renamed to a backup name, and
-/// this happens exactly once even when the program ends half-way: the credit and the rename that it is owed are
-/// one transaction, and the rename is finished before anything else the next time.
+/// this happens exactly once even when the program ends half-way: the credit and the rename that it is owed (the
+/// claim, with the digest of what was read) are one transaction, and the rename is finished before anything else the
+/// next time. A statement is credited once whatever another workstation does meanwhile: the crediting transaction
+/// refuses a statement that is claimed already or whose file no longer holds what was read.
 class StatementImport
 {
 public:
@@ -76,13 +79,17 @@ public:
     /// The button " Načíst" for the account: the number of invoices written.
     int nacti(Id accountId);
 
-    /// Renames the statements that were credited and are not yet renamed. Tells the user of those that cannot be.
+    /// Renames the statements that were credited and are not yet renamed, each only while its file holds what was
+    /// credited: a claim whose file holds something else is dropped and the file left alone. Tells the user of those
+    /// that cannot be renamed.
     void finishPendingRenames();
     /// The payments of the rows, matched to the invoices of the account's firm in the payment's currency.
-    std::vector<Credit> match(const UctyRow& account, const std::vector<StatementRow>& rows);
-    /// Credits the payments and owes `file` its rename, in one transaction. The number of invoices written, or
-    /// nothing when the transaction could not be made.
-    std::optional<int> credit(const UctyRow& account, const std::vector<Credit>& credits, const QString& file);
+    std::vector<Credit> match(const UctyRow& account, const StatementRows& rows);
+    /// Credits the payments of the statement that was read and owes its file the rename, in one transaction. The
+    /// number of invoices written, or nothing, after telling the user, when the transaction could not be made or the
+    /// statement was refused: claimed already, changed since it was read, or with a payment that the paid amount
+    /// has no room for. Then nothing is written.
+    std::optional<int> credit(const UctyRow& account, const std::vector<Credit>& credits, const ZBanky& statement);
 
     /// The statement of the last import, as it was read.
     const ZBanky* lastStatement() const { return m_statement.get(); }
@@ -95,8 +102,16 @@ private:
     void ensurePendingTable();
     /// Whether the file owes a rename still.
     bool isPending(const QString& file);
+    /// Why the statement cannot be credited now, inside the crediting transaction; empty when it can.
+    QString claimRefusal(const ZBanky& statement);
+    /// Adds the payments to the stored invoices and writes them, counting them in `written`; or, before any row is
+    /// written, the reason why a payment does not fit.
+    QString creditInvoices(const UctyRow& account, const std::vector<Credit>& credits, const QString& home,
+                           int& written);
     /// False when the rename is not done, after telling the user.
     bool rename(Id pending, const QString& file, const QString& target);
+    /// The reason for refusing a statement that the reader did not take.
+    QString readingRefusal(const QString& extension) const;
 
     Context& m_context;
     std::unique_ptr<ZBanky> m_statement;
@@ -104,7 +119,7 @@ private:
 
 /// The cursor `z_banky` of a statement's rows, opened in the session under that alias; an open one of that name is
 /// replaced.
-Cursor& openStatementCursor(DataSession& session, const std::vector<StatementRow>& rows);
+Cursor& openStatementCursor(DataSession& session, const StatementRows& rows);
 
 /// The table of statements that were credited and are owed their backup name.
 const Table& pendingRenames();

@@ -66,7 +66,7 @@ protected:
         ZBanky statement;
         statement.imp_soubor = path();
         EXPECT_TRUE((statement.*readers.at(format))()) << format.toStdString();
-        return statement.rows;
+        return {statement.rows.begin(), statement.rows.end()};
     }
 
     QString path() const { return folder.filePath("VYPIS.TXT"); }
@@ -211,6 +211,87 @@ TEST_F(StatementFormats, OfRecords01To03GiveTheAccountCurrencyAndTheCounterAccou
     EXPECT_EQ(rows[2].castka, -10_d);
     EXPECT_EQ(rows[2].ps_ucet, "19-1234567890/0300");
     EXPECT_EQ(rows[2].d_vypisu, QDate(2024, 6, 1));
+}
+
+// A file of one format chosen for another one: the reader refuses the first line that it reads and that is not of its
+// format, or finds no line of its own in the file; it takes no money either way.
+TEST_F(StatementFormats, TakeNoMoneyFromAStatementOfAnotherFormat)
+{
+    // The line refused, or 0 where the reader passes over every line (other record kinds, nothing in quotes) or
+    // finds only blanks where it reads numbers.
+    const std::map<QString, std::map<QString, int>> refusedLine = {
+        {"kb_km", {{"kb_best", 0}, {"gem_intb", 1}, {"cs_dat", 2}, {"cs_csv", 0}, {"cb_dsk", 0}}},
+        {"kb_best", {{"kb_km", 0}, {"gem_intb", 1}, {"cs_dat", 1}, {"cs_csv", 0}, {"cb_dsk", 0}}},
+        {"gem_intb", {{"kb_km", 0}, {"kb_best", 0}, {"cs_dat", 0}, {"cs_csv", 0}, {"cb_dsk", 0}}},
+        {"cs_dat", {{"kb_km", 0}, {"kb_best", 0}, {"gem_intb", 1}, {"cs_csv", 0}, {"cb_dsk", 0}}},
+        {"cs_csv", {{"kb_km", 0}, {"kb_best", 0}, {"gem_intb", 1}, {"cs_dat", 1}, {"cb_dsk", 0}}},
+        {"cb_dsk", {{"kb_km", 0}, {"kb_best", 0}, {"gem_intb", 1}, {"cs_dat", 1}, {"cs_csv", 0}}},
+    };
+    for (const auto& [written, lines] : refusedLine) {
+        runPython(readFile("dormant/bank/statement_writer.py"), folder.path(), {written, path(), "1"});
+        for (const auto& [format, line] : lines) {
+            const std::string pair = written.toStdString() + " read by " + format.toStdString();
+            ZBanky statement;
+            statement.imp_soubor = path();
+            const bool read = (statement.*readers.at(format))();
+            EXPECT_FALSE(read && statement.hasMovement()) << pair;
+            EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, line) << pair;
+            EXPECT_EQ(read, line == 0) << pair;
+            if (line != 0)
+                EXPECT_TRUE(statement.rows.empty()) << pair;
+        }
+    }
+}
+
+TEST_F(StatementFormats, RefuseALineWhoseNumbersHoldAnythingButDigitsBlanksSignsAndMarks)
+{
+    const struct
+    {
+        const char* reader;
+        QByteArray sound;
+        QByteArray foreign; ///< the same with something else where the format reads a number
+        int line;
+    } cases[] = {
+        {"kb_km", line({{1, "075"}, {49, "000000010000"}, {61, "2"}, {62, "0000000020"}}),
+         line({{1, "075"}, {49, "00000001000O"}, {61, "2"}, {62, "0000000020"}}), 1},
+        {"kb_best", line({{1, "52"}, {47, "1"}, {48, "CZK"}, {51, "000000000010000"}, {118, "0000000020"}}),
+         line({{1, "52"}, {47, "1"}, {48, "CZK"}, {51, "000000000010000"}, {118, "00000000 X"}}), 1},
+        {"gem_intb",
+         line({{159, "-1\xA0"
+                     "234.50"},
+               {362, "0000000020"}}),
+         line({{159, "1 234.50 CZK"}, {362, "0000000020"}}), 1},
+        {"cs_dat", line({{55, "+000012345,67"}, {112, "20"}}), line({{55, "0000012345,67"}, {112, "20/24"}}), 1},
+        {"cs_csv", "\"Datum splatnosti\"\r\n\"20240315\";\"\";\"\";\"-1.234,50\";\"\";\"\";\"\";\"\";\" 20 \"",
+         "\"Datum splatnosti\"\r\n\"20240315\";\"\";\"\";\"-1.234,50\";\"\";\"\";\"\";\"\";\"VS20\"", 2},
+        {"cb_dsk", "01,1,x,01.06.24,7,100.00,-,CZK\r\n02,,,,,0300,,\"1,234.50\"",
+         "01,1,x,01.06.24,7,100.00,-,CZK\r\n02,,,,,0300,,1.234 Kč", 2},
+    };
+    for (const auto& test : cases) {
+        const std::vector<StatementRow> rows = read(test.reader, test.sound + "\r\n");
+        EXPECT_TRUE(std::ranges::any_of(rows, [](const StatementRow& row) { return !row.castka.isZero(); }))
+            << test.reader;
+        writeFile(path(), test.foreign + "\r\n");
+        ZBanky statement;
+        statement.imp_soubor = path();
+        EXPECT_FALSE((statement.*readers.at(test.reader))()) << test.reader;
+        EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.line) << test.reader;
+        EXPECT_THAT(statement.refusal ? statement.refusal->reason.toStdString() : "",
+                    testing::Eq("není ve formátu výpisu"));
+    }
+}
+
+TEST_F(StatementFormats, EndALineOnceWhereItsCrAndLfFallInTwoReadings)
+{
+    // The file is read in pieces of 64 KiB: the fifteenth line ends with the last byte of the first one.
+    QByteArray content;
+    for (int number = 0; number < 15; ++number)
+        content += QByteArray(4094, ' ') + "\r\n";
+    content += QByteArray(4095, ' ') + "\r\n" + line({{55, "0000000001,00"}}) + "\r\n";
+    ASSERT_EQ(content.indexOf("\r\n", 65530), 65535);
+    const std::vector<StatementRow> rows = read("cs_dat", content);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows.back().castka, 1_d);
 }
 
 TEST_F(StatementFormats, AnswerFalseForAFileThatIsMissingOrEmpty)

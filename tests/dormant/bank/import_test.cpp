@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
 #include "support/child_process.h"
+#include "support/memory.h"
 #include "support/office.h"
 
 #include <gmock/gmock.h>
@@ -273,7 +274,7 @@ TEST_F(StatementImportTest, FinishesARenameThatACreditOwesBeforeAnythingElse)
         statement.imp_soubor = statementFile();
         ASSERT_TRUE(statement.cs_csv());
         const UctyRow row = *db.find<UctyRow>(account);
-        EXPECT_EQ(first.credit(row, first.match(row, statement.rows), statementFile()), 1);
+        EXPECT_EQ(first.credit(row, first.match(row, statement.rows), statement), 1);
     }
     ASSERT_TRUE(QFile::exists(statementFile()));
     // The user chooses the same file again: it is renamed before the dialog, so it is not there to read.
@@ -281,6 +282,283 @@ TEST_F(StatementImportTest, FinishesARenameThatACreditOwesBeforeAnythingElse)
     EXPECT_EQ(invoice(open).castka_uhr, 1000_d);
     EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK"));
     EXPECT_EQ(db.count(pendingRenames()), 0);
+}
+
+TEST_F(StatementImportTest, RefusesAFileOfAnotherFormatAndNamesItsLine)
+{
+    // A statement of Komerční banka's compatible medium, chosen for an account of the DAT import type.
+    db.update<UctyRow>(account, {{"imp_typ", DatStatement}});
+    const Id open = addInvoice(firm, 20, 1000_d);
+    const auto at = [](std::initializer_list<std::pair<int, QByteArray>> values) {
+        QByteArray line(128, ' ');
+        for (const auto& [position, text] : values)
+            line.replace(position - 1, text.size(), text);
+        return line;
+    };
+    const QString file = folder() + "/VYPIS.DAT";
+    writeFile(file, at({{1, "074"},
+                        {4, "0896123457000019"},
+                        {20, "Doprava"},
+                        {46, "00000591300600"},
+                        {60, "+"},
+                        {61, "00000591300700"},
+                        {75, "+"},
+                        {106, "012"},
+                        {109, "150324"}})
+                        + "\r\n"
+                        + at({{1, "075"},
+                              {4, "0896123457000019"},
+                              {20, "0000000123000000"},
+                              {49, "000000000100"},
+                              {61, "2"},
+                              {62, "0000000020"},
+                              {74, "0800"},
+                              {98, "Úhrada faktury 20"}})
+                        + "\r\n");
+    EXPECT_EQ(import(file), 0);
+    EXPECT_EQ(prompts.takeSaid(), "Soubor " + file
+                                      + " nelze načíst jako bankovní výpis (DAT): řádek 2 není ve formátu výpisu.\n"
+                                        "Nebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.");
+    EXPECT_EQ(invoice(open).castka_uhr, Decimal());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(db.count(pendingRenames()), 0);
+}
+
+TEST_F(StatementImportTest, RefusesALineLongerThanAnyStatementHas)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    const QByteArray head = "\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n";
+    const QByteArray payment = "\"20240315\";\"Platba\";\"\";\"500,00\";\"CZK\";\"\";\"\";\"";
+    const QByteArray close = "\";\"100\"";
+    const auto lineOf = [&](int bytes) {
+        return payment + QByteArray(bytes - payment.size() - close.size(), 'x') + close;
+    };
+    ASSERT_EQ(lineOf(ZBanky::longestLine).size(), 4096);
+
+    writeFile(statementFile(), head + lineOf(4097) + "\r\n");
+    EXPECT_EQ(import(statementFile()), 0);
+    EXPECT_EQ(prompts.takeSaid(), "Soubor " + statementFile()
+                                      + " nelze načíst jako bankovní výpis (CSV): řádek 3 je delší než 4096 znaků.\n"
+                                        "Nebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.");
+    EXPECT_EQ(invoice(open).castka_uhr, Decimal());
+    EXPECT_TRUE(QFile::exists(statementFile()));
+
+    writeFile(statementFile(), head + lineOf(4096) + "\r\n");
+    EXPECT_EQ(import(statementFile()), 1);
+    EXPECT_EQ(invoice(open).castka_uhr, 500_d);
+    EXPECT_EQ(prompts.takeSaid(), "");
+}
+
+TEST_F(StatementImportTest, HoldsNoMoreThanALineOfAHugeFile)
+{
+    constexpr qint64 size = 32 << 20;
+    {
+        QFile file(statementFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray piece(1 << 20, '"');
+        for (qint64 written = 0; written < size; written += piece.size())
+            file.write(piece);
+    }
+    peakMemorySinceLastCall();
+    const qint64 before = peakMemorySinceLastCall();
+    EXPECT_EQ(import(statementFile()), 0);
+    EXPECT_LT(peakMemorySinceLastCall() - before, 4 << 20);
+    EXPECT_THAT(prompts.takeSaid().toStdString(), testing::HasSubstr("řádek 1 je delší než 4096 znaků"));
+}
+
+TEST_F(StatementImportTest, RefusesAPaymentThatThePaidAmountHasNoRoomFor)
+{
+    const struct
+    {
+        Decimal paid;
+        const char* amount;
+        const char* said;
+    } cases[] = {
+        {Decimal(), "99999999999,99",
+         "Platbu 99999999999,99 s variabilním symbolem 100 ze dne 15.03.2024 nelze "
+         "připsat k faktuře 100: částka 99999999999,99 se nevejde do položky Částka úhrady."},
+        {1_d, "9999999999,99",
+         "Platbu 9999999999,99 s variabilním symbolem 100 ze dne 15.03.2024 nelze připsat k "
+         "faktuře 100: částka 10000000000,99 se nevejde do položky Částka úhrady."},
+        {-1_d, "-999999999,99",
+         "Platbu -999999999,99 s variabilním symbolem 100 ze dne 15.03.2024 nelze připsat "
+         "k faktuře 100: částka -1000000000,99 se nevejde do položky Částka úhrady."},
+    };
+    for (const auto& test : cases) {
+        db.remove<FakturyRow>(where("1 = 1"));
+        const Id before = addInvoice(firm, 90, 500_d);
+        const Id open = addInvoice(firm, 100, 1000_d, "Kč", {{"castka_uhr", test.paid}});
+        writeStatement({{90, "500,00"}, {100, test.amount}});
+        EXPECT_EQ(import(statementFile()), 0) << test.amount;
+        EXPECT_EQ(prompts.takeSaid(),
+                  QString(test.said) + "\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.");
+        EXPECT_EQ(invoice(before).castka_uhr, Decimal()) << test.amount;
+        EXPECT_FALSE(invoice(before).uhrazeno) << test.amount;
+        EXPECT_EQ(invoice(open).castka_uhr, test.paid) << test.amount;
+        EXPECT_TRUE(QFile::exists(statementFile())) << test.amount;
+        EXPECT_EQ(db.count(pendingRenames()), 0) << test.amount;
+    }
+}
+
+/// Two workstations, each a process of its own, that choose the same statement.
+class TwoWorkstationsTest : public StatementImportTest
+{
+protected:
+    TwoWorkstationsTest() { StatementImport(context).finishPendingRenames(); }
+
+    /// Waits for a file that another process makes.
+    static void await(const QString& file)
+    {
+        while (!QFile::exists(file))
+            QThread::msleep(1);
+    }
+
+    static void touch(const QString& file) { writeFile(file, {}); }
+
+    /// An import by a workstation process, which notes in `done` how many invoices it wrote and what it said.
+    ChildProcess importer(const QString& ready, const QString& start, const QString& done,
+                          const std::function<void(Database&)>& prepare = {})
+    {
+        return ChildProcess([=, this] {
+            Workstation station(office);
+            if (prepare)
+                prepare(station.context.db);
+            station.prompts.files.push_back(statementFile());
+            touch(ready);
+            await(start);
+            const int written = StatementImport(station.context).nacti(account);
+            writeFile(done, QString(QString::number(written) + u'\n' + station.prompts.takeSaid()).toUtf8());
+        });
+    }
+
+    /// How many invoices the import wrote, and what it said.
+    static std::pair<int, QString> outcome(const QString& done)
+    {
+        const QString text = QString::fromUtf8(readFile(done));
+        return {text.section(u'\n', 0, 0).toInt(), text.section(u'\n', 1)};
+    }
+
+    void expectCreditedOnceAndRenamed(Id invoiceId, const std::string& trace)
+    {
+        EXPECT_EQ(invoice(invoiceId).castka_uhr, 1000_d) << trace;
+        EXPECT_TRUE(invoice(invoiceId).uhrazeno) << trace;
+        EXPECT_FALSE(QFile::exists(statementFile())) << trace;
+        EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK")) << trace;
+        EXPECT_FALSE(QFile::exists(folder() + "/VYPIS_1.BAK")) << trace;
+        EXPECT_EQ(db.count(pendingRenames()), 0) << trace;
+    }
+
+    QString signal(const QString& name) const { return office.folder() + u'/' + name; }
+};
+
+TEST_F(TwoWorkstationsTest, CreditAStatementOnceWhenBothImportItAtOnce)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    constexpr int rounds = 30;
+    for (int round = 1; round <= rounds; ++round) {
+        const std::string trace = "round " + std::to_string(round);
+        db.update<FakturyRow>(open, {{"castka_uhr", Decimal()}, {"uhrazeno", false}});
+        QFile::remove(folder() + "/VYPIS.BAK");
+        for (const QString name : {"ready1", "ready2", "start", "done1", "done2"})
+            QFile::remove(signal(name));
+        writeStatement({{100, "1000,00"}});
+
+        const ChildProcess first = importer(signal("ready1"), signal("start"), signal("done1"));
+        const ChildProcess second = importer(signal("ready2"), signal("start"), signal("done2"));
+        await(signal("ready1"));
+        await(signal("ready2"));
+        touch(signal("start"));
+        ASSERT_EQ(first.wait(), ChildProcess::End::Done) << trace;
+        ASSERT_EQ(second.wait(), ChildProcess::End::Done) << trace;
+
+        const auto [written1, said1] = outcome(signal("done1"));
+        const auto [written2, said2] = outcome(signal("done2"));
+        EXPECT_EQ(written1 + written2, 1) << trace;
+        // The one that credited nothing says so, and does not say that a file is kept that is gone.
+        const QString& refused = written1 == 0 ? said1 : said2;
+        EXPECT_EQ((written1 == 0 ? said2 : said1), "") << trace;
+        EXPECT_FALSE(refused.isEmpty()) << trace;
+        EXPECT_FALSE(refused.contains("zůstává pod svým jménem")) << trace << ' ' << refused.toStdString();
+        expectCreditedOnceAndRenamed(open, trace);
+    }
+}
+
+// The second import runs while the first is between reading the file and starting its transaction.
+TEST_F(TwoWorkstationsTest, RefuseAStatementThatChangedOrWasCreditedWhileItWasRead)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    const Id other = addInvoice(firm, 200, 1000_d);
+    const auto pauseBeforeWriting = [this](Database& db) {
+        db.watchStatements([this, paused = false](const QString& sql) mutable {
+            const bool writing = sql.startsWith("begin immediate") || sql.contains("pg_advisory_xact_lock(-1)");
+            if (!writing || std::exchange(paused, true))
+                return;
+            touch(signal("paused"));
+            await(signal("resume"));
+        });
+    };
+
+    for (const bool creditedElsewhere : {true, false}) {
+        const std::string trace = creditedElsewhere ? "credited by another workstation" : "overwritten";
+        for (const QString name : {"ready", "start", "paused", "resume", "done", "ready2", "done2"})
+            QFile::remove(signal(name));
+        touch(signal("start"));
+        writeStatement({{100, "1000,00"}});
+
+        const ChildProcess first = importer(signal("ready"), signal("start"), signal("done"), pauseBeforeWriting);
+        await(signal("paused"));
+        if (creditedElsewhere) {
+            const ChildProcess second = importer(signal("ready2"), signal("start"), signal("done2"));
+            ASSERT_EQ(second.wait(), ChildProcess::End::Done);
+            EXPECT_EQ(outcome(signal("done2")), std::pair(1, QString())) << trace;
+        } else {
+            writeStatement({{200, "1000,00"}});
+        }
+        touch(signal("resume"));
+        ASSERT_EQ(first.wait(), ChildProcess::End::Done) << trace;
+
+        const auto [written, said] = outcome(signal("done"));
+        EXPECT_EQ(written, 0) << trace;
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr("Nebyla zaúčtována žádná platba")) << trace;
+        if (creditedElsewhere) {
+            EXPECT_FALSE(said.contains("zůstává pod svým jménem")) << said.toStdString();
+            expectCreditedOnceAndRenamed(open, trace);
+        } else {
+            EXPECT_THAT(said.toStdString(), testing::HasSubstr("se od načtení změnil")) << trace;
+            EXPECT_EQ(invoice(other).castka_uhr, Decimal());
+            EXPECT_TRUE(QFile::exists(statementFile()));
+            EXPECT_EQ(db.count(pendingRenames()), 0);
+        }
+    }
+    EXPECT_EQ(invoice(open).castka_uhr, 1000_d);
+}
+
+TEST_F(StatementImportTest, RenamesOnlyTheFileThatWasCredited)
+{
+    const Id march = addInvoice(firm, 100, 1000_d);
+    const Id april = addInvoice(firm, 200, 700_d);
+    writeStatement({{100, "1000,00"}});
+    {
+        // Credited, and the program ended before the file had its new name.
+        StatementImport first(context);
+        ZBanky statement;
+        statement.imp_soubor = statementFile();
+        ASSERT_TRUE(statement.cs_csv());
+        const UctyRow row = *db.find<UctyRow>(account);
+        ASSERT_EQ(first.credit(row, first.match(row, statement.rows), statement), 1);
+    }
+    // A claim of a file on another computer's disk: neither the file nor its backup is here.
+    db.insert(pendingRenames(), {{"soubor", "/elsewhere/VYPIS.CSV"}, {"cil", "/elsewhere/VYPIS.BAK"}});
+
+    // Next month's statement is saved under the same name before the next import.
+    writeStatement({{200, "700,00"}});
+    EXPECT_EQ(import(statementFile()), 1);
+    EXPECT_EQ(prompts.takeSaid(), "");
+    EXPECT_EQ(invoice(march).castka_uhr, 1000_d);
+    EXPECT_EQ(invoice(april).castka_uhr, 700_d);
+    EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK"));
+    EXPECT_FALSE(QFile::exists(statementFile()));
+    EXPECT_EQ(db.count(pendingRenames()), 1);
 }
 
 TEST(Currencies, AreTheSameTrimmedWithoutCaseAndTheHomeOneByAnyName)
