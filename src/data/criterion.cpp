@@ -281,19 +281,6 @@ std::optional<Condition> comparisonSql(ConditionKey key, const Typed& left, Comp
     }
 }
 
-Condition either(ConditionKey key, const std::vector<Condition>& conditions)
-{
-    QString sql = "false";
-    std::vector<Value> values;
-    for (const Condition& condition : conditions) {
-        if (condition.sql().isEmpty())
-            return {};
-        sql = sql == u"false" ? "(" + condition.sql() + ")" : sql + " or (" + condition.sql() + ")";
-        values.insert(values.end(), condition.values().begin(), condition.values().end());
-    }
-    return {key, sql, values};
-}
-
 } // namespace
 
 Criterion::Criterion() : m_node(std::make_shared<Node>(Node{Kind::Always})) {}
@@ -338,18 +325,27 @@ Criterion Criterion::isFalse(const QString& field)
 
 Criterion::Compiled Criterion::compile(const Table& table) const
 {
+    Compiled compiled = compileNode(table);
+    if (compiled.condition.values().size() > mostValuesInSql)
+        return {{}, false};
+    return compiled;
+}
+
+Criterion::Compiled Criterion::compileNode(const Table& table) const
+{
     const Node& node = *m_node;
     switch (node.kind) {
     case Kind::Always:
         return {};
     case Kind::All: {
-        Compiled all;
+        std::vector<Condition> parts;
+        bool exact = true;
         for (const Criterion& child : node.children) {
-            const Compiled part = child.compile(table);
-            all.condition = all.condition && part.condition;
-            all.exact = all.exact && part.exact;
+            Compiled part = child.compile(table);
+            exact = exact && part.exact;
+            parts.push_back(std::move(part.condition));
         }
-        return all;
+        return {allOf(parts), exact};
     }
     case Kind::Any: {
         std::vector<Condition> parts;
@@ -360,7 +356,7 @@ Criterion::Compiled Criterion::compile(const Table& table) const
             parts.push_back(std::move(part.condition));
         }
         // A part that SQL cannot say makes the whole a superset of every row.
-        return exact ? Compiled{either(ConditionKey(), parts), true} : Compiled{{}, false};
+        return exact ? Compiled{anyOf(parts), true} : Compiled{{}, false};
     }
     case Kind::Compare: {
         const Typed left = typed(node.operands[0], table), right = typed(node.operands[1], table);

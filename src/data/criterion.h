@@ -74,6 +74,9 @@ public:
 
     /// Throws for a field that the table lacks and for operands that cannot be compared.
     Compiled compile(const Table& table) const;
+    /// A part whose SQL would bind more values than this is left to `matches`: SQLite prepares a statement in a time
+    /// that grows with the square of its values (about 30 s for 40,000), and a server takes at most 65,535.
+    static constexpr size_t mostValuesInSql = 2000;
     /// The condition's own evaluation, over a row that holds the fields it names.
     bool matches(const Row& row) const;
     /// For a cursor over rows in memory.
@@ -85,6 +88,7 @@ private:
     struct Node;
 
     explicit Criterion(std::shared_ptr<const Node> node);
+    Compiled compileNode(const Table& table) const;
 
     std::shared_ptr<const Node> m_node;
     Kind m_kind = Kind::Always;

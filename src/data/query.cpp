@@ -68,6 +68,58 @@ Condition operator&&(const Condition& left, const Condition& right)
     return {ConditionKey(), "(" + left.sql() + ") and (" + right.sql() + ")", std::move(values)};
 }
 
+namespace {
+
+/// Writes the conditions of [from, to) as "(left half) word (right half)", halving again within each half, so that the
+/// nesting grows with the logarithm of their number where a chain of them would nest one level for each.
+void appendBalanced(const std::vector<const Condition*>& conditions, size_t from, size_t to, const QString& word,
+                    QString& sql, std::vector<Value>& values)
+{
+    if (to - from == 1) {
+        sql += conditions[from]->sql();
+        values.insert(values.end(), conditions[from]->values().begin(), conditions[from]->values().end());
+        return;
+    }
+    const size_t middle = from + (to - from) / 2;
+    sql += u'(';
+    appendBalanced(conditions, from, middle, word, sql, values);
+    sql += ") " + word + " (";
+    appendBalanced(conditions, middle, to, word, sql, values);
+    sql += u')';
+}
+
+Condition balanced(ConditionKey key, const std::vector<const Condition*>& conditions, const QString& word)
+{
+    if (conditions.size() == 1)
+        return *conditions.front();
+    QString sql;
+    std::vector<Value> values;
+    appendBalanced(conditions, 0, conditions.size(), word, sql, values);
+    return {key, sql, std::move(values)};
+}
+
+} // namespace
+
+Condition allOf(const std::vector<Condition>& conditions)
+{
+    std::vector<const Condition*> parts;
+    for (const Condition& condition : conditions)
+        if (!condition.sql().isEmpty())
+            parts.push_back(&condition);
+    return parts.empty() ? Condition() : balanced(ConditionKey(), parts, "and");
+}
+
+Condition anyOf(const std::vector<Condition>& conditions)
+{
+    std::vector<const Condition*> parts;
+    for (const Condition& condition : conditions) {
+        if (condition.sql().isEmpty())
+            return {};
+        parts.push_back(&condition);
+    }
+    return parts.empty() ? where("false") : balanced(ConditionKey(), parts, "or");
+}
+
 Query::Query(const QString& table) : m_table(&tableNamed(table)) {}
 
 Query::Query(const Table& table) : m_table(&table) {}

@@ -35,6 +35,11 @@ Condition whereDateBetween(const Table& table, const QString& field, QDate from,
 /// let every row through.
 Condition whereHoldsAny(const Table& table, const QString& field, const QStringList& pieces);
 Condition operator&&(const Condition& left, const Condition& right);
+/// Every one of the conditions holds; empty ones let every row through, and so do none. They are joined as a balanced
+/// tree, so that an engine nests them only as deep as the logarithm of their number.
+Condition allOf(const std::vector<Condition>& conditions);
+/// One of the conditions holds; an empty one lets every row through, and none let no row through. Joined as `allOf`.
+Condition anyOf(const std::vector<Condition>& conditions);
 
 /// What lets a condition be made from text: only the functions of this layer that compose it from a literal or from
 /// the dictionary's names hold one.
@@ -50,6 +55,8 @@ class ConditionKey
     friend Condition whereDateBetween(const Table& table, const QString& field, QDate from, QDate to);
     friend Condition whereHoldsAny(const Table& table, const QString& field, const QStringList& pieces);
     friend Condition operator&&(const Condition& left, const Condition& right);
+    friend Condition allOf(const std::vector<Condition>& conditions);
+    friend Condition anyOf(const std::vector<Condition>& conditions);
     friend class Criterion;
 };
 

@@ -170,6 +170,63 @@ TEST_F(CriterionTest, EveryNodeFindsInSqlWhatItFindsInMemory)
     }
 }
 
+TEST_F(CriterionTest, LongConditionsJoinedByOrAndByAndFindInSqlWhatTheyFindInMemory)
+{
+    // Prices that no row has, so that only the last condition, nested deepest in a chain, decides.
+    const auto price = [](int at, Comparison comparison) {
+        return C::compare(Op::field("cena"), comparison, Op::value(Decimal(1000 + at)));
+    };
+    const auto either = [&](int count, Criterion last) {
+        std::vector<Criterion> alternatives;
+        for (int at = 1; at < count; ++at)
+            alternatives.push_back(price(at, Comparison::Equal));
+        alternatives.push_back(std::move(last));
+        return C::any(std::move(alternatives));
+    };
+    const auto both = [&](int count, Criterion last) {
+        std::vector<Criterion> conditions;
+        for (int at = 1; at < count; ++at)
+            conditions.push_back(price(at, Comparison::NotEqual));
+        conditions.push_back(std::move(last));
+        return C::all(std::move(conditions));
+    };
+    // A saved filter's lines: "A or B and C or …", alternatives of groups of three.
+    const auto lines = [&](int count) {
+        std::vector<Criterion> alternatives;
+        for (int at = 0; at < count / 3; ++at)
+            alternatives.push_back(
+                C::all({price(at, Comparison::NotEqual), C::isTrue("platny"),
+                        C::compare(Op::field("cena"), Comparison::Equal,
+                                   Op::value(at == count / 3 - 1 ? Decimal(3) : Decimal(2000 + at)))}));
+        return C::any(std::move(alternatives));
+    };
+    const Criterion fourth = C::compare(Op::field("cena"), Comparison::Equal, Op::value(Decimal(5)));
+    const Criterion dearer = C::compare(Op::field("cena"), Comparison::Greater, Op::value(Decimal(2)));
+    const struct
+    {
+        Criterion criterion;
+        QStringList expected;
+        bool inSql;
+        const char* what;
+    } cases[] = {
+        {either(1010, fourth), {"Čech"}, true, "1,010 alternatives"},
+        {both(1010, dearer), {"Hora", "Chalupa", "Čech", "100%", "a_b", "O'Brien"}, true, "1,010 conditions"},
+        {lines(1800), {"100%"}, true, "1,800 lines in groups"},
+        {either(40000, fourth), {"Čech"}, false, "40,000 alternatives"},
+        {both(40000, dearer), {"Hora", "Chalupa", "Čech", "100%", "a_b", "O'Brien"}, false, "40,000 conditions"},
+        {lines(40000), {"100%"}, false, "40,000 lines in groups"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Rows judged = all.filtered(each.criterion.filter());
+        ASSERT_EQ(names(judged), each.expected);
+        // Up to its bound the database itself is asked; the longer ones are sifted in C++.
+        const Criterion::Compiled compiled = each.criterion.compile(schema.tests);
+        EXPECT_EQ(compiled.exact, each.inSql);
+        EXPECT_EQ(names(fetchMatching(db, Query(schema.tests), each.criterion)), names(judged));
+    }
+}
+
 TEST_F(CriterionTest, RefusesFieldsAndComparisonsThatDoNotFit)
 {
     EXPECT_THROW(C::isTrue("nic").compile(schema.tests), Error);

@@ -7,13 +7,13 @@
 
 namespace kovanta {
 
-enum class Answer { Ok, Yes, No, Cancel };
+enum class Answer { Ok, Yes, No, Cancel, Abort, Retry, Ignore };
 
 /// One message box.
 struct Message
 {
     enum class Icon { Information, Warning, Stop, Question };
-    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel, AbortRetryIgnore, RetryCancel };
 
     QString text;
     QString title;

@@ -312,9 +312,9 @@ DesignerCondition conditionOf(const std::vector<FilterLine>& lines, const std::v
     if (const std::optional<BracketFault> fault = checkBrackets(lines))
         refuse(fault->message);
     result.criterion = Parser(std::move(tokens)).parse();
-    if (!anyAlternative)
-        for (const Condition& search : searches)
-            result.superset = result.superset && search;
+    // Only a narrowing that the engines can read quickly is worth it; the condition itself decides.
+    if (Condition superset = allOf(searches); !anyAlternative && superset.values().size() <= Criterion::mostValuesInSql)
+        result.superset = std::move(superset);
     return result;
 }
 

@@ -101,48 +101,66 @@ QString CooperativeLocks::stationName(const Table& table) const
 bool CooperativeLocks::z_flock(DataSession& session, const QString& alias, bool quiet)
 {
     const KeepSelection keep(session);
-    Database& database = session.database();
     const QString file = fileOf(session, alias);
-    if (!hasLockTable(database)) {
-        if (session.lockTable(alias))
-            return true;
+    std::optional<Holder> heldBy;
+    try {
+        if (!hasLockTable(session.database())) {
+            if (session.lockTable(alias))
+                return true;
+            if (!quiet)
+                tellNotLocked(session, alias);
+            return false;
+        }
+        m_used = true;
+        heldBy = take(session, file);
+        if (heldBy && !quiet)
+            tellHeld(file, *heldBy);
+    } catch (const Error& error) {
+        // The database was busy past its wait: the lock was not taken, as when the table lock fails.
+        if (error.code() != ErrorCode::LockTimeout)
+            throw;
         if (!quiet)
-            m_context.prompts.stop("Soubor " + session.resolve(alias)
-                                   + " se nepodařilo uzamknout.\n\n"
-                                     "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.");
+            tellNotLocked(session, alias);
         return false;
     }
-    m_used = true;
+    return !heldBy;
+}
 
+std::optional<CooperativeLocks::Holder> CooperativeLocks::take(DataSession& session, const QString& file)
+{
+    Database& database = session.database();
     const Table& locks = lockTable();
     const QString station = stationName(locks);
     const qint64 user = m_context.uz_cislo;
     const int ds = session.number();
     std::optional<Holder> heldBy;
-    {
-        Transaction transaction = database.begin({locks.name});
-        const QDateTime now = databaseNow(database);
-        const NamedValues mine{{"program", programName}, {"soubor", file}, {"uzivatel", user},
-                               {"stanice", station},     {"ds", ds},       {"cas", now.toString(stampFormat)}};
-        const Rows rows = database.fetch(Query(locks).filter(whereEqual(locks, "soubor", file)).limit(1));
-        if (rows.isEmpty()) {
-            database.insert(locks, mine);
-        } else {
-            const Row row = rows[0];
-            const Holder holder{row.integer("uzivatel"), row.text("stanice").trimmed(), stamped(row.text("cas"))};
-            const bool own = holder.user == user && holder.station == station && row.integer("ds") == ds;
-            const bool free = holder.user == 0 && holder.station.isEmpty();
-            const bool stale = !holder.since.isValid() || holder.since.secsTo(now) > staleSeconds;
-            if (own || free || stale)
-                database.update(locks, mine, Database::whereKey(locks, row.integer(locks.key.name)));
-            else
-                heldBy = holder;
-        }
-        transaction.commit();
+    Transaction transaction = database.begin({locks.name});
+    const QDateTime now = databaseNow(database);
+    const NamedValues mine{{"program", programName}, {"soubor", file}, {"uzivatel", user},
+                           {"stanice", station},     {"ds", ds},       {"cas", now.toString(stampFormat)}};
+    const Rows rows = database.fetch(Query(locks).filter(whereEqual(locks, "soubor", file)).limit(1));
+    if (rows.isEmpty()) {
+        database.insert(locks, mine);
+    } else {
+        const Row row = rows[0];
+        const Holder holder{row.integer("uzivatel"), row.text("stanice").trimmed(), stamped(row.text("cas"))};
+        const bool own = holder.user == user && holder.station == station && row.integer("ds") == ds;
+        const bool free = holder.user == 0 && holder.station.isEmpty();
+        const bool stale = !holder.since.isValid() || holder.since.secsTo(now) > staleSeconds;
+        if (own || free || stale)
+            database.update(locks, mine, Database::whereKey(locks, row.integer(locks.key.name)));
+        else
+            heldBy = holder;
     }
-    if (heldBy && !quiet)
-        tellHeld(file, *heldBy);
-    return !heldBy;
+    transaction.commit();
+    return heldBy;
+}
+
+void CooperativeLocks::tellNotLocked(DataSession& session, const QString& alias) const
+{
+    m_context.prompts.stop("Soubor " + session.resolve(alias)
+                           + " se nepodařilo uzamknout.\n\n"
+                             "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.");
 }
 
 void CooperativeLocks::tellHeld(const QString& file, const Holder& holder) const
@@ -191,12 +209,18 @@ bool CooperativeLocks::z_unlock(DataSession& session, const QString& alias, bool
 {
     const KeepSelection keep(session);
     Database& database = session.database();
-    if (!m_used || !hasLockTable(database)) {
-        session.unlockTable(alias);
-        return true;
+    try {
+        if (!m_used || !hasLockTable(database)) {
+            session.unlockTable(alias);
+            return true;
+        }
+        return freeRows(database, whereEqual(lockTable(), "soubor", fileOf(session, alias)), session.number(), false);
+    } catch (const Error& error) {
+        // Busy past its wait: nothing was freed, so the row may still be held.
+        if (error.code() != ErrorCode::LockTimeout)
+            throw;
+        return false;
     }
-    const Table& locks = lockTable();
-    return freeRows(database, whereEqual(locks, "soubor", fileOf(session, alias)), session.number(), false);
 }
 
 bool CooperativeLocks::z_unlock_all(DataSession& session, bool allSessions)

@@ -28,10 +28,11 @@ public:
     static constexpr int staleSeconds = 300;
 
     /// Takes the lock of the alias's table (the selected one when empty). False when another holds it; unless `quiet`,
-    /// the user has then been told who.
+    /// the user has then been told who. False too, never an exception, when the database stays busy past its wait;
+    /// the user is then told that the table could not be locked.
     bool z_flock(DataSession& session, const QString& alias = {}, bool quiet = false);
-    /// Frees this workstation's lock of the table; also one of this user that has gone stale. False only when another
-    /// holds it. `quiet` changes nothing, as nothing is told.
+    /// Frees this workstation's lock of the table; also one of this user that has gone stale. False when another holds
+    /// it, or when the database stays busy past its wait. `quiet` changes nothing, as nothing is told.
     bool z_unlock(DataSession& session, const QString& alias = {}, bool quiet = false);
     /// Frees every lock of this program, user and workstation in this data session, or in all with `allSessions`.
     bool z_unlock_all(DataSession& session, bool allSessions = false);
@@ -45,7 +46,10 @@ private:
     bool hasLockTable(Database& database) const;
     QString stationName(const Table& table) const;
     bool freeRows(Database& database, const Condition& which, int session, bool anySession);
+    /// Takes the row of the file in one transaction; who holds it when another does.
+    std::optional<Holder> take(DataSession& session, const QString& file);
     void tellHeld(const QString& file, const Holder& holder) const;
+    void tellNotLocked(DataSession& session, const QString& alias) const;
 
     Context& m_context;
     bool m_used = false; ///< the lock table has been used in this program

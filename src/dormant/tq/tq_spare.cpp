@@ -32,6 +32,12 @@ int answerNumber(Answer answer)
         return 6;
     case Answer::No:
         return 7;
+    case Answer::Abort:
+        return 3;
+    case Answer::Retry:
+        return 4;
+    case Answer::Ignore:
+        return 5;
     }
     return 1;
 }
@@ -75,19 +81,24 @@ int TqSpare::mb(const QString& text, int type, const QString& title, const QStri
     if (!location.isEmpty())
         ProgramLog(m_context).write({0, text, location});
     Message message{text, title};
-    switch (type % 16) {
-    case 0:
-        message.buttons = Message::Buttons::Ok;
-        break;
-    case 3:
-        message.buttons = Message::Buttons::YesNoCancel;
-        break;
-    case 4:
-        message.buttons = Message::Buttons::YesNo;
-        break;
-    default:
+    // The standard types by their number, each with its buttons in the order in which the box shows them.
+    const struct
+    {
+        Message::Buttons buttons;
+        std::vector<Answer> answers;
+    } kinds[] = {
+        {Message::Buttons::Ok, {Answer::Ok}},
+        {Message::Buttons::OkCancel, {Answer::Ok, Answer::Cancel}},
+        {Message::Buttons::AbortRetryIgnore, {Answer::Abort, Answer::Retry, Answer::Ignore}},
+        {Message::Buttons::YesNoCancel, {Answer::Yes, Answer::No, Answer::Cancel}},
+        {Message::Buttons::YesNo, {Answer::Yes, Answer::No}},
+        {Message::Buttons::RetryCancel, {Answer::Retry, Answer::Cancel}},
+    };
+    const int kind = type % 16;
+    if (kind < 0 || kind >= static_cast<int>(std::size(kinds)))
         throw Error(ErrorCode::Internal, "Hlášení typu " + QString::number(type) + " program nezná.");
-    }
+    message.buttons = kinds[kind].buttons;
+    const std::vector<Answer>& buttons = kinds[kind].answers;
     switch (type / 16 % 16) {
     case 1:
         message.icon = Message::Icon::Stop;
@@ -101,10 +112,6 @@ int TqSpare::mb(const QString& text, int type, const QString& title, const QStri
     default:
         message.icon = Message::Icon::Information;
     }
-    const std::vector<Answer> buttons = message.buttons == Message::Buttons::Ok ? std::vector{Answer::Ok}
-                                        : message.buttons == Message::Buttons::YesNo
-                                            ? std::vector{Answer::Yes, Answer::No}
-                                            : std::vector{Answer::Yes, Answer::No, Answer::Cancel};
     message.preset = buttons[std::min<size_t>(type / 256 % 4, buttons.size() - 1)];
     return answerNumber(m_context.prompts.ask(message));
 }

@@ -3,6 +3,7 @@
 #include "app/core/context.h"
 #include "platform/files/files.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -144,6 +145,7 @@ void OvereniDic::emptyCursors()
 
 bool OvereniDic::Overit()
 {
+    m_toldUnkept = false;
     emptyCursors();
     if (pocet_dic == 0)
         return false;
@@ -190,12 +192,18 @@ bool OvereniDic::send(const QStringList& numbers)
     return true;
 }
 
-void OvereniDic::keepAnswer(int batch) const
+void OvereniDic::keepAnswer(int batch)
 {
-    const QString folder = m_context.paths.resolve("webservice");
-    makeFolder(folder);
-    const QString stamp = m_context.desktop.now().toString("yyyyMMddHHmmss");
-    writeFile(folder + "/navrat" + stamp + '_' + QString::number(batch) + ".xml", vysledek_xml.toUtf8());
+    try {
+        const QString folder = m_context.paths.resolve("webservice");
+        makeFolder(folder);
+        const QString stamp = m_context.desktop.now().toString("yyyyMMddHHmmss");
+        writeFile(folder + "/navrat" + stamp + '_' + QString::number(batch) + ".xml", vysledek_xml.toUtf8());
+    } catch (const Error& error) {
+        // Keeping the answer is a record for later; the check goes on without it.
+        if (!std::exchange(m_toldUnkept, true))
+            m_context.prompts.warn("Odpověď služby se nepodařilo uložit. " + error.message());
+    }
 }
 
 bool OvereniDic::rozeber_xml(int batch)
@@ -207,8 +215,8 @@ bool OvereniDic::rozeber_xml(int batch)
     statusCode = answer.code;
     statustext = answer.text_;
     odpovedgen = answer.generated;
-    // A fault, a page that is not the service's answer, and a status of a stop or an outage are no answer.
-    if (!read || statusCode != 0) {
+    // A fault and a page that is not the service's answer are no answer.
+    if (!read) {
         m_context.prompts.stop(failedBatch);
         return false;
     }
@@ -229,6 +237,11 @@ bool OvereniDic::rozeber_xml(int batch)
                                    {"ucet", account.number},
                                    {"banka", account.bank},
                                    {"datum_zv", account.published}});
+    }
+    // A status of a stop or an outage, or none, tells that the check did not go through, whatever payers came.
+    if (statusCode != 0) {
+        m_context.prompts.stop(failedBatch);
+        return false;
     }
     return true;
 }
@@ -323,6 +336,42 @@ void OvereniDic::zobraz_msg(const QString& dic, const QString& account)
 QDate OvereniDic::vrat_datum(const QString& text)
 {
     return QDate::fromString(text.trimmed().left(10), "yyyy-MM-dd");
+}
+
+QString OvereniDic::Vrat_element(const QString& name, const QString& text, int occurrence)
+{
+    if (name.isEmpty() || occurrence < 1)
+        return {};
+    // The name must end where the tag's name ends: <ucet is not <ucetni.
+    const QRegularExpression start("<" + QRegularExpression::escape(name) + "(?=[\\s/>])");
+    qsizetype from = -1;
+    for (QRegularExpressionMatchIterator found = start.globalMatch(text); found.hasNext() && occurrence > 0;
+         --occurrence)
+        from = found.next().capturedStart();
+    if (occurrence > 0 || from < 0)
+        return {};
+    const qsizetype tagEnd = text.indexOf(u'>', from);
+    if (tagEnd < 0)
+        return {};
+    if (text[tagEnd - 1] == u'/')
+        return text.mid(from, tagEnd + 1 - from);
+    const QString endTag = "</" + name + ">";
+    const qsizetype end = text.indexOf(endTag, tagEnd);
+    return end < 0 ? QString() : text.mid(from, end + endTag.size() - from);
+}
+
+QString OvereniDic::vrat_tag(const QString& attribute, const QString& text)
+{
+    if (attribute.isEmpty())
+        return {};
+    // A whole attribute name, after a blank: cislo= is not predcislo=.
+    const QRegularExpression named("(?<=\\s)" + QRegularExpression::escape(attribute) + "=\"([^\"]*)\"");
+    const QRegularExpressionMatch found = named.match(text);
+    if (!found.hasMatch())
+        return {};
+    // The answer writes its characters as XML does: &amp; is "&".
+    QXmlStreamReader value("<a v=\"" + found.captured(1) + "\"/>");
+    return value.readNextStartElement() ? value.attributes().value("v").toString() : found.captured(1);
 }
 
 } // namespace kovanta::dormant

@@ -45,7 +45,8 @@ public:
     /// Sends the batch that begins at the position (from 1); the answer goes to `vysledek_xml`.
     bool Nacti_100Dic(int first);
     /// Reads the answer in `vysledek_xml` into the cursors. False, with nothing added, when it is no answer of the
-    /// service or tells of a failure.
+    /// service; false too, with its payers added, when it tells of a failure or carries no status (`statusCode` 9).
+    /// With `ulozit_xml` it keeps the answer first; when that fails, the user is told and the answer is read still.
     bool rozeber_xml(int batch);
     /// Sends all listed numbers in one request, with the cursors emptied; does not read the answer.
     bool Nacti_xml();
@@ -54,6 +55,11 @@ public:
     /// Checks one payer, and the account when one is given, and tells the user.
     void zobraz_msg(const QString& dic, const QString& account = {});
     static QDate vrat_datum(const QString& text);
+    /// The whole `occurrence`-th element of that name in the text (from 1), from its start tag to the end of its end
+    /// tag, or the tag alone when it closes itself; empty when there is no such element or its end tag does not follow.
+    static QString Vrat_element(const QString& name, const QString& text, int occurrence = 1);
+    /// The whole value of the first attribute of that name in the text, written name="value"; empty when none.
+    static QString vrat_tag(const QString& attribute, const QString& text);
 
     Cursor& payers() const { return m_session.cursor("xPlatci"); }
     Cursor& accounts() const { return m_session.cursor("xPl_ucty"); }
@@ -62,11 +68,12 @@ private:
     void emptyCursors();
     bool send(const QStringList& numbers);
     QString address() const;
-    void keepAnswer(int batch) const;
+    void keepAnswer(int batch);
     QString accountList();
 
     Context& m_context;
     DataSession& m_session;
+    bool m_toldUnkept = false; ///< that an answer could not be kept, once a check
 };
 
 } // namespace kovanta::dormant

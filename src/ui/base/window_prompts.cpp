@@ -19,10 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::pair<Answer, QMessageBox::StandardButton> buttonOfAnswer[] = {{Answer::Ok, QMessageBox::Ok},
-                                                                             {Answer::Yes, QMessageBox::Yes},
-                                                                             {Answer::No, QMessageBox::No},
-                                                                             {Answer::Cancel, QMessageBox::Cancel}};
+/// In the order of `Answer`.
+constexpr std::pair<Answer, QMessageBox::StandardButton> buttonOfAnswer[] = {
+    {Answer::Ok, QMessageBox::Ok},         {Answer::Yes, QMessageBox::Yes},     {Answer::No, QMessageBox::No},
+    {Answer::Cancel, QMessageBox::Cancel}, {Answer::Abort, QMessageBox::Abort}, {Answer::Retry, QMessageBox::Retry},
+    {Answer::Ignore, QMessageBox::Ignore}};
 
 QMessageBox::Icon iconOf(Message::Icon icon)
 {
@@ -33,10 +34,21 @@ QMessageBox::Icon iconOf(Message::Icon icon)
 
 QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons)
 {
-    if (buttons == Message::Buttons::Ok)
+    switch (buttons) {
+    case Message::Buttons::Ok:
         return QMessageBox::Ok;
-    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
-    return buttons == Message::Buttons::YesNo ? yesNo : yesNo | QMessageBox::Cancel;
+    case Message::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Message::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Message::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Message::Buttons::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case Message::Buttons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
 }
 
 /// Every button of a message box gets an Alt letter; the menus cannot be reached while it is open.
@@ -123,6 +135,9 @@ Answer WindowPrompts::ask(const Message& message)
     box.setObjectName("message");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttonOfAnswer[static_cast<int>(message.preset)].second);
+    // Qt's Czech calls it as it calls Cancel; it stops the work, and the standard box says so.
+    if (QAbstractButton* abort = box.button(QMessageBox::Abort))
+        abort->setText("Přerušit");
     const int pressed = execWithAccessKeys(box);
     for (const auto& [answer, button] : buttonOfAnswer)
         if (button == pressed)

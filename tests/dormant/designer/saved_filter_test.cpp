@@ -148,6 +148,45 @@ TEST_F(SavedFilterTest, EachRelationCodeSelectsTheSameRowsOnEitherEngine)
         EXPECT_THAT(numbers(each.lines), ElementsAreArray(each.expected)) << each.why;
 }
 
+TEST_F(SavedFilterTest, LongFiltersFindOnEitherEngineWhatTheirConditionsFindInMemory)
+{
+    // Numbers that no consignment has, but for the last lines, so that those nested deepest in a chain decide.
+    const auto alternatives = [](int count) {
+        // "A or B and C or …"
+        std::vector<FilterLine> lines;
+        for (int at = 0; at < count - 3; ++at)
+            lines.push_back(line(at == 0       ? ""
+                                 : at % 3 == 2 ? "AND"
+                                               : "OR",
+                                 "T_ZASILKY.CISLO", 1, QString::number(1000 + at)));
+        lines.push_back(line("OR", "T_ZASILKY.CISLO", 1, "3"));
+        lines.push_back(line("AND", "T_ZASILKY.POPIS", 7, "h"));
+        lines.push_back(line("OR", "T_ZASILKY.CISLO", 1, "2"));
+        return lines;
+    };
+    const auto conditions = [](int count) {
+        std::vector<FilterLine> lines;
+        for (int at = 0; at < count - 3; ++at)
+            lines.push_back(line(at == 0 ? "" : "AND", "T_ZASILKY.CISLO", 2, QString::number(1000 + at)));
+        lines.push_back(line("AND", "T_ZASILKY.CISLO", 5, "2"));
+        lines.push_back(line("AND", "T_ZASILKY.CISLO", 3, "6"));
+        lines.push_back(line("AND", "T_ZASILKY.POPIS", 7, "h"));
+        return lines;
+    };
+    for (const int count : {1010, 40000})
+        for (const bool either : {true, false}) {
+            SCOPED_TRACE(std::to_string(count) + (either ? " lines, mostly alternatives" : " lines joined by AND"));
+            const std::vector<FilterLine> lines = either ? alternatives(count) : conditions(count);
+            const DesignerRun designer(access, consignments());
+            const DesignerCondition condition = conditionOf(lines, designer.fields(), consignments(), asked);
+            std::vector<int> judged;
+            for (const Row& row : db.fetch(Query(consignments())).filtered(condition.criterion.filter()))
+                judged.push_back(static_cast<int>(row.integer("cislo")));
+            EXPECT_THAT(judged, ElementsAreArray({2}));
+            EXPECT_THAT(numbers(lines), ElementsAreArray(judged));
+        }
+}
+
 TEST_F(SavedFilterTest, ASearchNarrowedInSqlStillFindsEveryWayOfWritingTheNeedle)
 {
     for (const char* name : {"Straße 5", "Žilina", "ŽILINA", "žIlina", "Zilina", "100% a_b", "100 ab"})

@@ -151,6 +151,129 @@ TEST_F(CooperativeLocksTest, OfWorkstationsThatAskAtOnceOneTakesTheLock)
     EXPECT_EQ(lockRow().size(), 1);
 }
 
+/// Writes a line to a file of the office that several processes share; each line is written whole.
+void record(const QString& path, const QString& line)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write((line + u'\n').toUtf8());
+}
+
+QStringList recorded(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                          : QStringList();
+}
+
+TEST_F(CooperativeLocksTest, WhileTheDatabaseIsBusyPastItsWaitTheyAnswerFalseAndDoNotThrow)
+{
+    createLockTable(db);
+    const QString answers = office.folder() + "/answers";
+    const QString start = office.folder() + "/start", done = office.folder() + "/done";
+    std::vector<std::unique_ptr<ChildProcess>> stations;
+    for (int number = 1; number <= 6; ++number)
+        stations.push_back(std::make_unique<ChildProcess>([&, number] {
+            Workstation other(office);
+            other.context.uz_cislo = number;
+            CooperativeLocks theirs(other.context);
+            theirs.workstation = [number] { return "pc-" + QString::number(number); };
+            DataSession their(other.context.db, 2);
+            their.use(tableNamed("vozidla"));
+            while (!QFile::exists(start))
+                QThread::msleep(1);
+            const bool told = theirs.z_flock(their);
+            const QString message = other.prompts.takeSaid();
+            const bool quiet = theirs.z_flock(their, {}, true);
+            const bool freed = theirs.z_unlock(their);
+            QString line = QString("%1 %2 %3 %4|").arg(told).arg(quiet).arg(freed).arg(number) + message + u'|'
+                           + other.prompts.takeSaid();
+            record(answers, line.replace(u'\n', u'/'));
+            record(done, QString::number(number));
+        }));
+    {
+        // Another program writes, and keeps the database busy for longer than anyone waits.
+        Transaction busy = db.begin({CooperativeLocks::lockTable().name});
+        QFile(start).open(QIODevice::WriteOnly);
+        for (const QDeadlineTimer deadline(60s); recorded(done).size() < 6 && !deadline.hasExpired();)
+            QThread::msleep(20);
+    }
+    for (const auto& station : stations)
+        EXPECT_EQ(station->wait(), ChildProcess::End::Done);
+    QStringList lines = recorded(answers);
+    lines.sort();
+    ASSERT_EQ(lines.size(), 6);
+    for (int number = 1; number <= 6; ++number)
+        EXPECT_EQ(lines[number - 1], QString("0 0 0 %1|").arg(number)
+                                         + "Soubor VOZIDLA se nepodařilo uzamknout.//"
+                                           "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.|");
+}
+
+TEST_F(CooperativeLocksTest, ManyWorkstationsTakingAndFreeingAtOnceNeverThrowAndNeverShareTheLock)
+{
+    createLockTable(db);
+    constexpr int rounds = 4, stationsInRound = 6, takes = 25;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const QString prefix = office.folder() + "/round-" + QString::number(round);
+        const QString start = prefix + "-start", stop = prefix + "-stop", answers = prefix + "-answers",
+                      holding = prefix + "-holding";
+        std::vector<std::unique_ptr<ChildProcess>> stations;
+        for (int number = 1; number <= stationsInRound; ++number)
+            stations.push_back(std::make_unique<ChildProcess>([&, number] {
+                Workstation other(office);
+                other.context.uz_cislo = number;
+                CooperativeLocks theirs(other.context);
+                theirs.workstation = [number] { return "pc-" + QString::number(number); };
+                DataSession their(other.context.db, 1);
+                their.use(tableNamed("vozidla"));
+                while (!QFile::exists(start))
+                    QThread::msleep(1);
+                int taken = 0, refused = 0, busyFree = 0;
+                for (int take = 0; take < takes; ++take) {
+                    if (!theirs.z_flock(their, {}, true)) {
+                        ++refused;
+                        continue;
+                    }
+                    ++taken;
+                    // Only the holder may stand here.
+                    QFile alone(holding);
+                    EXPECT_TRUE(alone.open(QIODevice::NewOnly)) << "two workstations hold the lock at once";
+                    alone.close();
+                    QThread::msleep(1);
+                    QFile::remove(holding);
+                    while (!theirs.z_unlock(their))
+                        ++busyFree;
+                }
+                record(answers, QString("%1 %2 %3").arg(taken).arg(refused).arg(busyFree));
+            }));
+        {
+            // Now and then another program keeps the database busy for longer than anyone waits.
+            Transaction busy = db.begin({CooperativeLocks::lockTable().name});
+            QFile(start).open(QIODevice::WriteOnly);
+            QThread::msleep(900);
+        }
+        QThread::msleep(150);
+        {
+            Transaction busy = db.begin({CooperativeLocks::lockTable().name});
+            QThread::msleep(900);
+        }
+        for (const auto& station : stations)
+            EXPECT_EQ(station->wait(), ChildProcess::End::Done);
+        int taken = 0, refused = 0;
+        const QStringList lines = recorded(answers);
+        EXPECT_EQ(lines.size(), stationsInRound);
+        for (const QString& line : lines) {
+            taken += line.section(u' ', 0, 0).toInt();
+            refused += line.section(u' ', 1, 1).toInt();
+        }
+        EXPECT_EQ(taken + refused, stationsInRound * takes);
+        EXPECT_GE(refused, stationsInRound) << "each was refused while the database was busy";
+        EXPECT_GT(taken, 0);
+        EXPECT_EQ(lockRow()[0].integer("uzivatel"), 0) << "every lock taken was freed";
+    }
+}
+
 TEST_F(CooperativeLocksTest, TheHolderTakesItAgainAndFreesItAndOthersAreToldOfUnknownHolders)
 {
     createLockTable(db);

@@ -3,6 +3,9 @@
 #include "app/core/log/log_reader.h"
 #include "data/records.h"
 #include "driver/window_test.h"
+#include "ui/base/window_prompts.h"
+
+#include <QAbstractButton>
 
 namespace kovanta::dormant {
 namespace {
@@ -133,6 +136,84 @@ TEST_F(TqSpareTest, MessageBoxAnswersByNumberAndLogsItsLocation)
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].text("hlaseni"), "Pokračovat?");
     EXPECT_EQ(entries[0].text("program"), "FMOBJ.ULOZ");
+}
+
+TEST_F(TqSpareTest, EveryStandardTypeAsksWithItsButtonsAndAnswersTheNumberOfThePressedOne)
+{
+    using B = Message::Buttons;
+    const struct
+    {
+        int type;
+        B buttons;
+        Answer preset, pressed;
+        int number;
+    } cases[] = {
+        {0, B::Ok, Answer::Ok, Answer::Ok, 1},
+        {1, B::OkCancel, Answer::Ok, Answer::Cancel, 2},
+        {1 + 256, B::OkCancel, Answer::Cancel, Answer::Ok, 1},
+        {2 + 16, B::AbortRetryIgnore, Answer::Abort, Answer::Abort, 3},
+        {2 + 256, B::AbortRetryIgnore, Answer::Retry, Answer::Retry, 4},
+        {2 + 512, B::AbortRetryIgnore, Answer::Ignore, Answer::Ignore, 5},
+        {3 + 512, B::YesNoCancel, Answer::Cancel, Answer::Cancel, 2},
+        {4, B::YesNo, Answer::Yes, Answer::Yes, 6},
+        {5 + 48, B::RetryCancel, Answer::Retry, Answer::Retry, 4},
+        {5 + 768, B::RetryCancel, Answer::Cancel, Answer::Cancel, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.type);
+        std::optional<Message> shown;
+        prompts.whileAsking = [&](const Message& message) { shown = message; };
+        if (each.buttons != B::Ok)
+            prompts.answers = {each.pressed};
+        EXPECT_EQ(tq.mb("Zkusit znovu?", each.type, "Dotaz"), each.number);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->buttons, each.buttons);
+        EXPECT_EQ(shown->preset, each.preset);
+    }
+    EXPECT_THROW(tq.mb("?", 6), Error);
+}
+
+TEST_F(TqSpareTest, TheBoxesOfTheOtherTypesShowCzechButtonsAndAnswerThePressedOne)
+{
+    WindowPrompts real;
+    real.attach(context);
+    using B = Message::Buttons;
+    const struct
+    {
+        B buttons;
+        QStringList captions; ///< in the order of the alphabet
+        QString pressed;
+        Answer answer;
+        const char* picture;
+    } cases[] = {
+        {B::OkCancel, {"OK", "Zrušit"}, "Zrušit", Answer::Cancel, "mb_ok_cancel"},
+        {B::AbortRetryIgnore,
+         {"Ignorovat", "Opakovat", "Přerušit"},
+         "Přerušit",
+         Answer::Abort,
+         "mb_abort_retry_ignore"},
+        {B::AbortRetryIgnore, {"Ignorovat", "Opakovat", "Přerušit"}, "Ignorovat", Answer::Ignore, nullptr},
+        {B::RetryCancel, {"Opakovat", "Zrušit"}, "Opakovat", Answer::Retry, "mb_retry_cancel"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pressed.toStdString());
+        modals.onDialog("message", [&](const Driver& box) {
+            const QList<QAbstractButton*> buttons = box.window().findChildren<QAbstractButton*>();
+            QStringList captions;
+            for (const QAbstractButton* button : buttons)
+                captions << button->text().remove(u'&');
+            const qsizetype pressed = captions.indexOf(each.pressed);
+            captions.sort();
+            EXPECT_EQ(captions, each.captions);
+            if (each.picture)
+                box.screenshot(each.picture);
+            ASSERT_GE(pressed, 0);
+            buttons[pressed]->click();
+        });
+        EXPECT_EQ(real.ask({"Soubor se nepodařilo zapsat.", "Upozornění ...", Message::Icon::Warning, each.buttons,
+                            Answer::Cancel}),
+                  each.answer);
+    }
 }
 
 TEST_F(TqSpareTest, MakesTheClassesThatItKnows)

@@ -256,6 +256,83 @@ TEST_F(VatPayerTest, RequestsWaitHalfAMinuteAndATestRunNeedsItsOwnService)
     EXPECT_EQ(prompts.notes.last(), "test");
 }
 
+TEST_F(VatPayerTest, AnAnswerThatCannotBeKeptIsStillReadAndTheUserIsToldOnce)
+{
+    writeFile(context.paths.resolve("webservice"), "v cestě"); // a file where the folder should be
+    check.ulozit_xml = true;
+    for (int number = 0; number < 150; ++number)
+        check.pridej_dic(QString::number(27074358 + number));
+    EXPECT_TRUE(check.Overit());
+    EXPECT_EQ(check.payers().size(), 150);
+    const QString unkept = "Odpověď služby se nepodařilo uložit. Adresář " + context.paths.resolve("webservice")
+                           + " se nepodařilo vytvořit.";
+    EXPECT_EQ(prompts.takeSaid(), unkept) << "told once for the two answers";
+
+    check.zobraz_msg("CZ12345678");
+    EXPECT_EQ(prompts.takeSaid(), unkept + "\nNESPOLEHLIVÝ PLÁTCE!\nDatum zveřejnění nespolehlivosti: 30.06.2020");
+    EXPECT_EQ(readFile(context.paths.resolve("webservice")), "v cestě");
+}
+
+TEST_F(VatPayerTest, AnAnswerWithoutAStatusGivesItsPayersButTheCheckFails)
+{
+    server.respond = [](const LoopbackHttp::Request&) {
+        return LoopbackHttp::response(
+            200, envelope(R"(<StatusNespolehlivyPlatceResponse xmlns="http://adis.mfcr.cz/rozhraniCRPDPH/">)"
+                          + payerOf("27074358") + payerOf("12345678") + "</StatusNespolehlivyPlatceResponse>"));
+    };
+    check.pridej_dic("27074358");
+    check.pridej_dic("12345678");
+    EXPECT_FALSE(check.Overit());
+    EXPECT_EQ(prompts.takeSaid(), failed);
+    EXPECT_EQ(check.statusCode, 9);
+    EXPECT_EQ(check.statustext, "ověření se nezdařilo");
+    EXPECT_TRUE(check.odpovedgen.isNull());
+    EXPECT_EQ(column(check.payers(), "dic"), QStringList({"27074358", "12345678"}));
+    EXPECT_EQ(column(check.payers(), "nespoleh"), QStringList({"NE", "ANO"}));
+    EXPECT_EQ(check.accounts().size(), 3);
+
+    check.zobraz_msg("CZ27074358");
+    EXPECT_EQ(prompts.takeSaid(), failed + "\nOveření se nezdařilo.");
+}
+
+TEST_F(VatPayerTest, ElementsAndAttributesAreTakenWholeFromTheAnswersText)
+{
+    const QString reliable = QString::fromUtf8(response(payerOf("27074358")));
+    const QString unreliable = QString::fromUtf8(response(payerOf("12345678")));
+    const QString escaped = QString::fromUtf8(response(payerOf("1&2<3")));
+    const QString first = R"(<ucet datumZverejneni="2013-04-01"><standardniUcet cislo="2000145399" predcisli="19" )"
+                          R"(kodBanky="0800"/></ucet>)";
+    const QString third =
+        R"(<ucet datumZverejneni="2015-02-03"><nestandardniUcet cislo=")" + longIban + R"("/></ucet>)";
+    const struct
+    {
+        QString found, expected;
+    } cases[] = {
+        {OvereniDic::Vrat_element("ucet", reliable), first},
+        {OvereniDic::Vrat_element("ucet", reliable, 1), first},
+        {OvereniDic::Vrat_element("ucet", reliable, 3), third},
+        {OvereniDic::Vrat_element("ucet", reliable, 4), ""},
+        {OvereniDic::Vrat_element("ucet", reliable, 0), ""},
+        {QString::number(OvereniDic::Vrat_element("zverejneneUcty", reliable).count("<ucet ")), "3"},
+        {OvereniDic::Vrat_element("statusPlatceDPH", unreliable),
+         R"(<statusPlatceDPH dic="12345678" datumZverejneniNespolehlivosti="2020-06-30" cisloFu="12" )"
+         R"(nespolehlivyPlatce="ANO"/>)"},
+        {OvereniDic::Vrat_element("StatusNespolehlivyPlatceResponse", reliable.chopped(60)), ""},
+        {OvereniDic::Vrat_element("status", reliable).left(34), R"(<status statusText="OK" statusCode)"},
+        {OvereniDic::vrat_tag("cislo", third), longIban},
+        {OvereniDic::vrat_tag("cislo", first), "2000145399"},
+        {OvereniDic::vrat_tag("kodBanky", first), "0800"},
+        {OvereniDic::vrat_tag("statusCode", reliable), "0"},
+        {OvereniDic::vrat_tag("odpovedGenerovana", reliable), "2024-03-05"},
+        {OvereniDic::vrat_tag("cisloFu", reliable), "451"},
+        {OvereniDic::vrat_tag("dic", escaped), "1&2<3"},
+        {OvereniDic::vrat_tag("datumZverejneniNespolehlivosti", reliable), ""},
+        {OvereniDic::vrat_tag("Code", reliable), ""},
+    };
+    for (const auto& [found, expected] : cases)
+        EXPECT_EQ(found, expected);
+}
+
 TEST_F(VatPayerTest, AccountsAreParsedAsTheirOwnersWriteThem)
 {
     const struct
