@@ -148,13 +148,20 @@ TEST_F(Backup, TwoBackupsAtOnceLeaveOneWholeArchiveAndTellOnlyItsOwner)
     ZipReader(archive).extract("DATA/KOVANTA.DB", QDir(unpacked.path()).filePath("KOVANTA.DB"));
     Database saved;
     saved.openUnchecked({unpacked.path()});
+    bool missing = false;
     for (const QString mark : {"24-1", "24-2"})
-        if (saved.connection().fetchInteger("select count(*) from zakaz where nazev1 = ?", {mark}) == 0)
+        if (saved.connection().fetchInteger("select count(*) from zakaz where nazev1 = ?", {mark}) == 0) {
             db.remove<ZakazRow>(where("nazev1 = ?", mark));
-    const QString backedUp = stateOf(db);
+            missing = true;
+        }
+    // Such a row has also drawn its id after the snapshot, which the restore rightly takes back.
+    const auto compared = [missing](QString state) {
+        return missing ? state.remove(QRegularExpression("(^|\\n)zakaz next \\d+")) : state;
+    };
+    const QString backedUp = compared(stateOf(db));
     db.remove<ZakazRow>(Condition());
     EXPECT_TRUE(answering(station, restoreData, {Yes}));
-    EXPECT_EQ(stateOf(db), backedUp);
+    EXPECT_EQ(compared(stateOf(db)), backedUp);
 }
 
 TEST_F(Backup, IsAPlainZipWithAPlainSqliteFile)
