@@ -352,6 +352,10 @@ void FurtherDataPage::placeControls()
                 width = widget->sizeHint().width();
         }
         widget->setParent(page);
+        if (width > 0)
+            // The page's places are fixed: a box of a few characters would otherwise ask for more and cover its
+            // neighbour.
+            widget->setMinimumWidth(std::min(widget->minimumWidth(), width));
         widget->setGeometry(place.left, place.top, width > 0 ? width : widget->sizeHint().width(), 22);
         widget->show();
         bottom = std::max(bottom, place.top + 26);

@@ -84,7 +84,8 @@ struct Answer
                 return false;
             if (name == u"StatusNespolehlivyPlatceResponse")
                 inResponse = true;
-            else if (name == u"status" && inResponse) {
+            else if (name == u"status" && inResponse && attributes.hasAttribute("statusCode")) {
+                // A status that names no code is none: its text and date stay as for a missing one.
                 hasStatus = true;
                 code = int(number(attributes, "statusCode"));
                 text_ = attributes.value("statusText").toString();

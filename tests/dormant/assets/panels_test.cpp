@@ -459,6 +459,9 @@ TEST_F(AssetFurtherDataTest, ThePageIsFilledAndSearchedAsAUserWould)
         form.fill("podminky/od07", "nic");
         EXPECT_TRUE(form.isShown("podminky/do07"));
         EXPECT_THROW(form.find("dalsi_udaje/pol07"), std::exception) << "but no input";
+        // The bounds of a short text stand side by side as wide as the others, the first not under the second.
+        for (const char* bound : {"podminky/od01", "podminky/do01", "podminky/od07", "podminky/do07"})
+            EXPECT_EQ(form.find(bound).width(), 70) << bound;
         form.screenshot("dalsi_udaje");
         form.click("Zavřít");
     });

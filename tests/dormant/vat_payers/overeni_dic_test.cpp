@@ -295,6 +295,24 @@ TEST_F(VatPayerTest, AnAnswerWithoutAStatusGivesItsPayersButTheCheckFails)
     EXPECT_EQ(prompts.takeSaid(), failed + "\nOveření se nezdařilo.");
 }
 
+// A status element that names no code is no status: its text and date are not taken either.
+TEST_F(VatPayerTest, AStatusWithoutItsCodeIsNoStatus)
+{
+    server.respond = [](const LoopbackHttp::Request&) {
+        return LoopbackHttp::response(
+            200, envelope(R"(<StatusNespolehlivyPlatceResponse xmlns="http://adis.mfcr.cz/rozhraniCRPDPH/">)"
+                          R"(<status statusText="OK" odpovedGenerovana="2024-03-05"/>)"
+                          + payerOf("27074358") + "</StatusNespolehlivyPlatceResponse>"));
+    };
+    check.pridej_dic("27074358");
+    EXPECT_FALSE(check.Overit());
+    EXPECT_EQ(prompts.takeSaid(), failed);
+    EXPECT_EQ(check.statusCode, 9);
+    EXPECT_EQ(check.statustext, "ověření se nezdařilo");
+    EXPECT_TRUE(check.odpovedgen.isNull());
+    EXPECT_EQ(column(check.payers(), "dic"), QStringList({"27074358"}));
+}
+
 TEST_F(VatPayerTest, ElementsAndAttributesAreTakenWholeFromTheAnswersText)
 {
     const QString reliable = QString::fromUtf8(response(payerOf("27074358")));
