@@ -227,6 +227,25 @@ TEST_F(CriterionTest, LongConditionsJoinedByOrAndByAndFindInSqlWhatTheyFindInMem
     }
 }
 
+TEST_F(CriterionTest, LongConditionsWithoutValuesGoToSqlWholeAndFindWhatTheyFindInMemory)
+{
+    // Field against field binds nothing, so even 40,000 of them are asked of the database itself.
+    const auto dates = [](int at, Comparison comparison) {
+        return C::compare(Op::field(at % 2 ? "datum" : "datum2"), comparison, Op::field(at % 2 ? "datum2" : "datum"));
+    };
+    std::vector<Criterion> alternatives, conditions;
+    for (int at = 0; at < 40000; ++at) {
+        alternatives.push_back(C::all({dates(at, Comparison::Greater), C::isTrue("platny")}));
+        conditions.push_back(C::any({dates(at, Comparison::NotEqual), C::isFalse("platny")}));
+    }
+    for (const Criterion& criterion : {C::any(alternatives), C::all(conditions)}) {
+        const Rows judged = all.filtered(criterion.filter());
+        ASSERT_FALSE(judged.isEmpty());
+        EXPECT_TRUE(criterion.compile(schema.tests).exact);
+        EXPECT_EQ(names(fetchMatching(db, Query(schema.tests), criterion)), names(judged));
+    }
+}
+
 TEST_F(CriterionTest, RefusesFieldsAndComparisonsThatDoNotFit)
 {
     EXPECT_THROW(C::isTrue("nic").compile(schema.tests), Error);

@@ -90,11 +90,11 @@ QList<QFileInfo> snapshotFiles(const QString& folder)
     return files;
 }
 
-/// The set in messages: its volumes, as a whole, for the damage that the unpacked database shows is not in one of them.
-QString setName(const QString& folder, int count)
+/// The set in messages, for the damage that the unpacked database shows, which no single volume can be blamed for: by
+/// its folder, so that no sound volume is named.
+QString setName(const QString& folder)
 {
-    const QString first = QDir(folder).filePath(volumeName(1));
-    return count == 1 ? first : first + " až " + volumeName(count);
+    return "zálohy ve složce " + QDir::cleanPath(folder);
 }
 
 bool copyOver(const QString& from, const QString& to)
@@ -325,7 +325,7 @@ bool TqZaloha::zobnov(const QString& backupFolder)
         prompts.status({});
         claim.reset();
         try {
-            restoreSnapshotFolder(m_context, unpacked.path(), setName(source, description.count));
+            restoreSnapshotFolder(m_context, unpacked.path(), setName(source));
         } catch (const Error& error) {
             // What the unpacked database holds is damage of the set as well.
             if (error.code() != ErrorCode::Format)

@@ -141,8 +141,9 @@ protected:
         writeVariables(inFolder(descriptionName), {{"ZAL_POC", 0}, {"ZAL_DAT", "2024-03-05"}, {"ZAL_TIM", "09:30:00"}});
     }
 
-    /// Restores, expecting a refusal for damage that leaves the data and the settings files as they were.
-    void expectDamage(const QString& reason)
+    /// Restores, expecting a refusal for damage that leaves the data and the settings files as they were; what was
+    /// said.
+    QString expectDamage(const QString& reason)
     {
         const QString data = dataNow();
         const QStringList settings = QDir(context.paths.data()).entryList({"*.CFG"}, QDir::Files);
@@ -155,6 +156,7 @@ protected:
         EXPECT_TRUE(said.contains(reason)) << said.toStdString();
         EXPECT_EQ(dataNow(), data);
         EXPECT_EQ(QDir(context.paths.data()).entryList({"*.CFG"}, QDir::Files), settings);
+        return said;
     }
 };
 
@@ -507,7 +509,7 @@ TEST_F(VolumeBackupTest, ASetOfHundredsOfMegabytesIsUnpackedInLittleMemory)
     }
     peakMemorySinceLastCall();
     const qint64 before = peakMemorySinceLastCall();
-    expectDamage("Archiv " + inFolder("ZAL_1.CAB") + " až ZAL_3.CAB neobsahuje nepoškozenou databázi.");
+    expectDamage("Archiv zálohy ve složce " + folder() + " neobsahuje nepoškozenou databázi.");
     const qint64 peak = peakMemorySinceLastCall() - before;
     EXPECT_LT(peak, 64 << 20) << peak;
 }
@@ -527,7 +529,10 @@ TEST_F(VolumeBackupTest, DamageThatTheDatabaseShowsNamesTheSet)
     description["ZAL_KONTROLA"] = checksums;
     writeVariables(inFolder(descriptionName), description);
     db.remove<ZakazRow>(Condition{});
-    expectDamage("Archiv " + inFolder("ZAL_1.CAB") + " až " + volumeName(count) + " neobsahuje nepoškozenou databázi.");
+    ASSERT_GT(count, 2);
+    const QString said = expectDamage("Archiv zálohy ve složce " + folder() + " neobsahuje nepoškozenou databázi.");
+    // Volume 1 is sound, and the message does not name it.
+    EXPECT_FALSE(said.contains("ZAL_1.CAB")) << said.toStdString();
     EXPECT_EQ(partners(), 0);
 }
 
