@@ -81,32 +81,33 @@ private:
     QExplicitlySharedDataPointer<const Shared> m_text;
 };
 
-/// One row of a read statement: the head of a statement, or one movement of money.
+/// One row of a read statement: the head of a statement, or one movement of money. A long statement keeps many rows,
+/// so each number is as wide as its field needs, and the wider ones come first, leaving no gaps.
 struct StatementRow
 {
-    bool hlavicka = false;
-    bool storno = false;
     RowAmount pocatek; ///< opening balance of a head
     RowAmount konec;   ///< closing balance of a head
+    RowAmount castka;  ///< received positive, paid negative; a reversal has the sign opposite to what it reverses
     RowText menauctu;  ///< currency of the account; empty for CZK
     RowText kl_nazev;
-    qint64 kl_predc = 0;
-    qint64 kl_nucet = 0;
-    qint64 kl_banka = 0;
     RowText kl_ucet;
-    qint64 c_vypisu = 0;
-    QDate d_vypisu; ///< of the statement, or of the movement where the format has no heads
-    qint64 ps_predc = 0;
-    qint64 ps_nucet = 0;
-    qint64 ps_banka = 0;
     RowText ps_ucet;
-    RowText mena;     ///< empty stands for CZK
-    RowAmount castka; ///< received positive, paid negative; a reversal has the sign opposite to what it reverses
-    qint64 vs = 0;
-    qint64 ks = 0;
-    qint64 ss = 0;
+    RowText mena; ///< empty stands for CZK
     RowText text1;
     RowText text2;
+    qint64 kl_nucet = 0;
+    qint64 ps_nucet = 0;
+    qint64 vs = 0;
+    qint64 ss = 0;
+    QDate d_vypisu; ///< of the statement, or of the movement where the format has no heads
+    qint32 kl_predc = 0;
+    qint32 ps_predc = 0;
+    qint32 c_vypisu = 0;
+    qint16 kl_banka = 0;
+    qint16 ps_banka = 0;
+    qint16 ks = 0;
+    bool hlavicka = false;
+    bool storno = false;
 
     bool operator==(const StatementRow&) const = default;
 };
