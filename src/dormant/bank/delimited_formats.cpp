@@ -91,7 +91,7 @@ bool ZBanky::cs_csv()
             const QString name = field(1);
             if (begins(name, u"Číslo účtu")) {
                 statement.kl_ucet = field(2).trimmed();
-                ucet_tx(statement.kl_ucet);
+                ucet_tx(statement.kl_ucet.toString());
                 statement.kl_predc = uct1;
                 statement.kl_nucet = uct2;
                 statement.kl_banka = kod_banky;
@@ -120,7 +120,7 @@ bool ZBanky::cs_csv()
         row.d_vypisu = rrrrmmdd(field(1));
         row.c_vypisu = row.d_vypisu.isValid() ? row.d_vypisu.month() : 0;
         row.ps_ucet = field(3);
-        ucet_tx(row.ps_ucet);
+        ucet_tx(row.ps_ucet.toString());
         row.ps_predc = uct1;
         row.ps_nucet = uct2;
         row.ps_banka = kod_banky;

@@ -198,13 +198,45 @@ Decimal StatementLine::hundredths(int from, int to, int signAt) const
     return signAt != 0 && text(signAt, signAt) == u"-" ? -amount : amount;
 }
 
+RowAmount::RowAmount(const Decimal& amount)
+{
+    // N(14,2) holds fewer than 10^13 hundredths, which is far inside 64 bits.
+    constexpr qint64 outside = 10'000'000'000'000;
+    const Decimal rounded = amount.rounded(2);
+    if (rounded.abs() < Decimal(outside / 100))
+        m_hundredths = rounded.units(2);
+}
+
+RowAmount RowAmount::fromHundredths(qint64 hundredths)
+{
+    RowAmount amount;
+    amount.m_hundredths = hundredths;
+    return amount;
+}
+
+RowText::RowText(const QString& text)
+{
+    if (!text.isEmpty())
+        m_text = new Shared(text);
+}
+
+const QString& RowText::toString() const
+{
+    static const QString empty;
+    return m_text ? m_text->text : empty;
+}
+
 void cutToWidths(StatementRow& row)
 {
     // As every text of the database, trimmed on the right.
-    const auto cut = [](QString& text, int width) {
+    const auto cut = [](RowText& field, int width) {
+        QString text = field.toString();
+        if (text.size() <= width && (text.isEmpty() || !text.back().isSpace()))
+            return;
         text.truncate(width);
         while (!text.isEmpty() && text.back().isSpace())
             text.chop(1);
+        field = text;
     };
     cut(row.menauctu, width::menauctu);
     cut(row.kl_nazev, width::kl_nazev);
@@ -311,14 +343,14 @@ void ZBanky::finish(StatementRow& row)
     cutToWidths(row);
     // Enough for what repeats in a statement; a text that is every row's own is not worth keeping.
     constexpr qsizetype mostTexts = 1000;
-    for (QString* text :
+    for (RowText* text :
          {&row.menauctu, &row.kl_nazev, &row.kl_ucet, &row.ps_ucet, &row.mena, &row.text1, &row.text2}) {
         if (text->isEmpty())
             continue;
         if (const auto known = m_texts.constFind(*text); known != m_texts.cend())
             *text = *known;
         else if (m_texts.size() < mostTexts)
-            m_texts.insert(*text);
+            m_texts.insert(*text, *text);
     }
 }
 

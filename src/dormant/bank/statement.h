@@ -4,8 +4,9 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
-#include <QSet>
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
 
@@ -16,32 +17,97 @@
 
 namespace kovanta::bank {
 
-/// One row of a read statement: the head of a statement, or one movement of money.
+/// An amount of a statement row, a field N(14,2), kept as its hundredths: every value that the field holds is exact in
+/// them, and a long statement does not keep a wide decimal for each of its three amounts.
+class RowAmount
+{
+public:
+    RowAmount() = default;
+    /// Rounded to hundredths; an amount that no field N(14,2) holds, of either sign, is 0, as the field makes it.
+    RowAmount(const Decimal& amount);
+
+    operator Decimal() const { return decimal(); }
+    Decimal decimal() const { return Decimal::fromUnits(m_hundredths, 2); }
+    qint64 hundredths() const { return m_hundredths; }
+    bool isZero() const { return m_hundredths == 0; }
+    QString toString(int decimals) const { return decimal().toString(decimals); }
+    RowAmount operator-() const { return fromHundredths(-m_hundredths); }
+
+    friend bool operator==(RowAmount left, RowAmount right) { return left.m_hundredths == right.m_hundredths; }
+    friend bool operator==(RowAmount left, const Decimal& right) { return left.decimal() == right; }
+    friend std::strong_ordering operator<=>(RowAmount left, RowAmount right)
+    {
+        return left.m_hundredths <=> right.m_hundredths;
+    }
+    friend std::strong_ordering operator<=>(RowAmount left, const Decimal& right) { return left.decimal() <=> right; }
+
+private:
+    static RowAmount fromHundredths(qint64 hundredths);
+
+    qint64 m_hundredths = 0;
+};
+
+/// A text of a statement row, kept as one pointer: an empty text costs nothing, and a text that many rows repeat (a
+/// currency, a kind of payment, a counter-account) is held once for all of them.
+class RowText
+{
+public:
+    RowText() = default;
+    RowText(const QString& text);
+    RowText(const char* text) : RowText(QString::fromUtf8(text)) {}
+
+    operator const QString&() const { return toString(); }
+    const QString& toString() const;
+    bool isEmpty() const { return !m_text; }
+
+    friend bool operator==(const RowText& left, const RowText& right)
+    {
+        return left.m_text == right.m_text || left.toString() == right.toString();
+    }
+    friend bool operator==(const RowText& left, const QString& right) { return left.toString() == right; }
+    friend bool operator==(const RowText& left, const char* right)
+    {
+        return left.toString() == QString::fromUtf8(right);
+    }
+    friend QString operator+(const char* left, const RowText& right) { return left + right.toString(); }
+    friend QString operator+(const QString& left, const RowText& right) { return left + right.toString(); }
+
+private:
+    struct Shared : QSharedData
+    {
+        explicit Shared(QString text) : text(std::move(text)) {}
+        const QString text;
+    };
+    QExplicitlySharedDataPointer<const Shared> m_text;
+};
+
+/// One row of a read statement: the head of a statement, or one movement of money. A long statement keeps many rows,
+/// so each number is as wide as its field needs, and the wider ones come first, leaving no gaps.
 struct StatementRow
 {
-    bool hlavicka = false;
-    Decimal pocatek;  ///< opening balance of a head
-    Decimal konec;    ///< closing balance of a head
-    QString menauctu; ///< currency of the account; empty for CZK
-    QString kl_nazev;
-    qint64 kl_predc = 0;
+    RowAmount pocatek; ///< opening balance of a head
+    RowAmount konec;   ///< closing balance of a head
+    RowAmount castka;  ///< received positive, paid negative; a reversal has the sign opposite to what it reverses
+    RowText menauctu;  ///< currency of the account; empty for CZK
+    RowText kl_nazev;
+    RowText kl_ucet;
+    RowText ps_ucet;
+    RowText mena; ///< empty stands for CZK
+    RowText text1;
+    RowText text2;
     qint64 kl_nucet = 0;
-    qint64 kl_banka = 0;
-    QString kl_ucet;
-    qint64 c_vypisu = 0;
-    QDate d_vypisu; ///< of the statement, or of the movement where the format has no heads
-    qint64 ps_predc = 0;
     qint64 ps_nucet = 0;
-    qint64 ps_banka = 0;
-    QString ps_ucet;
-    QString mena;   ///< empty stands for CZK
-    Decimal castka; ///< received positive, paid negative; a reversal has the sign opposite to what it reverses
-    bool storno = false;
     qint64 vs = 0;
-    qint64 ks = 0;
     qint64 ss = 0;
-    QString text1;
-    QString text2;
+    QDate d_vypisu; ///< of the statement, or of the movement where the format has no heads
+    qint32 kl_predc = 0;
+    qint32 ps_predc = 0;
+    qint32 c_vypisu = 0;
+    qint16 kl_banka = 0;
+    qint16 ps_banka = 0;
+    qint16 ks = 0;
+    bool hlavicka = false;
+    bool storno = false;
 
     bool operator==(const StatementRow&) const = default;
 };
@@ -192,7 +258,7 @@ private:
     /// currency, a kind of payment, a counter-account), so that a long statement keeps each of them once.
     void finish(StatementRow& row);
 
-    QSet<QString> m_texts;
+    QHash<QString, RowText> m_texts;
     /// The line decoded from the program's code page.
     static QString decoded(const QByteArray& line);
 };

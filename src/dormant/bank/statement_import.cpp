@@ -26,59 +26,92 @@ QString absolute(const QString& file)
     return QFileInfo(file).absoluteFilePath();
 }
 
-/// The invoice as the crediting needs it.
+/// Hundredths of a stored amount of a field with two decimals, which holds no other.
+qint64 hundredthsOf(const Decimal& amount)
+{
+    const qint64 hundredths = amount.units(2);
+    if (Decimal::fromUnits(hundredths, 2) != amount)
+        throw Error(ErrorCode::Internal, "Částka " + amount.toString() + " nemá nejvýš dvě desetinná místa.");
+    return hundredths;
+}
+
+/// The invoice as the crediting needs it, and no more: a statement of many payments reads as many invoices.
 struct Invoice
 {
     Id id = 0;
     qint64 cislo = 0;
-    Id firm = 0;
-    bool creditNote = false;
-    QString currency;
-    Decimal castka;
-    Decimal paid;
-    bool uhrazeno = false;
+    qint64 castka = 0; ///< hundredths
+    qint64 paid = 0;   ///< hundredths
     QDate dat_uhr;
+    quint16 currency = 0; ///< in the invoices' list of currencies
+    bool uhrazeno = false;
     bool changed = false;
 };
 
-std::vector<Invoice> invoicesWhere(Database& db, const Condition& condition)
+/// The invoices of the firm that are no credit notes and whose number is one of the numbers, read in parts, with the
+/// currencies that they are in; in order of number and of id.
+class Invoices
 {
-    std::vector<Invoice> invoices;
-    const Rows rows = db.fetch(
-        Query("faktury")
-            .columns({"id", "cislo", "id_firma", "je_storno", "mena", "castka", "castka_uhr", "uhrazeno", "dat_uhr"})
-            .filter(condition));
-    for (int index = 0; index < rows.size(); ++index) {
-        const Row row = rows[index];
-        invoices.push_back({row.integer("id"), row.integer("cislo"), row.integer("id_firma"), row.flag("je_storno"),
-                            row.text("mena"), row.decimal("castka"), row.decimal("castka_uhr"), row.flag("uhrazeno"),
-                            row.date("dat_uhr")});
+public:
+    Invoices(Database& db, const QList<Id>& numbers, Id firm)
+    {
+        // Mostly one invoice a number.
+        all.reserve(size_t(numbers.size()));
+        for (qsizetype start = 0; start < numbers.size(); start += boundAtOnce) {
+            const Rows rows =
+                db.fetch(Query("faktury")
+                             .columns({"id", "cislo", "mena", "castka", "castka_uhr", "uhrazeno", "dat_uhr"})
+                             .filter(whereIn("cislo", numbers.mid(start, boundAtOnce))
+                                     && where("id_firma = ? and not je_storno", firm)));
+            for (int index = 0; index < rows.size(); ++index) {
+                const Row row = rows[index];
+                all.push_back({row.integer("id"), row.integer("cislo"), hundredthsOf(row.decimal("castka")),
+                               hundredthsOf(row.decimal("castka_uhr")), row.date("dat_uhr"),
+                               currencyIndex(row.text("mena")), row.flag("uhrazeno")});
+            }
+        }
+        std::ranges::sort(all, {}, [](const Invoice& invoice) { return std::pair(invoice.cislo, invoice.id); });
     }
-    return invoices;
-}
 
-/// The invoices whose column holds one of the numbers, read in parts.
-std::vector<Invoice> invoicesIn(Database& db, SqlLiteral column, QList<Id> numbers, const Condition& also)
-{
-    std::vector<Invoice> invoices;
-    for (qsizetype start = 0; start < numbers.size(); start += boundAtOnce) {
-        std::vector<Invoice> part = invoicesWhere(db, whereIn(column, numbers.mid(start, boundAtOnce)) && also);
-        invoices.insert(invoices.end(), part.begin(), part.end());
+    /// The first invoice of the number in the currency.
+    Invoice* find(qint64 cislo, const QString& currency, const QString& home)
+    {
+        auto candidate = std::ranges::lower_bound(all, cislo, {}, &Invoice::cislo);
+        for (; candidate != all.end() && candidate->cislo == cislo; ++candidate)
+            if (sameCurrency(currencies[candidate->currency], currency, home))
+                return &*candidate;
+        return nullptr;
     }
-    return invoices;
-}
+
+    std::vector<Invoice> all;
+
+private:
+    quint16 currencyIndex(const QString& currency)
+    {
+        const auto known = std::ranges::find(currencies, currency);
+        if (known != currencies.end())
+            return quint16(known - currencies.begin());
+        if (currencies.size() > std::numeric_limits<quint16>::max())
+            throw Error(ErrorCode::Internal, "Příliš mnoho měn faktur.");
+        currencies.push_back(currency);
+        return quint16(currencies.size() - 1);
+    }
+
+    std::vector<QString> currencies;
+};
 
 /// The payment as it changes the invoice: a paid tick that the import gave is taken back by a payment that leaves
 /// the invoice short again, one that the user gave by hand is left alone.
-void apply(Invoice& invoice, const Credit& credit)
+void apply(Invoice& invoice, const StatementRow& payment)
 {
+    const qint64 amount = payment.castka.hundredths();
     const bool covered = invoice.paid >= invoice.castka;
-    invoice.paid += credit.amount;
-    if (credit.date.isValid())
-        invoice.dat_uhr = credit.date;
+    invoice.paid += amount;
+    if (payment.d_vypisu.isValid())
+        invoice.dat_uhr = payment.d_vypisu;
     if (invoice.paid == invoice.castka)
         invoice.uhrazeno = true;
-    else if (credit.amount < Decimal() && covered && invoice.paid < invoice.castka)
+    else if (amount < 0 && covered && invoice.paid < invoice.castka)
         invoice.uhrazeno = false;
     invoice.changed = true;
 }
@@ -89,14 +122,15 @@ QString amountText(const Decimal& amount)
 }
 
 /// Why the paid amount has no room for the payment; empty when it has.
-QString overflowOf(const Invoice& invoice, const Credit& credit)
+QString overflowOf(const Invoice& invoice, const StatementRow& payment)
 {
     const Field& paid = FakturyRow::table().field("castka_uhr");
-    if (paid.holds(credit.amount) && paid.holds(invoice.paid))
+    const Decimal amount = payment.castka, sum = Decimal::fromUnits(invoice.paid, 2);
+    if (paid.holds(amount) && paid.holds(sum))
         return {};
-    const Decimal& tooLarge = paid.holds(credit.amount) ? invoice.paid : credit.amount;
-    return "Platbu " + amountText(credit.amount) + " s variabilním symbolem " + QString::number(credit.vs)
-           + (credit.date.isValid() ? " ze dne " + credit.date.toString("dd.MM.yyyy") : QString())
+    const Decimal& tooLarge = paid.holds(amount) ? sum : amount;
+    return "Platbu " + amountText(amount) + " s variabilním symbolem " + QString::number(payment.vs)
+           + (payment.d_vypisu.isValid() ? " ze dne " + payment.d_vypisu.toString("dd.MM.yyyy") : QString())
            + " nelze připsat k faktuře " + QString::number(invoice.cislo) + ": částka " + amountText(tooLarge)
            + " se nevejde do položky " + paid.heading() + ".";
 }
@@ -196,28 +230,28 @@ Cursor& openStatementCursor(DataSession& session, const StatementRows& rows)
                  Field::text("text2", width::text)});
     for (const StatementRow& row : rows)
         cursor.append({{"hlavicka", row.hlavicka},
-                       {"pocatek", row.pocatek},
-                       {"konec", row.konec},
-                       {"menauctu", row.menauctu},
-                       {"kl_nazev", row.kl_nazev},
+                       {"pocatek", row.pocatek.decimal()},
+                       {"konec", row.konec.decimal()},
+                       {"menauctu", row.menauctu.toString()},
+                       {"kl_nazev", row.kl_nazev.toString()},
                        {"kl_predc", row.kl_predc},
                        {"kl_nucet", row.kl_nucet},
                        {"kl_banka", row.kl_banka},
-                       {"kl_ucet", row.kl_ucet},
+                       {"kl_ucet", row.kl_ucet.toString()},
                        {"c_vypisu", row.c_vypisu},
                        {"d_vypisu", row.d_vypisu},
                        {"ps_predc", row.ps_predc},
                        {"ps_nucet", row.ps_nucet},
                        {"ps_banka", row.ps_banka},
-                       {"ps_ucet", row.ps_ucet},
-                       {"mena", row.mena},
-                       {"castka", row.castka},
+                       {"ps_ucet", row.ps_ucet.toString()},
+                       {"mena", row.mena.toString()},
+                       {"castka", row.castka.decimal()},
                        {"storno", row.storno},
                        {"vs", row.vs},
                        {"ks", row.ks},
                        {"ss", row.ss},
-                       {"text1", row.text1},
-                       {"text2", row.text2}});
+                       {"text1", row.text1.toString()},
+                       {"text2", row.text2.toString()}});
     return session.adopt(std::make_unique<Cursor>(std::move(cursor)), "z_banky");
 }
 
@@ -339,38 +373,7 @@ void StatementImport::finishPendingRenames()
     }
 }
 
-std::vector<Credit> StatementImport::match(const UctyRow& account, const StatementRows& rows)
-{
-    QList<Id> numbers;
-    for (const StatementRow& row : rows)
-        if (row.vs != 0)
-            numbers.append(row.vs);
-    std::ranges::sort(numbers);
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-
-    // Of each number, the firm's invoices that are no credit notes, by id.
-    std::vector<Invoice> invoices =
-        invoicesIn(m_context.db, "cislo", numbers, where("id_firma = ? and not je_storno", account.id_firma));
-    std::ranges::sort(invoices, {}, [](const Invoice& invoice) { return std::pair(invoice.cislo, invoice.id); });
-    const QString home = homeCurrency(m_context, account.id_firma);
-
-    std::vector<Credit> credits;
-    for (const StatementRow& row : rows) {
-        if (row.vs == 0)
-            continue;
-        auto candidate = std::ranges::lower_bound(invoices, row.vs, {}, &Invoice::cislo);
-        for (; candidate != invoices.end() && candidate->cislo == row.vs; ++candidate) {
-            if (sameCurrency(candidate->currency, row.mena, home)) {
-                credits.push_back({candidate->id, row.castka, row.d_vypisu, row.mena, row.vs});
-                break;
-            }
-        }
-    }
-    return credits;
-}
-
-std::optional<int> StatementImport::credit(const UctyRow& account, const std::vector<Credit>& credits,
-                                           const ZBanky& statement)
+std::optional<int> StatementImport::credit(const UctyRow& account, const ZBanky& statement)
 {
     ensurePendingTable();
     const QString file = statement.imp_soubor;
@@ -383,7 +386,7 @@ std::optional<int> StatementImport::credit(const UctyRow& account, const std::ve
             return std::nullopt;
         refusal = claimRefusal(statement);
         if (refusal.isEmpty())
-            refusal = creditInvoices(account, credits, home, written);
+            refusal = creditInvoices(account, statement.rows, home, written);
         if (refusal.isEmpty()) {
             m_context.db.insert(
                 pendingRenames(),
@@ -399,30 +402,35 @@ std::optional<int> StatementImport::credit(const UctyRow& account, const std::ve
     return written;
 }
 
-QString StatementImport::creditInvoices(const UctyRow& account, const std::vector<Credit>& credits, const QString& home,
+QString StatementImport::creditInvoices(const UctyRow& account, const StatementRows& rows, const QString& home,
                                         int& written)
 {
-    QList<Id> ids;
-    for (const Credit& credit : credits)
-        ids.append(credit.invoice);
-    std::vector<Invoice> stored = invoicesIn(m_context.db, "id", ids, {});
-    std::ranges::sort(stored, {}, &Invoice::id);
-    for (const Credit& credit : credits) {
-        const auto invoice = std::ranges::lower_bound(stored, credit.invoice, {}, &Invoice::id);
-        // What was matched may have changed since: the stored row decides.
-        if (invoice == stored.end() || invoice->id != credit.invoice || invoice->firm != account.id_firma
-            || invoice->creditNote || !sameCurrency(invoice->currency, credit.currency, home))
+    QList<Id> numbers;
+    for (const StatementRow& row : rows)
+        if (row.vs != 0)
+            numbers.append(row.vs);
+    std::ranges::sort(numbers);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+
+    // Read once, inside the transaction: the stored invoices decide.
+    Invoices invoices(m_context.db, numbers, account.id_firma);
+    for (const StatementRow& row : rows) {
+        if (row.vs == 0)
             continue;
-        apply(*invoice, credit);
+        Invoice* invoice = invoices.find(row.vs, row.mena, home);
+        if (!invoice)
+            continue;
+        apply(*invoice, row);
         // Before any row is written.
-        if (const QString overflow = overflowOf(*invoice, credit); !overflow.isEmpty())
+        if (const QString overflow = overflowOf(*invoice, row); !overflow.isEmpty())
             return overflow + "\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.";
     }
-    for (const Invoice& invoice : stored) {
+    for (const Invoice& invoice : invoices.all) {
         if (!invoice.changed)
             continue;
-        m_context.db.update<FakturyRow>(
-            invoice.id, {{"castka_uhr", invoice.paid}, {"dat_uhr", invoice.dat_uhr}, {"uhrazeno", invoice.uhrazeno}});
+        m_context.db.update<FakturyRow>(invoice.id, {{"castka_uhr", Decimal::fromUnits(invoice.paid, 2)},
+                                                     {"dat_uhr", invoice.dat_uhr},
+                                                     {"uhrazeno", invoice.uhrazeno}});
         ++written;
     }
     return {};
@@ -467,7 +475,7 @@ int StatementImport::nacti(Id accountId)
         m_context.prompts.stop(readingRefusal(extension), title);
         return 0;
     }
-    const std::optional<int> written = credit(*account, match(*account, m_statement->rows), *m_statement);
+    const std::optional<int> written = credit(*account, *m_statement);
     if (!written)
         return 0;
     finishPendingRenames();

@@ -55,16 +55,6 @@ struct ImportAccount
 /// Every own account with an import type of the list, of all own firms, in stored order.
 std::vector<ImportAccount> importAccounts(Context& context);
 
-/// One payment found for an invoice.
-struct Credit
-{
-    Id invoice = 0;
-    Decimal amount;
-    QDate date;
-    QString currency;
-    qint64 vs = 0; ///< the movement's variable symbol, to name it
-};
-
 /// Reads an own account's statement and credits its payments to the issued invoices of the account's firm whose
 /// number is the payment's variable symbol. A statement that has been credited is renamed to a backup name, and
 /// this happens exactly once even when the program ends half-way: the credit and the rename that it is owed (the
@@ -83,13 +73,13 @@ public:
     /// credited: a claim whose file holds something else is dropped and the file left alone. Tells the user of those
     /// that cannot be renamed.
     void finishPendingRenames();
-    /// The payments of the rows, matched to the invoices of the account's firm in the payment's currency.
-    std::vector<Credit> match(const UctyRow& account, const StatementRows& rows);
-    /// Credits the payments of the statement that was read and owes its file the rename, in one transaction. The
+    /// Credits the payments of the statement that was read and owes its file the rename, in one transaction: each
+    /// movement with a variable symbol to the first invoice of the account's firm of that number in the movement's
+    /// currency that is no credit note, as the invoices are stored then. The
     /// number of invoices written, or nothing, after telling the user, when the transaction could not be made or the
     /// statement was refused: claimed already, changed since it was read, or with a payment that the paid amount
     /// has no room for. Then nothing is written.
-    std::optional<int> credit(const UctyRow& account, const std::vector<Credit>& credits, const ZBanky& statement);
+    std::optional<int> credit(const UctyRow& account, const ZBanky& statement);
 
     /// The statement of the last import, as it was read.
     const ZBanky* lastStatement() const { return m_statement.get(); }
@@ -106,8 +96,7 @@ private:
     QString claimRefusal(const ZBanky& statement);
     /// Adds the payments to the stored invoices and writes them, counting them in `written`; or, before any row is
     /// written, the reason why a payment does not fit.
-    QString creditInvoices(const UctyRow& account, const std::vector<Credit>& credits, const QString& home,
-                           int& written);
+    QString creditInvoices(const UctyRow& account, const StatementRows& rows, const QString& home, int& written);
     /// False when the rename is not done, after telling the user.
     bool rename(Id pending, const QString& file, const QString& target);
     /// The reason for refusing a statement that the reader did not take.

@@ -274,7 +274,7 @@ TEST_F(StatementImportTest, FinishesARenameThatACreditOwesBeforeAnythingElse)
         statement.imp_soubor = statementFile();
         ASSERT_TRUE(statement.cs_csv());
         const UctyRow row = *db.find<UctyRow>(account);
-        EXPECT_EQ(first.credit(row, first.match(row, statement.rows), statement), 1);
+        EXPECT_EQ(first.credit(row, statement), 1);
     }
     ASSERT_TRUE(QFile::exists(statementFile()));
     // The user chooses the same file again: it is renamed before the dialog, so it is not there to read.
@@ -545,7 +545,7 @@ TEST_F(StatementImportTest, RenamesOnlyTheFileThatWasCredited)
         statement.imp_soubor = statementFile();
         ASSERT_TRUE(statement.cs_csv());
         const UctyRow row = *db.find<UctyRow>(account);
-        ASSERT_EQ(first.credit(row, first.match(row, statement.rows), statement), 1);
+        ASSERT_EQ(first.credit(row, statement), 1);
     }
     // A claim of a file on another computer's disk: neither the file nor its backup is here.
     db.insert(pendingRenames(), {{"soubor", "/elsewhere/VYPIS.CSV"}, {"cil", "/elsewhere/VYPIS.BAK"}});
