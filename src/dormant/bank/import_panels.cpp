@@ -3,6 +3,8 @@
 #include "app/core/context.h"
 #include "data/data_session.h"
 
+#include <QDir>
+
 namespace kovanta::bank {
 
 AccountImportPanel::AccountImportPanel(Window& window, UctyRow& account)
@@ -41,10 +43,10 @@ void AccountImportPanel::chooseFolder()
         {FileRequest::Purpose::Folder, "Vyberte adresář", context().paths.resolve(m_account.imp_adr.trimmed())});
     if (folder.isEmpty())
         return;
-    QString kept = folder;
-    while (kept.endsWith(u'/') || kept.endsWith(u'\\'))
-        kept.chop(1);
-    m_account.imp_adr = kept + u'\\';
+    // Kept with this platform's separator at its end; a value that ends with a backslash, as older settings keep it,
+    // still names its folder when it is read.
+    const QString kept = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    m_account.imp_adr = QDir::toNativeSeparators(kept.endsWith(u'/') ? kept : kept + u'/');
 }
 
 StatementImportPanel::StatementImportPanel(Window& window, DataSession* session)

@@ -35,6 +35,18 @@ QString row(size_t index)
     return "Platební příkaz č. " + QString::number(index + 1);
 }
 
+/// Why a symbol does not fit its field of the cursor, `digits` wide, or nothing. The files write the symbols as they
+/// stand, so a minus sign or a further digit would run into the next field.
+QString symbolRefusal(const char* name, qint64 symbol, int digits)
+{
+    if (symbol < 0)
+        return QString(name) + u' ' + QString::number(symbol) + " je záporný.";
+    if (QString::number(symbol).size() > digits)
+        return QString(name) + u' ' + QString::number(symbol) + " má víc než " + QString::number(digits)
+               + (digits < 5 ? " číslice." : " číslic.");
+    return {};
+}
+
 } // namespace
 
 AccountParts splitAccount(const QString& given)
@@ -97,6 +109,11 @@ QString DoBanky::refusal()
             return row(index) + " nemá kladnou částku.";
         if (!payment.datum.isValid())
             return row(index) + " nemá datum splatnosti.";
+        for (const QString& symbol :
+             {symbolRefusal("variabilní symbol", payment.vs, 10), symbolRefusal("konstantní symbol", payment.ks, 4),
+              symbolRefusal("specifický symbol", payment.ss, 10)})
+            if (!symbol.isEmpty())
+                return row(index) + ": " + symbol;
     }
     return {};
 }

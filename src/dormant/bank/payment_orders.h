@@ -18,11 +18,11 @@ struct PaymentOrder
 {
     QDate datum; ///< due date
     Decimal castka;
-    QString mena; ///< only CZK is paid; empty, "CZK" and "Kč" say so
-    QString ucet; ///< the payee's account, prefix-number/bank
-    qint64 vs = 0;
-    qint64 ks = 0;
-    qint64 ss = 0;
+    QString mena;  ///< only CZK is paid; empty, "CZK" and "Kč" say so
+    QString ucet;  ///< the payee's account, prefix-number/bank
+    qint64 vs = 0; ///< at most 10 digits
+    qint64 ks = 0; ///< at most 4 digits
+    qint64 ss = 0; ///< at most 10 digits
 };
 
 /// An account split into its parts.

@@ -94,14 +94,14 @@ TEST_F(ImportPanelsTest, TheAccountPanelWritesTheTypeAndFolderIntoTheCardsRow)
     card.choose("cmbImpTyp", "Česká spořitelna (CSV)");
     prompts.files.push_back(office.folder() + "/VYPISY/");
     card.click("cmdImpAdr");
-    EXPECT_EQ(card.text("txtImpAdr"), office.folder() + "/VYPISY\\");
+    EXPECT_EQ(card.text("txtImpAdr"), QDir::toNativeSeparators(office.folder() + "/VYPISY/"));
     card.screenshot("bank-account-import-settings");
     EXPECT_EQ(db.find<UctyRow>(id)->imp_typ, NoImport);
     prompts.answers.push_back(Answer::Yes);
     card.click("Uložit změny");
     const UctyRow stored = *db.find<UctyRow>(id);
     EXPECT_EQ(stored.imp_typ, CsvStatement);
-    EXPECT_EQ(stored.imp_adr, office.folder() + "/VYPISY\\");
+    EXPECT_EQ(stored.imp_adr, QDir::toNativeSeparators(office.folder() + "/VYPISY/"));
 
     const Driver again = workspace.open(AccountRequest{id});
     EXPECT_EQ(again.text("cmbImpTyp"), "Česká spořitelna (CSV)");
@@ -144,6 +144,33 @@ TEST_F(ImportPanelsTest, TheArchivePanelCreditsTheChosenAccountsStatementAndSays
     EXPECT_EQ(read.all()[1].decimal("castka"), 1210_d);
     EXPECT_EQ(read.all()[1].integer("vs"), 2024001);
     ASSERT_NE(window.findChild<QWidget*>("import_banka"), nullptr);
+}
+
+// A folder kept with a trailing backslash, as older settings hold it, is still the account's folder: both dialogs
+// open in it, and choosing it again keeps it with this platform's separator.
+TEST_F(ImportPanelsTest, AFolderKeptWithATrailingBackslashIsThatFolder)
+{
+    const QString folder = office.folder() + "/VYPISY";
+    makeFolder(folder);
+    const Id id = addAccount(CsvStatement, folder + "\\");
+
+    const Driver archive = workspace.open("ARCHIV");
+    archive.click("cmdImportBanka");
+    EXPECT_EQ(prompts.fileAsked.prompt, "Vyberte soubor");
+    EXPECT_EQ(prompts.fileAsked.proposal, folder);
+
+    const Driver card = workspace.open(AccountRequest{id});
+    EXPECT_EQ(card.text("txtImpAdr"), folder + "\\");
+    prompts.files.push_back(folder);
+    card.click("cmdImpAdr");
+    EXPECT_EQ(prompts.fileAsked.prompt, "Vyberte adresář");
+    EXPECT_EQ(prompts.fileAsked.proposal, folder);
+    EXPECT_EQ(card.text("txtImpAdr"), QDir::toNativeSeparators(folder + "/"));
+
+    // The root folder keeps its one separator.
+    prompts.files.push_back("/");
+    card.click("cmdImpAdr");
+    EXPECT_EQ(card.text("txtImpAdr"), QDir::toNativeSeparators("/"));
 }
 
 } // namespace
