@@ -242,10 +242,10 @@ private:
         if (area.width() <= 0)
             return;
         const LaidOutKey key{text, area.width(), fontKey(cell.font)};
-        QStaticText* laid = m_laidOut.object(key);
+        QStaticText* laid = laidOutTexts().object(key);
         if (!laid) {
             laid = layOut(text, cell, area.width());
-            m_laidOut.insert(key, laid);
+            laidOutTexts().insert(key, laid);
         }
         const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : cell.state & QStyle::State_Active   ? QPalette::Normal
@@ -330,8 +330,18 @@ private:
     };
 
     GridView& m_view;
-    /// The texts of about a few screens of cells.
-    mutable QCache<LaidOutKey, QStaticText> m_laidOut{5000};
+    /// The texts of a few screens of cells of every grid, kept when a window closes: a list opened again, or another
+    /// list of the same rows, shows texts that are laid out already. Emptied with the application, while its fonts
+    /// are still there.
+    static QCache<LaidOutKey, QStaticText>& laidOutTexts()
+    {
+        static QCache<LaidOutKey, QStaticText>* shared = nullptr;
+        if (!shared) {
+            shared = new QCache<LaidOutKey, QStaticText>(20000);
+            qAddPostRoutine([] { delete std::exchange(shared, nullptr); });
+        }
+        return *shared;
+    }
     mutable QFont m_keyedFont;
     mutable QString m_fontKey;
 };
