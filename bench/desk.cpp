@@ -50,6 +50,13 @@ void Desk::show(const std::function<ChildWindow*()>& open)
         workspace.repaint();
 }
 
+void Desk::bringForward(ChildWindow& window)
+{
+    workspace.activate(window);
+    while (QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents))
+        ;
+}
+
 void Desk::clear()
 {
     for (ChildWindow* window : workspace.windows())

@@ -15,6 +15,8 @@ struct Desk
     /// Opens the window and waits until it has been painted.
     void show(const std::function<ChildWindow*()>& open);
     void show(const QString& key);
+    /// Brings an open window in front of the others and waits until it has been painted.
+    void bringForward(ChildWindow& window);
     /// Closes every window.
     void clear();
     Timed opening(const QString& name, std::function<ChildWindow*()> open);

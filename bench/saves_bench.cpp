@@ -104,17 +104,23 @@ struct SavingDesk : Desk
 
 COMPARISON(savesWithListsOpen)
 {
+    // A dispatcher keeps the order list and the issued archive open, and has before him the list that a save changes:
+    // the order list for an order and a received invoice, the archive for an invoice and a cancellation.
     SavingDesk open(bigOffice()), bare(bigOffice());
-    open.show("FMOBJ");
-    open.show("FMFAKTURY");
+    ChildWindow* orders = nullptr;
+    ChildWindow* archive = nullptr;
+    open.show([&] { return orders = open.workspace.frm_reg("FMOBJ"); });
+    open.show([&] { return archive = open.workspace.frm_reg("FMFAKTURY"); });
     const QString alone = "the same with no list open";
-    bench.compare(open.copyingOrder("a copied order, with the order list and the issued archive open"),
-                  bare.copyingOrder(alone), 1.5);
+    open.bringForward(*orders);
+    bench.compare(open.copyingOrder("a copied order, with the order list in front"), bare.copyingOrder(alone), 1.5);
     bench.compare(open.movingOrder("an order moved to another year"), bare.movingOrder(alone), 1.5);
-    bench.compare(open.invoicing("an invoice", 1), bare.invoicing(alone, 1), 1.5);
+    open.bringForward(*archive);
+    bench.compare(open.invoicing("an invoice, with the issued archive in front", 1), bare.invoicing(alone, 1), 1.5);
     bench.compare(open.invoicing("a collective invoice of three orders", 3), bare.invoicing(alone, 3), 1.5);
     bench.compare(open.cancelling("a cancelled invoice"), bare.cancelling(alone), 1.5);
-    bench.compare(open.receiving("a received invoice"), bare.receiving(alone), 1.5);
+    open.bringForward(*orders);
+    bench.compare(open.receiving("a received invoice, with the order list in front"), bare.receiving(alone), 1.5);
 }
 
 } // namespace

@@ -420,11 +420,13 @@ void Cursor::reveal(int row)
 
 int Cursor::rowCount() const
 {
+    // From the few rows that are gone or dropped, rather than by asking of every row.
     const State& state = loaded();
-    int count = 0;
-    for (int row = 0; row < state.rows.size(); ++row)
-        count += state.edits.isGone(row) || state.dropped.contains(row) ? 0 : 1;
-    return count;
+    const auto held = [&](int row) { return row >= 0 && row < state.rows.size(); };
+    int hidden = static_cast<int>(std::ranges::count_if(state.dropped, held));
+    for (const int row : state.edits.goneRows())
+        hidden += held(row) && !state.dropped.contains(row) ? 1 : 0;
+    return state.rows.size() - hidden;
 }
 
 QList<Id> Cursor::keysWhere(const QString& column, const QSet<Id>& values) const

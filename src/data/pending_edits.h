@@ -20,6 +20,7 @@ public:
 
     /// Removed, whether that is still pending or not.
     bool isGone(int row) const { return m_gone.contains(row); }
+    const std::set<int>& goneRows() const { return m_gone; }
     /// Puts the values back, brings the removed rows back and makes the appended ones gone.
     void undo(Rows& rows);
 

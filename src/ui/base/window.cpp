@@ -31,6 +31,48 @@ bool isPassedOption(const QWidget& widget, const QWidget& from)
            || (!option->isChecked() && std::ranges::any_of(group, &QRadioButton::isChecked));
 }
 
+/// Holds the status bar's label. A label asks for the window to be laid out again at every new text; the status bar
+/// passes that on only when the label's height changes, as the width is the window's, so that a new text repaints
+/// the label alone.
+class StatusLine : public QWidget
+{
+public:
+    explicit StatusLine(QLabel& label) : m_label(label), m_heights(heightsOf(label))
+    {
+        label.setParent(this);
+        // Its own background, so that a new text does not paint the window and its frame behind it again.
+        label.setAutoFillBackground(true);
+        setSizePolicy(label.sizePolicy());
+    }
+
+    QSize sizeHint() const override { return m_label.sizeHint(); }
+    QSize minimumSizeHint() const override { return m_label.minimumSizeHint(); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            if (const auto heights = heightsOf(m_label); heights != m_heights) {
+                m_heights = heights;
+                updateGeometry();
+            }
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void resizeEvent(QResizeEvent*) override { m_label.setGeometry(rect()); }
+
+private:
+    static std::pair<int, int> heightsOf(const QLabel& label)
+    {
+        return {label.sizeHint().height(), label.minimumSizeHint().height()};
+    }
+
+    QLabel& m_label;
+    std::pair<int, int> m_heights;
+};
+
 /// On a page of a tab frame, rather than on the window itself.
 bool isOnPage(const QWidget& widget)
 {
@@ -65,7 +107,7 @@ void Window::setContent(const Item& content, StatusBar statusBar)
         m_statusBar->setTextFormat(Qt::PlainText);
         m_statusBar->setFrameShape(QFrame::StyledPanel);
         m_statusBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        items = {tall(content), wide(m_statusBar)};
+        items = {tall(content), wide(new StatusLine(*m_statusBar))};
     }
     setLayout(Column(items).layout);
     layout()->setContentsMargins(8, 6, 8, 6);

@@ -84,6 +84,10 @@ public:
 private:
     QVariant heading(int section, int role) const { return model()->headerData(section, Qt::Horizontal, role); }
 
+    /// A section looks the same whether or not its column holds the selection, so a new current row, which selects
+    /// every column, paints none of them again.
+    QRegion visualRegionForSelection(const QItemSelection&) const override { return {}; }
+
     QSize sectionSizeFromContents(int section) const override
     {
         const bool oneLine = fontMetrics().horizontalAdvance(heading(section, Qt::DisplayRole).toString()) + cellMargins
@@ -114,7 +118,8 @@ private:
     }
 };
 
-/// Paints again only when what it shows changes: a row more among thousands moves no pixel of it.
+/// Paints again only when what it shows changes: a row more among thousands moves no pixel of it, nor does the step
+/// that brings the new last row into view while the slider stays at the end.
 class RowsScrollBar : public QScrollBar
 {
 public:
@@ -138,11 +143,23 @@ private:
 
     void sliderChange(SliderChange change) override
     {
-        if (change != SliderRangeChange || m_painted != shown())
-            QScrollBar::sliderChange(change);
+        if (change != SliderRangeChange && change != SliderValueChange)
+            return QScrollBar::sliderChange(change);
+        // A row that comes at the end widens the range first, which leaves the slider short of the end for a moment,
+        // and the step to the new row brings it back: what counts is where the two leave it, before it is painted.
+        if (!std::exchange(m_weighing, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this, change] {
+                    m_weighing = false;
+                    if (m_painted != shown())
+                        QScrollBar::sliderChange(change);
+                },
+                Qt::QueuedConnection);
     }
 
     std::optional<std::tuple<QRect, bool, bool>> m_painted;
+    bool m_weighing = false;
 };
 
 } // namespace
@@ -225,10 +242,10 @@ private:
         if (area.width() <= 0)
             return;
         const LaidOutKey key{text, area.width(), fontKey(cell.font)};
-        QStaticText* laid = m_laidOut.object(key);
+        QStaticText* laid = laidOutTexts().object(key);
         if (!laid) {
             laid = layOut(text, cell, area.width());
-            m_laidOut.insert(key, laid);
+            laidOutTexts().insert(key, laid);
         }
         const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : cell.state & QStyle::State_Active   ? QPalette::Normal
@@ -313,8 +330,18 @@ private:
     };
 
     GridView& m_view;
-    /// The texts of about a few screens of cells.
-    mutable QCache<LaidOutKey, QStaticText> m_laidOut{5000};
+    /// The texts of a few screens of cells of every grid, kept when a window closes: a list opened again, or another
+    /// list of the same rows, shows texts that are laid out already. Emptied with the application, while its fonts
+    /// are still there.
+    static QCache<LaidOutKey, QStaticText>& laidOutTexts()
+    {
+        static QCache<LaidOutKey, QStaticText>* shared = nullptr;
+        if (!shared) {
+            shared = new QCache<LaidOutKey, QStaticText>(20000);
+            qAddPostRoutine([] { delete std::exchange(shared, nullptr); });
+        }
+        return *shared;
+    }
     mutable QFont m_keyedFont;
     mutable QString m_fontKey;
 };

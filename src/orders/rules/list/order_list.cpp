@@ -88,8 +88,11 @@ const Query& OrderList::listQuery() const
 {
     // Building it again would also work its columns out again, at every row read after a save.
     const Condition visible = m_uses.frm_app.whereDispatcherVisible("objedn.id_disp");
-    if (!m_query || m_query->year != m_year || m_query->visible != visible)
+    if (!m_query || m_query->year != m_year || m_query->visible != visible) {
         m_query.emplace(orderListQuery(m_uses.frm_app, m_year), m_year, visible);
+        // Worked out here, the columns are shared by every copy that reads rows; a copy would work them out anew.
+        m_query->query.fields();
+    }
     return m_query->query;
 }
 
