@@ -275,6 +275,8 @@ bool ZBanky::readLines(const LineReader& read)
             return true;
         return refuse("není ve formátu výpisu");
     };
+    if (file.size() > largestFile)
+        return refuse(QString("je větší než %1 MB").arg(largestFile >> 20));
     // A line end that is a CR may be followed by its LF in the next piece.
     bool afterReturn = false;
     QByteArray piece(64 * 1024, Qt::Uninitialized);

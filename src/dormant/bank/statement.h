@@ -177,7 +177,8 @@ bool holdsNumber(QStringView field);
 /// Whether a field of a delimited line holds nothing but digits, blanks, signs and decimal marks.
 bool holdsAmount(QStringView field);
 
-/// Why a reader took nothing of a file: the line (counted from 1) that is not of the format, or is too long.
+/// Why a reader took nothing of a file: the line (counted from 1) that is not of the format, or is too long; 0 for
+/// the file as a whole.
 struct Refusal
 {
     int line = 0;
@@ -197,6 +198,8 @@ public:
 
     /// The longest line that a statement of any of the formats may have, in bytes.
     static constexpr int longestLine = 4096;
+    /// The largest statement file that is read: far more than a year of an office's payments.
+    static constexpr qint64 largestFile = 64 << 20;
 
     QString imp_soubor; ///< the file to read; the caller sets it
     int poc_radku = 0;  ///< the lines read

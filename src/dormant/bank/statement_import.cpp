@@ -444,7 +444,8 @@ QString StatementImport::readingRefusal(const QString& extension) const
         return cannot + ": soubor neexistuje.\nNebyla zaúčtována žádná platba.";
     const QString kept = "\nNebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.";
     if (const std::optional<Refusal>& refusal = m_statement->refusal)
-        return cannot + ": řádek " + QString::number(refusal->line) + " " + refusal->reason + "." + kept;
+        return cannot + (refusal->line > 0 ? ": řádek " + QString::number(refusal->line) : QString(": soubor")) + " "
+               + refusal->reason + "." + kept;
     return cannot + "." + kept;
 }
 

@@ -349,6 +349,23 @@ TEST_F(StatementImportTest, RefusesALineLongerThanAnyStatementHas)
     EXPECT_EQ(prompts.takeSaid(), "");
 }
 
+TEST_F(StatementImportTest, RefusesAFileLargerThanAnyStatementIsWithoutReadingIt)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    writeFile(statementFile(), "\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n"
+                               "\"20240315\";\"Platba\";\"\";\"500,00\";\"CZK\";\"\";\"\";\"\";\"100\"\r\n");
+    // Blank to its end, which the file system need not store.
+    QFile file(statementFile());
+    ASSERT_TRUE(file.resize(ZBanky::largestFile + 1));
+    file.close();
+    EXPECT_EQ(import(statementFile()), 0);
+    EXPECT_EQ(prompts.takeSaid(), "Soubor " + statementFile()
+                                      + " nelze načíst jako bankovní výpis (CSV): soubor je větší než 64 MB.\n"
+                                        "Nebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.");
+    EXPECT_EQ(invoice(open).castka_uhr, Decimal());
+    EXPECT_TRUE(QFile::exists(statementFile()));
+}
+
 TEST_F(StatementImportTest, HoldsNoMoreThanALineOfAHugeFile)
 {
     constexpr qint64 size = 32 << 20;
