@@ -35,6 +35,16 @@ protected:
         account = addAccount(firm, CsvStatement, folder() + "/");
     }
 
+    /// Credits the statement file as an import does, and ends before the file has its new name.
+    void creditWithoutRenaming()
+    {
+        StatementImport first(context);
+        ZBanky statement;
+        statement.imp_soubor = statementFile();
+        ASSERT_TRUE(statement.cs_csv());
+        ASSERT_EQ(first.credit(*db.find<UctyRow>(account), statement), 1);
+    }
+
     Id addFirm(const QString& currency)
     {
         DodRow settings = withDefaults<DodRow>();
@@ -268,14 +278,7 @@ TEST_F(StatementImportTest, FinishesARenameThatACreditOwesBeforeAnythingElse)
 {
     const Id open = addInvoice(firm, 100, 1000_d);
     writeStatement({{100, "1000,00"}});
-    {
-        StatementImport first(context);
-        ZBanky statement;
-        statement.imp_soubor = statementFile();
-        ASSERT_TRUE(statement.cs_csv());
-        const UctyRow row = *db.find<UctyRow>(account);
-        EXPECT_EQ(first.credit(row, statement), 1);
-    }
+    creditWithoutRenaming();
     ASSERT_TRUE(QFile::exists(statementFile()));
     // The user chooses the same file again: it is renamed before the dialog, so it is not there to read.
     EXPECT_EQ(import(statementFile()), 0);
@@ -555,15 +558,8 @@ TEST_F(StatementImportTest, RenamesOnlyTheFileThatWasCredited)
     const Id march = addInvoice(firm, 100, 1000_d);
     const Id april = addInvoice(firm, 200, 700_d);
     writeStatement({{100, "1000,00"}});
-    {
-        // Credited, and the program ended before the file had its new name.
-        StatementImport first(context);
-        ZBanky statement;
-        statement.imp_soubor = statementFile();
-        ASSERT_TRUE(statement.cs_csv());
-        const UctyRow row = *db.find<UctyRow>(account);
-        ASSERT_EQ(first.credit(row, statement), 1);
-    }
+    // Credited, and the program ended before the file had its new name.
+    ASSERT_NO_FATAL_FAILURE(creditWithoutRenaming());
     // A claim of a file on another computer's disk: neither the file nor its backup is here.
     db.insert(pendingRenames(), {{"soubor", "/elsewhere/VYPIS.CSV"}, {"cil", "/elsewhere/VYPIS.BAK"}});
 
