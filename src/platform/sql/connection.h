@@ -70,9 +70,15 @@ public:
     void createIndex(const QString& table, const QStringList& columns);
     /// The name under which `createIndex` makes the index.
     static QString indexName(const QString& table, const QStringList& columns);
+    /// Makes an index of a name of the caller's, unique when asked; one of that name must not be there. A unique one
+    /// fails on a table whose rows repeat its values.
+    void createIndex(const QString& table, const QString& name, const QStringList& columns, bool unique);
+    void dropIndex(const QString& name);
     /// Adds a column to a table that has rows: they get the field's default.
     void addColumn(const QString& table, const Field& field);
     virtual QStringList indexNames() = 0;
+    /// The indexes of the table that statements made, by name, without those that the engine keeps for its keys.
+    virtual QStringList indexesOf(const QString& table) = 0;
     /// The column's type in the tables we create.
     static QString columnType(const Field& field);
     /// A column's width and decimals as the engine holds them, in the terms of `Field`.

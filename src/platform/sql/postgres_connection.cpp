@@ -97,6 +97,17 @@ public:
         return fetchTexts("select indexname from pg_indexes where schemaname = current_schema()");
     }
 
+    // The indexes of the key and of other constraints belong to those constraints.
+    QStringList indexesOf(const QString& table) override
+    {
+        return fetchTexts("select i.relname from pg_index x join pg_class i on i.oid = x.indexrelid "
+                          "join pg_class t on t.oid = x.indrelid "
+                          "where t.relname = ? and t.relnamespace = current_schema()::regnamespace "
+                          "and not exists (select 1 from pg_constraint c where c.conindid = x.indexrelid) "
+                          "order by i.relname",
+                          {table});
+    }
+
     QHash<QString, Size> enforcedSizes(const QString& table) override
     {
         // A decimal column numeric(p,s) holds what the dictionary declares as Number(p + 1, s).

@@ -52,6 +52,14 @@ public:
 
     QStringList indexNames() override { return fetchTexts("select name from sqlite_master where type = 'index'"); }
 
+    // The engine's own indexes, of keys and unique columns, have no statement.
+    QStringList indexesOf(const QString& table) override
+    {
+        return fetchTexts("select name from sqlite_master where type = 'index' and tbl_name = ? collate nocase "
+                          "and sql is not null order by name",
+                          {table});
+    }
+
     /// SQLite keeps a text of any length whatever the declared type.
     QHash<QString, Size> enforcedSizes(const QString&) override { return {}; }
     void widen(const QString&, const Field&) override {}

@@ -50,13 +50,33 @@ void SqlConnection::createTable(const QString& name, const Field& key, Id firstK
     setNextKey(name, key.name, firstKey);
 }
 
-void SqlConnection::createIndex(const QString& table, const QStringList& columns)
+namespace {
+
+QString columnList(const QStringList& columns)
 {
     QStringList names;
     for (const QString& column : columns)
         names << sqlName(column);
-    changeStructure("create index if not exists " + sqlName(indexName(table, columns)) + " on " + sqlName(table) + " ("
-                    + names.join(", ") + ")");
+    return " (" + names.join(", ") + ")";
+}
+
+} // namespace
+
+void SqlConnection::createIndex(const QString& table, const QStringList& columns)
+{
+    changeStructure("create index if not exists " + sqlName(indexName(table, columns)) + " on " + sqlName(table)
+                    + columnList(columns));
+}
+
+void SqlConnection::createIndex(const QString& table, const QString& name, const QStringList& columns, bool unique)
+{
+    changeStructure(QString(unique ? "create unique index " : "create index ") + sqlName(name) + " on " + sqlName(table)
+                    + columnList(columns));
+}
+
+void SqlConnection::dropIndex(const QString& name)
+{
+    changeStructure("drop index if exists " + sqlName(name));
 }
 
 QString SqlConnection::indexName(const QString& table, const QStringList& columns)
