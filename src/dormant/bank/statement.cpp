@@ -279,6 +279,35 @@ bool ZBanky::readLines(const LineReader& read)
         return refuse(QString("je větší než %1 MB").arg(largestFile >> 20));
     // A line end that is a CR may be followed by its LF in the next piece.
     bool afterReturn = false;
+    const auto feed = [&](QByteArrayView bytes) {
+        for (qsizetype at = 0; at < bytes.size() && !enough;) {
+            if (std::exchange(afterReturn, false) && bytes[at] == '\n') {
+                ++at;
+                continue;
+            }
+            qsizetype end = at;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+                ++end;
+            if (line.size() + (end - at) > longestLine) {
+                ++poc_radku;
+                return refuse(QString("je delší než %1 znaků").arg(longestLine));
+            }
+            line.append(bytes.sliced(at, end - at));
+            if (end == bytes.size())
+                break;
+            afterReturn = bytes[end] == '\r';
+            at = end + 1;
+            if (!take())
+                return false;
+            line.clear();
+        }
+        return true;
+    };
+    // Programs of the DOS era end a file with the byte 0x1A, and line ends may follow it. Only when nothing else
+    // follows is it that end: the bytes from it on wait here until the file ends or another byte makes them part of
+    // the file, so that such a byte inside a file never ends the reading early.
+    const auto endsFile = [](char byte) { return byte == '\x1a' || byte == '\r' || byte == '\n'; };
+    QByteArray endOfFile;
     QByteArray piece(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 size = file.read(piece.data(), piece.size());
@@ -288,33 +317,31 @@ bool ZBanky::readLines(const LineReader& read)
         }
         if (size == 0)
             break;
-        const QByteArrayView bytes(piece.constData(), size);
+        QByteArrayView bytes(piece.constData(), size);
         hash.addData(bytes);
         if (enough)
             continue;
-        for (qsizetype at = 0; at < size && !enough;) {
-            if (std::exchange(afterReturn, false) && bytes[at] == '\n') {
-                ++at;
+        if (!endOfFile.isEmpty()) {
+            const qsizetype run = std::ranges::find_if_not(bytes, endsFile) - bytes.begin();
+            endOfFile.append(bytes.first(run));
+            if (run == bytes.size())
                 continue;
-            }
-            qsizetype end = at;
-            while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-                ++end;
-            if (line.size() + (end - at) > longestLine) {
-                ++poc_radku;
-                return refuse(QString("je delší než %1 znaků").arg(longestLine));
-            }
-            line.append(bytes.sliced(at, end - at));
-            if (end == size)
-                break;
-            afterReturn = bytes[end] == '\r';
-            at = end + 1;
-            if (!take())
+            if (!feed(endOfFile))
                 return false;
-            line.clear();
+            endOfFile.clear();
+            bytes = bytes.sliced(run);
         }
+        qsizetype tail = bytes.size();
+        while (tail > 0 && endsFile(bytes[tail - 1]))
+            --tail;
+        const qsizetype end = bytes.sliced(tail).indexOf('\x1a');
+        if (!feed(end < 0 ? bytes : bytes.first(tail + end)))
+            return false;
+        if (end >= 0)
+            endOfFile = bytes.sliced(tail + end).toByteArray();
     }
-    // A final line end closes the last line; it does not begin an empty one.
+    // A final line end closes the last line; it does not begin an empty one. The end of file closes the line that it
+    // stands in, as the end of the bytes does.
     if (!line.isEmpty() && !enough && !take())
         return false;
     digest = hash.result();

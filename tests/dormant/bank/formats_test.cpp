@@ -7,7 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
+
+#include <set>
 
 namespace kovanta::bank {
 namespace {
@@ -292,6 +295,130 @@ TEST_F(StatementFormats, EndALineOnceWhereItsCrAndLfFallInTwoReadings)
     const std::vector<StatementRow> rows = read("cs_dat", content);
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows.back().castka, 1_d);
+}
+
+/// A statement of the format as the independent writer writes it, each line ended by CR LF, and the rows that it gives.
+struct Written
+{
+    QByteArray content;
+    QStringList rows;
+};
+
+class DosEndOfFile : public StatementFormats
+{
+protected:
+    Written written(const QString& format)
+    {
+        const QStringList rows =
+            runPython(readFile("dormant/bank/statement_writer.py"), folder.path(), {format, path(), "1"}).split(u'\n');
+        return {readFile(path()), rows};
+    }
+
+    /// The reader run over the bytes, which keeps its refusal.
+    ZBanky readBack(const QString& format, const QByteArray& content)
+    {
+        writeFile(path(), content);
+        ZBanky statement;
+        statement.imp_soubor = path();
+        (statement.*readers.at(format))();
+        return statement;
+    }
+
+    static QStringList described(const ZBanky& statement)
+    {
+        QStringList rows;
+        for (const StatementRow& row : statement.rows)
+            rows.append(kovanta::bank::described(row));
+        return rows;
+    }
+};
+
+TEST_F(DosEndOfFile, EndsTheStatementAsTheSameFileWithoutIt)
+{
+    for (const auto& [format, reader] : readers) {
+        const auto [content, expected] = written(format);
+        EXPECT_EQ(described(readBack(format, content + "\x1a")), expected) << format.toStdString();
+
+        const QByteArray lastLineOpen = content.chopped(2);
+        for (const QByteArray& ended : {content + "\x1a\r\n\x1a\x1a\r\n", lastLineOpen + "\x1a",
+                                        lastLineOpen + "\x1a\r\n", content + "\r\n\x1a"}) {
+            const std::string variant = format.toStdString() + " ending " + ended.right(8).toHex(' ').toStdString();
+            const ZBanky statement = readBack(format, ended);
+            EXPECT_FALSE(statement.refusal) << variant;
+            const ZBanky without = readBack(format, ended.left(ended.indexOf('\x1a')));
+            ASSERT_FALSE(without.rows.empty()) << variant;
+            EXPECT_EQ(described(statement), described(without)) << variant;
+            // The claim of a credited statement compares the digest of the file as it is on the disk.
+            EXPECT_EQ(statement.digest, QCryptographicHash::hash(ended, QCryptographicHash::Sha256)) << variant;
+        }
+    }
+}
+
+TEST_F(DosEndOfFile, IsAnOrdinaryByteWhenAnythingElseFollowsIt)
+{
+    // The readers that check every line refuse the line that holds it; the others read on, past it, and the CSV
+    // statement makes a row of every line of its table of movements, one without quotes too.
+    const std::set<QString> checkEveryLine = {"gem_intb", "cs_dat"};
+    for (const auto& [format, reader] : readers) {
+        const auto [content, expected] = written(format);
+        const int lines = int(content.count("\r\n"));
+        const qsizetype firstEnd = content.indexOf("\r\n") + 2;
+        const struct
+        {
+            QByteArray content;
+            int line;           ///< the line that holds the byte
+            qsizetype csvLines; ///< the lines that the byte and what follows it add to the table of movements
+        } cases[] = {
+            {content.left(firstEnd) + "\x1a\r\n" + content.mid(firstEnd), 2, 0},
+            {content + "\x1a" + "x", lines + 1, 1},
+            {content + "\x1a\r\n\r\n" + "x", lines + 1, 3},
+        };
+        for (const auto& test : cases) {
+            const std::string variant = format.toStdString() + " line " + std::to_string(test.line);
+            const ZBanky statement = readBack(format, test.content);
+            if (checkEveryLine.contains(format)) {
+                EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.line) << variant;
+                EXPECT_TRUE(statement.rows.empty()) << variant;
+                continue;
+            }
+            EXPECT_FALSE(statement.refusal) << variant;
+            EXPECT_EQ(described(statement).mid(0, expected.size()), expected) << variant;
+            EXPECT_EQ(statement.rows.size(), size_t(expected.size() + (format == "cs_csv" ? test.csvLines : 0)))
+                << variant;
+        }
+    }
+}
+
+TEST_F(DosEndOfFile, IsToldFromAnOrdinaryByteWhereTheFileIsReadInTwoPieces)
+{
+    // The file is read in pieces of 64 KiB: the byte is the last one of the first piece.
+    QByteArray lines;
+    for (int number = 0; number < 15; ++number)
+        lines += QByteArray(4094, ' ') + "\r\n";
+    lines += QByteArray(4093, ' ') + "\r\n";
+    ASSERT_EQ(lines.size(), 65535);
+    const QByteArray sound = line({{55, "0000000001,00"}}) + "\r\n";
+    const QByteArray manyEnds = QByteArray("\r\n").repeated(40000);
+    const struct
+    {
+        QByteArray content;
+        size_t rows;
+        int refusedLine;
+    } cases[] = {
+        {lines + "\x1a\r\n", 16, 0},
+        {lines + "\x1a" + manyEnds + "\x1a", 16, 0},
+        {lines + "\x1a\r\n" + sound, 0, 17},
+        {lines + "\x1a" + manyEnds + sound, 0, 17},
+        // Inside a line, at a position that the format does not read, it is one of the line's blanks.
+        {lines.chopped(2) + " \x1a\r\n" + sound, 17, 0},
+    };
+    for (const auto& test : cases) {
+        const ZBanky statement = readBack("cs_dat", test.content);
+        EXPECT_EQ(statement.rows.size(), test.rows) << test.content.size();
+        EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.refusedLine) << test.content.size();
+        if (test.rows == 17)
+            EXPECT_EQ(statement.rows.back().castka, 1_d);
+    }
 }
 
 TEST_F(StatementFormats, AnswerFalseForAFileThatIsMissingOrEmpty)
