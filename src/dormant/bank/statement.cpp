@@ -30,11 +30,6 @@ bool isDigit(QChar character)
     return character >= u'0' && character <= u'9';
 }
 
-bool isSignOrMark(QChar character)
-{
-    return character == u'+' || character == u'-' || character == u'.' || character == u',';
-}
-
 bool digitsAt(QStringView text, std::initializer_list<int> positions)
 {
     for (const int position : positions)
@@ -74,27 +69,52 @@ Decimal fittedAmount(std::optional<Decimal> amount)
     return rounded.abs() >= limit ? Decimal().rounded(2) : rounded;
 }
 
-std::optional<qint64> numberOf(QStringView text)
+namespace {
+
+/// A number as `numberOf` reads it, and whether it read the text whole: blanks, one run of digits, blanks.
+struct ReadNumber
+{
+    std::optional<qint64> number;
+    bool whole = false;
+};
+
+ReadNumber readNumber(QStringView text)
 {
     qsizetype at = 0;
     while (at < text.size() && isBlank(text[at]))
         ++at;
     bool negative = false;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+    const bool hasSign = at < text.size() && (text[at] == u'-' || text[at] == u'+');
+    if (hasSign)
         negative = text[at++] == u'-';
     qint64 number = 0;
     int significant = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+    bool tooWide = false;
+    for (; at < text.size() && isDigit(text[at]); ++at) {
         if (number == 0 && text[at] == u'0')
             continue;
         if (++significant > mostDigits)
-            return std::nullopt;
-        number = number * 10 + (text[at].unicode() - u'0');
+            tooWide = true;
+        else
+            number = number * 10 + (text[at].unicode() - u'0');
     }
-    return negative ? -number : number;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    const bool whole = !hasSign && at == text.size();
+    if (tooWide)
+        return {std::nullopt, whole};
+    return {negative ? -number : number, whole};
 }
 
-std::optional<Decimal> val(QStringView text)
+/// An amount as `val` reads it, and whether it read the text whole: nothing left after the decimal part, and that of
+/// two digits at most, since an amount of money has hundredths and no finer part.
+struct ReadAmount
+{
+    std::optional<Decimal> amount;
+    bool whole = false;
+};
+
+ReadAmount readAmount(QStringView text)
 {
     QString compact;
     for (const QChar character : text)
@@ -111,24 +131,42 @@ std::optional<Decimal> val(QStringView text)
     if (at < compact.size() && (compact[at] == u'-' || compact[at] == u'+'))
         number += compact[at++];
     int whole = 0;
-    for (; at < compact.size() && compact[at] >= u'0' && compact[at] <= u'9'; ++at) {
+    bool tooWide = false;
+    for (; at < compact.size() && isDigit(compact[at]); ++at) {
         if (whole == 0 && compact[at] == u'0')
             continue;
         if (++whole > mostDigits)
-            return std::nullopt;
-        number += compact[at];
+            tooWide = true;
+        else
+            number += compact[at];
     }
     if (whole == 0)
         number += u'0';
+    int decimals = 0;
     if (at < compact.size() && compact[at] == u',') {
         QString fraction;
-        for (++at; at < compact.size() && compact[at] >= u'0' && compact[at] <= u'9'; ++at)
+        for (++at; at < compact.size() && isDigit(compact[at]); ++at, ++decimals)
             if (fraction.size() < mostDigits)
                 fraction += compact[at];
         if (!fraction.isEmpty())
             number += u'.' + fraction;
     }
-    return Decimal::parse(number).value_or(Decimal());
+    const bool read = at == compact.size() && decimals <= 2;
+    if (tooWide)
+        return {std::nullopt, read};
+    return {Decimal::parse(number).value_or(Decimal()), read};
+}
+
+} // namespace
+
+std::optional<qint64> numberOf(QStringView text)
+{
+    return readNumber(text).number;
+}
+
+std::optional<Decimal> val(QStringView text)
+{
+    return readAmount(text).amount;
 }
 
 QDate rrrrmmdd(QStringView text)
@@ -183,13 +221,12 @@ bool StatementLine::holdsAmount(int from, int to) const
 
 bool holdsNumber(QStringView field)
 {
-    return std::ranges::all_of(field, [](QChar character) { return isDigit(character) || isBlank(character); });
+    return readNumber(field).whole;
 }
 
 bool holdsAmount(QStringView field)
 {
-    return std::ranges::all_of(
-        field, [](QChar character) { return isDigit(character) || isBlank(character) || isSignOrMark(character); });
+    return readAmount(field).whole;
 }
 
 Decimal StatementLine::hundredths(int from, int to, int signAt) const
@@ -388,14 +425,35 @@ QString ZBanky::decoded(const QByteArray& line)
     return decode(line, CodePage::Windows1250);
 }
 
-void ZBanky::int_format(QStringView text)
+namespace {
+
+/// The prefix of an account in internal form: its last six places.
+QStringView internalPrefix(QStringView text)
+{
+    return text.mid(std::min<qsizetype>(10, text.size()), 6);
+}
+
+/// The base number of an account in internal form: its first ten places in the order of their digits.
+QString internalBase(QStringView text)
 {
     const auto at = [&](int position) { return position <= text.size() ? text[position - 1] : QChar(u' '); };
     QString base;
     for (const int position : {5, 6, 7, 8, 9, 4, 10, 2, 3, 1})
         base += at(position);
-    uct1 = fitted(numberOf(text.mid(std::min<qsizetype>(10, text.size()), 6)), width::predc);
-    uct2 = fitted(numberOf(base), width::nucet);
+    return base;
+}
+
+} // namespace
+
+bool holdsInternalAccount(QStringView text)
+{
+    return holdsNumber(text) && holdsNumber(internalPrefix(text)) && holdsNumber(internalBase(text));
+}
+
+void ZBanky::int_format(QStringView text)
+{
+    uct1 = fitted(numberOf(internalPrefix(text)), width::predc);
+    uct2 = fitted(numberOf(internalBase(text)), width::nucet);
 }
 
 QString ZBanky::field(int number) const

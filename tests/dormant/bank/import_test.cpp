@@ -345,9 +345,10 @@ TEST_F(StatementImportTest, RefusesAFileOfAnotherFormatAndNamesItsLine)
                               {74, "0800"},
                               {98, "Úhrada faktury 20"}})
                         + "\r\n");
+    // The head's balance is signed inside what the DAT format reads as its amount.
     EXPECT_EQ(import(file), 0);
     EXPECT_EQ(prompts.takeSaid(), "Soubor " + file
-                                      + " nelze načíst jako bankovní výpis (DAT): řádek 2 není ve formátu výpisu.\n"
+                                      + " nelze načíst jako bankovní výpis (DAT): řádek 1 není ve formátu výpisu.\n"
                                         "Nebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.");
     EXPECT_EQ(invoice(open).castka_uhr, Decimal());
     EXPECT_TRUE(QFile::exists(file));
