@@ -260,8 +260,9 @@ private:
     /// What a reader does with one line: false when the line is not of the format. A reader that needs no more lines
     /// sets `enough`.
     using LineReader = std::function<bool(const QByteArray& line, bool& enough)>;
-    /// Reads `imp_soubor` line by line (CR, LF or CR LF end a line) and hands each line to `read`. False when the file
-    /// cannot be read, has no lines, or is refused.
+    /// Reads `imp_soubor` line by line (CR, LF or CR LF end a line) and hands each line to `read`. A byte 0x1A that
+    /// nothing but line ends and such bytes follow ends the file; the digest is still that of every byte. False when
+    /// the file cannot be read, has no lines, or is refused.
     bool readLines(const LineReader& read);
     StatementRow& addRow(bool head);
     /// Cuts the row's texts to their widths, and lets it share the texts that earlier rows hold already (a
