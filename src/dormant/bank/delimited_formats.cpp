@@ -16,6 +16,15 @@ qint64 numberField(const QString& text, int digits)
     return fitted(numberOf(text), digits);
 }
 
+/// Whether a part taken out of a longer field holds nothing but digits and blanks; it is read as far as its digits go.
+bool holdsDigits(QStringView part)
+{
+    return std::ranges::all_of(part, [](QChar character) {
+        return (character >= u'0' && character <= u'9') || character == u' ' || character == u'\t'
+               || character == QChar(0xA0);
+    });
+}
+
 } // namespace
 
 void ZBanky::csv(QStringView line)
@@ -181,7 +190,7 @@ bool ZBanky::cb_dsk()
             finish(row);
             awaitingClose.push_back(rows.size() - 1);
         } else if (begins(kind, u"02")) {
-            if (!holdsNumber(field(4)) || !holdsNumber(field(5)) || !holdsNumber(field(6).left(4))
+            if (!holdsNumber(field(4)) || !holdsNumber(field(5)) || !holdsDigits(field(6).left(4))
                 || !holdsAmount(field(8)) || !holdsNumber(field(22)) || !holdsNumber(field(23))
                 || !holdsNumber(field(24)))
                 return false;

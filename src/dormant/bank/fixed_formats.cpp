@@ -29,7 +29,7 @@ void signBy(StatementRow& row, QStringView code, Kinds kinds)
     row.storno = kind != '\0' && (kind == kinds.debitReversal || kind == kinds.creditReversal);
 }
 
-/// Whether every span holds a number (digits and blanks) and every amount span an amount.
+/// Whether every span holds one number and nothing else, and every amount span one amount.
 bool holds(const StatementLine& line, std::initializer_list<Span> numbers, std::initializer_list<Span> amounts = {})
 {
     return std::ranges::all_of(numbers, [&](Span span) { return line.holdsNumber(span.from, span.to); })
@@ -45,8 +45,11 @@ bool ZBanky::kb_km()
         const bool head = line.startsWith("074");
         if (!head && !line.startsWith("075"))
             return true;
-        if (head ? !holds(line, {{4, 19}, {46, 59}, {61, 74}, {106, 108}})
-                 : !holds(line, {{4, 19}, {20, 35}, {49, 60}, {62, 71}, {74, 77}, {78, 81}, {82, 91}}))
+        const bool sound = holdsInternalAccount(line.text(4, 19))
+                           && (head ? holds(line, {{46, 59}, {61, 74}, {106, 108}})
+                                    : holdsInternalAccount(line.text(20, 35))
+                                          && holds(line, {{49, 60}, {62, 71}, {74, 77}, {78, 81}, {82, 91}}));
+        if (!sound)
             return false;
         StatementRow& row = addRow(head);
         int_format(line.text(4, 19));

@@ -30,11 +30,6 @@ bool isDigit(QChar character)
     return character >= u'0' && character <= u'9';
 }
 
-bool isSignOrMark(QChar character)
-{
-    return character == u'+' || character == u'-' || character == u'.' || character == u',';
-}
-
 bool digitsAt(QStringView text, std::initializer_list<int> positions)
 {
     for (const int position : positions)
@@ -74,27 +69,52 @@ Decimal fittedAmount(std::optional<Decimal> amount)
     return rounded.abs() >= limit ? Decimal().rounded(2) : rounded;
 }
 
-std::optional<qint64> numberOf(QStringView text)
+namespace {
+
+/// A number as `numberOf` reads it, and whether it read the text whole: blanks, one run of digits, blanks.
+struct ReadNumber
+{
+    std::optional<qint64> number;
+    bool whole = false;
+};
+
+ReadNumber readNumber(QStringView text)
 {
     qsizetype at = 0;
     while (at < text.size() && isBlank(text[at]))
         ++at;
     bool negative = false;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+    const bool hasSign = at < text.size() && (text[at] == u'-' || text[at] == u'+');
+    if (hasSign)
         negative = text[at++] == u'-';
     qint64 number = 0;
     int significant = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+    bool tooWide = false;
+    for (; at < text.size() && isDigit(text[at]); ++at) {
         if (number == 0 && text[at] == u'0')
             continue;
         if (++significant > mostDigits)
-            return std::nullopt;
-        number = number * 10 + (text[at].unicode() - u'0');
+            tooWide = true;
+        else
+            number = number * 10 + (text[at].unicode() - u'0');
     }
-    return negative ? -number : number;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    const bool whole = !hasSign && at == text.size();
+    if (tooWide)
+        return {std::nullopt, whole};
+    return {negative ? -number : number, whole};
 }
 
-std::optional<Decimal> val(QStringView text)
+/// An amount as `val` reads it, and whether it read the text whole: nothing left after the decimal part, and that of
+/// two digits at most, since an amount of money has hundredths and no finer part.
+struct ReadAmount
+{
+    std::optional<Decimal> amount;
+    bool whole = false;
+};
+
+ReadAmount readAmount(QStringView text)
 {
     QString compact;
     for (const QChar character : text)
@@ -111,24 +131,42 @@ std::optional<Decimal> val(QStringView text)
     if (at < compact.size() && (compact[at] == u'-' || compact[at] == u'+'))
         number += compact[at++];
     int whole = 0;
-    for (; at < compact.size() && compact[at] >= u'0' && compact[at] <= u'9'; ++at) {
+    bool tooWide = false;
+    for (; at < compact.size() && isDigit(compact[at]); ++at) {
         if (whole == 0 && compact[at] == u'0')
             continue;
         if (++whole > mostDigits)
-            return std::nullopt;
-        number += compact[at];
+            tooWide = true;
+        else
+            number += compact[at];
     }
     if (whole == 0)
         number += u'0';
+    int decimals = 0;
     if (at < compact.size() && compact[at] == u',') {
         QString fraction;
-        for (++at; at < compact.size() && compact[at] >= u'0' && compact[at] <= u'9'; ++at)
+        for (++at; at < compact.size() && isDigit(compact[at]); ++at, ++decimals)
             if (fraction.size() < mostDigits)
                 fraction += compact[at];
         if (!fraction.isEmpty())
             number += u'.' + fraction;
     }
-    return Decimal::parse(number).value_or(Decimal());
+    const bool read = at == compact.size() && decimals <= 2;
+    if (tooWide)
+        return {std::nullopt, read};
+    return {Decimal::parse(number).value_or(Decimal()), read};
+}
+
+} // namespace
+
+std::optional<qint64> numberOf(QStringView text)
+{
+    return readNumber(text).number;
+}
+
+std::optional<Decimal> val(QStringView text)
+{
+    return readAmount(text).amount;
 }
 
 QDate rrrrmmdd(QStringView text)
@@ -183,13 +221,12 @@ bool StatementLine::holdsAmount(int from, int to) const
 
 bool holdsNumber(QStringView field)
 {
-    return std::ranges::all_of(field, [](QChar character) { return isDigit(character) || isBlank(character); });
+    return readNumber(field).whole;
 }
 
 bool holdsAmount(QStringView field)
 {
-    return std::ranges::all_of(
-        field, [](QChar character) { return isDigit(character) || isBlank(character) || isSignOrMark(character); });
+    return readAmount(field).whole;
 }
 
 Decimal StatementLine::hundredths(int from, int to, int signAt) const
@@ -279,6 +316,35 @@ bool ZBanky::readLines(const LineReader& read)
         return refuse(QString("je větší než %1 MB").arg(largestFile >> 20));
     // A line end that is a CR may be followed by its LF in the next piece.
     bool afterReturn = false;
+    const auto feed = [&](QByteArrayView bytes) {
+        for (qsizetype at = 0; at < bytes.size() && !enough;) {
+            if (std::exchange(afterReturn, false) && bytes[at] == '\n') {
+                ++at;
+                continue;
+            }
+            qsizetype end = at;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+                ++end;
+            if (line.size() + (end - at) > longestLine) {
+                ++poc_radku;
+                return refuse(QString("je delší než %1 znaků").arg(longestLine));
+            }
+            line.append(bytes.sliced(at, end - at));
+            if (end == bytes.size())
+                break;
+            afterReturn = bytes[end] == '\r';
+            at = end + 1;
+            if (!take())
+                return false;
+            line.clear();
+        }
+        return true;
+    };
+    // Programs of the DOS era end a file with the byte 0x1A, and line ends may follow it. Only when nothing else
+    // follows is it that end: the bytes from it on wait here until the file ends or another byte makes them part of
+    // the file, so that such a byte inside a file never ends the reading early.
+    const auto endsFile = [](char byte) { return byte == '\x1a' || byte == '\r' || byte == '\n'; };
+    QByteArray endOfFile;
     QByteArray piece(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 size = file.read(piece.data(), piece.size());
@@ -288,33 +354,31 @@ bool ZBanky::readLines(const LineReader& read)
         }
         if (size == 0)
             break;
-        const QByteArrayView bytes(piece.constData(), size);
+        QByteArrayView bytes(piece.constData(), size);
         hash.addData(bytes);
         if (enough)
             continue;
-        for (qsizetype at = 0; at < size && !enough;) {
-            if (std::exchange(afterReturn, false) && bytes[at] == '\n') {
-                ++at;
+        if (!endOfFile.isEmpty()) {
+            const qsizetype run = std::ranges::find_if_not(bytes, endsFile) - bytes.begin();
+            endOfFile.append(bytes.first(run));
+            if (run == bytes.size())
                 continue;
-            }
-            qsizetype end = at;
-            while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-                ++end;
-            if (line.size() + (end - at) > longestLine) {
-                ++poc_radku;
-                return refuse(QString("je delší než %1 znaků").arg(longestLine));
-            }
-            line.append(bytes.sliced(at, end - at));
-            if (end == size)
-                break;
-            afterReturn = bytes[end] == '\r';
-            at = end + 1;
-            if (!take())
+            if (!feed(endOfFile))
                 return false;
-            line.clear();
+            endOfFile.clear();
+            bytes = bytes.sliced(run);
         }
+        qsizetype tail = bytes.size();
+        while (tail > 0 && endsFile(bytes[tail - 1]))
+            --tail;
+        const qsizetype end = bytes.sliced(tail).indexOf('\x1a');
+        if (!feed(end < 0 ? bytes : bytes.first(tail + end)))
+            return false;
+        if (end >= 0)
+            endOfFile = bytes.sliced(tail + end).toByteArray();
     }
-    // A final line end closes the last line; it does not begin an empty one.
+    // A final line end closes the last line; it does not begin an empty one. The end of file closes the line that it
+    // stands in, as the end of the bytes does.
     if (!line.isEmpty() && !enough && !take())
         return false;
     digest = hash.result();
@@ -361,14 +425,35 @@ QString ZBanky::decoded(const QByteArray& line)
     return decode(line, CodePage::Windows1250);
 }
 
-void ZBanky::int_format(QStringView text)
+namespace {
+
+/// The prefix of an account in internal form: its last six places.
+QStringView internalPrefix(QStringView text)
+{
+    return text.mid(std::min<qsizetype>(10, text.size()), 6);
+}
+
+/// The base number of an account in internal form: its first ten places in the order of their digits.
+QString internalBase(QStringView text)
 {
     const auto at = [&](int position) { return position <= text.size() ? text[position - 1] : QChar(u' '); };
     QString base;
     for (const int position : {5, 6, 7, 8, 9, 4, 10, 2, 3, 1})
         base += at(position);
-    uct1 = fitted(numberOf(text.mid(std::min<qsizetype>(10, text.size()), 6)), width::predc);
-    uct2 = fitted(numberOf(base), width::nucet);
+    return base;
+}
+
+} // namespace
+
+bool holdsInternalAccount(QStringView text)
+{
+    return holdsNumber(text) && holdsNumber(internalPrefix(text)) && holdsNumber(internalBase(text));
+}
+
+void ZBanky::int_format(QStringView text)
+{
+    uct1 = fitted(numberOf(internalPrefix(text)), width::predc);
+    uct2 = fitted(numberOf(internalBase(text)), width::nucet);
 }
 
 QString ZBanky::field(int number) const

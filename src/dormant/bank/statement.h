@@ -129,12 +129,13 @@ qint64 fitted(std::optional<qint64> number, int digits);
 Decimal fittedAmount(std::optional<Decimal> amount);
 
 /// Leading blanks, an optional sign and the digits that follow, as far as they go; 0 when the text does not begin
-/// with a number, nothing when it has more than 18 digits.
+/// with a number, nothing when it has more than 18 digits. `holdsNumber` tells whether that is the whole text.
 std::optional<qint64> numberOf(QStringView text);
 
 /// `val`: an amount as banks write it. Blanks and no-break spaces are dropped; with both a point and a comma the last
 /// of them is the decimal mark and the other one separates thousands, else either is the decimal mark. It reads as
 /// far as a number goes: 0 when the text does not begin with one, nothing when it has more than 18 whole digits.
+/// `holdsAmount` tells whether that is the whole text.
 std::optional<Decimal> val(QStringView text);
 
 /// `rrrrmmdd`: YYYYMMDD, or YYYY?MM?DD with any separators; the empty date for anything else.
@@ -163,19 +164,25 @@ public:
     /// Hundredths, negative when the sign position holds "-".
     Decimal hundredths(int from, int to, int signAt = 0) const;
     bool startsWith(const char* prefix) const { return m_bytes.startsWith(prefix); }
-    /// Whether the positions hold nothing but digits and blanks, as a number of a fixed-width format does.
+    /// Whether the positions hold one number and nothing else, as `holdsNumber` of a field.
     bool holdsNumber(int from, int to) const;
-    /// Whether the positions hold nothing but digits, blanks, signs and decimal marks, as an amount read by `val`.
+    /// Whether the positions hold one amount and nothing else, as `holdsAmount` of a field.
     bool holdsAmount(int from, int to) const;
 
 private:
     QByteArray m_bytes;
 };
 
-/// Whether a field of a delimited line holds nothing but digits and blanks.
+/// Whether a field is one whole number and nothing else: empty, blanks only, or one run of digits with blanks only
+/// before or after it. A symbol read in part would pay another invoice.
 bool holdsNumber(QStringView field);
-/// Whether a field of a delimited line holds nothing but digits, blanks, signs and decimal marks.
+/// Whether `val` reads the whole field: nothing left after the number (no trailing sign, no second decimal part, no
+/// other character) and at most two digits after the decimal mark, since an amount of money has no finer part. A
+/// debit read in part would be a credit.
 bool holdsAmount(QStringView field);
+/// Whether an account in the banks' internal form of 16 digits is one number, and so are its prefix and its base
+/// number in the order of their digits.
+bool holdsInternalAccount(QStringView text);
 
 /// Why a reader took nothing of a file: the line (counted from 1) that is not of the format, or is too long; 0 for
 /// the file as a whole.
@@ -253,8 +260,9 @@ private:
     /// What a reader does with one line: false when the line is not of the format. A reader that needs no more lines
     /// sets `enough`.
     using LineReader = std::function<bool(const QByteArray& line, bool& enough)>;
-    /// Reads `imp_soubor` line by line (CR, LF or CR LF end a line) and hands each line to `read`. False when the file
-    /// cannot be read, has no lines, or is refused.
+    /// Reads `imp_soubor` line by line (CR, LF or CR LF end a line) and hands each line to `read`. A byte 0x1A that
+    /// nothing but line ends and such bytes follow ends the file; the digest is still that of every byte. False when
+    /// the file cannot be read, has no lines, or is refused.
     bool readLines(const LineReader& read);
     StatementRow& addRow(bool head);
     /// Cuts the row's texts to their widths, and lets it share the texts that earlier rows hold already (a

@@ -7,7 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
+
+#include <set>
 
 namespace kovanta::bank {
 namespace {
@@ -220,7 +223,7 @@ TEST_F(StatementFormats, TakeNoMoneyFromAStatementOfAnotherFormat)
     // The line refused, or 0 where the reader passes over every line (other record kinds, nothing in quotes) or
     // finds only blanks where it reads numbers.
     const std::map<QString, std::map<QString, int>> refusedLine = {
-        {"kb_km", {{"kb_best", 0}, {"gem_intb", 1}, {"cs_dat", 2}, {"cs_csv", 0}, {"cb_dsk", 0}}},
+        {"kb_km", {{"kb_best", 0}, {"gem_intb", 1}, {"cs_dat", 1}, {"cs_csv", 0}, {"cb_dsk", 0}}},
         {"kb_best", {{"kb_km", 0}, {"gem_intb", 1}, {"cs_dat", 1}, {"cs_csv", 0}, {"cb_dsk", 0}}},
         {"gem_intb", {{"kb_km", 0}, {"kb_best", 0}, {"cs_dat", 0}, {"cs_csv", 0}, {"cb_dsk", 0}}},
         {"cs_dat", {{"kb_km", 0}, {"kb_best", 0}, {"gem_intb", 1}, {"cs_csv", 0}, {"cb_dsk", 0}}},
@@ -281,6 +284,275 @@ TEST_F(StatementFormats, RefuseALineWhoseNumbersHoldAnythingButDigitsBlanksSigns
     }
 }
 
+/// What the positions or the field of a format hold: a whole number, an amount read by `val`, or an account in the
+/// banks' internal form.
+enum class Holds {
+    Number,
+    Amount,
+    InternalAccount,
+};
+
+/// A text in a place of a format, and what the reader makes of it; nothing when it refuses the statement.
+struct Reading
+{
+    const char16_t* text;
+    std::optional<Decimal> value;
+};
+
+const std::map<Holds, std::vector<Reading>> readings = {
+    {Holds::Number,
+     {{u"", 0_d},
+      {u"          ", 0_d},
+      {u"  12", 12_d},
+      {u"12  ", 12_d},
+      {u" 0000012 ", 12_d},
+      {u"1 000", {}},
+      {u"100 200", {}},
+      {u"1\u00a0000", {}},
+      {u"1-2", {}},
+      {u"-12", {}},
+      {u"+12", {}},
+      {u"12x", {}},
+      {u"1.2", {}}}},
+    {Holds::Amount,
+     {{u"1 234.50", 1234.5_d},
+      {u"1234,50", 1234.5_d},
+      {u"-12,5", -12.5_d},
+      {u"1 000,00", 1000_d},
+      {u"1.000,50", 1000.5_d},
+      {u"1,234.50", 1234.5_d},
+      {u"1\u00a0234,5", 1234.5_d},
+      {u"", 0_d},
+      {u"- 12,50", -12.5_d},
+      {u"+7", 7_d},
+      {u" 0,05 ", 0.05_d},
+      {u"1000,00-", {}},
+      {u"1,000,000", {}},
+      {u"1.2.3", {}},
+      {u"10-00", {}},
+      {u"1.234", {}},
+      {u"1,234", {}},
+      {u"12,500", {}},
+      {u"1.000,000", {}},
+      {u"12,5x", {}},
+      {u"--5", {}}}},
+    {Holds::InternalAccount,
+     {{u"0896123457000019", 191234567890_d},
+      {u"089612345700001 ", 11234567890_d},
+      {u" 896123457000019", 190123456789_d},
+      {u"", 0_d},
+      {u"0896123457    19", {}},
+      {u"08961234 7000019", {}},
+      {u"089612345700001-", {}},
+      // One run of digits, but its base number in the order of its digits is not one.
+      {u"    123457000019", {}}}},
+};
+
+/// A place of a format: the statement that holds a text there, and what its reader made of it.
+struct Place
+{
+    const char* reader;
+    const char* what;
+    Holds holds;
+    std::function<QByteArray(const QByteArray& text)> file;
+    int line;   ///< of the file, the one that holds the place
+    size_t row; ///< of the rows read
+    std::function<Decimal(const StatementRow&)> read;
+};
+
+/// A statement of fixed-width lines, the last of which holds the text at the positions.
+std::function<QByteArray(const QByteArray&)> atPositions(QByteArray before, QByteArray last, int from, int to)
+{
+    return [=](const QByteArray& text) {
+        QByteArray line = last;
+        if (line.size() < to)
+            line.resize(to, ' ');
+        line.replace(from - 1, to - from + 1, text.leftJustified(to - from + 1, ' ', true));
+        EXPECT_LE(text.size(), to - from + 1) << text.toStdString();
+        return before + line + "\r\n";
+    };
+}
+
+/// A delimited statement whose "{}" is the text.
+std::function<QByteArray(const QByteArray&)> inField(const char* statement)
+{
+    const QByteArray bytes = encode(QString::fromUtf8(statement), CodePage::Windows1250);
+    return [=](const QByteArray& text) { return QByteArray(bytes).replace("{}", text); };
+}
+
+Decimal hundredths(const RowAmount& amount)
+{
+    return Decimal(amount.hundredths());
+}
+
+Decimal account(qint64 prefix, qint64 base)
+{
+    return Decimal(prefix * 10'000'000'000 + base);
+}
+
+TEST_F(StatementFormats, ReadEachNumberAndAmountWholeOrRefuseTheStatement)
+{
+    const QByteArray kbHead = line({{1, "074"},
+                                    {4, "0896123457000019"},
+                                    {46, "00000000010000"},
+                                    {60, "+"},
+                                    {61, "00000000020000"},
+                                    {75, "+"},
+                                    {106, "012"},
+                                    {109, "150324"}})
+                              + "\r\n";
+    const QByteArray kbItem = line({{1, "075"},
+                                    {4, "0896123457000019"},
+                                    {20, "0000000123000000"},
+                                    {49, "000000010000"},
+                                    {61, "2"},
+                                    {62, "0000000020"},
+                                    {74, "0800"}});
+    const QByteArray bestHead = line({{1, "51"},
+                                      {3, "000019"},
+                                      {9, "0000000123"},
+                                      {19, "20240315"},
+                                      {27, "005"},
+                                      {43, "000000000010000"},
+                                      {58, "+"},
+                                      {59, "000000000020000"},
+                                      {74, "+"}});
+    const QByteArray bestItem = line({{1, "52"},
+                                      {8, "000019"},
+                                      {14, "0000000123"},
+                                      {30, "0000000456"},
+                                      {43, "0800"},
+                                      {47, "1"},
+                                      {48, "CZK"},
+                                      {51, "000000000010000"},
+                                      {118, "0000000020"}});
+    const QByteArray gemini = line({{1, "2600"}, {50, "00012"}, {159, "100.00"}, {178, "C"}, {362, "0000000020"}});
+    const QByteArray dat = line({{55, "0000000100"}, {65, ","}, {66, "00"}, {112, "0000000020"}, {192, "11"}});
+    const char* csvHead = "\"Číslo účtu\";\"19-123/0800\"\r\n\"Počáteční zůstatek\";\"{}\"\r\n\"Datum splatnosti\"\r\n";
+    const char* csvItem =
+        "\"Datum splatnosti\"\r\n\"20240315\";\"Platba\";\"\";\"{}\";\"CZK\";\"\";\"\";\"\";\"20\"\r\n";
+    const auto csvSymbols = [](int field) {
+        QStringList fields = {"20240315", "Platba", "", "100,00", "CZK", "", "", "", "20", "", "1", "2"};
+        fields[field - 1] = "{}";
+        return "\"Datum splatnosti\"\r\n\"" + fields.join("\";\"").toStdString() + "\"\r\n";
+    };
+    const auto dsk = [](int record, int field) {
+        QStringList head = {"01", "1", "x", "01.06.24", "7", "100.00", "+", "CZK"};
+        QStringList item(25);
+        item[0] = "02", item[3] = "4", item[4] = "191234567890", item[5] = "0300", item[7] = "10.00";
+        item[14] = "02", item[21] = "20", item[22] = "1", item[23] = "2";
+        QStringList close = {"03", "1", "90.00", "+"};
+        (record == 1 ? head : record == 2 ? item : close)[field - 1] = "\"{}\"";
+        return (head.join(u',') + "\r\n" + item.join(u',') + "\r\n" + close.join(u',') + "\r\n").toStdString();
+    };
+    const std::string csvVs = csvSymbols(9), csvKs = csvSymbols(11), csvSs = csvSymbols(12);
+    const std::string dskHeadAccount = dsk(1, 2), dskNumber = dsk(1, 5), dskOpening = dsk(1, 6), dskAccount = dsk(2, 4),
+                      dskCounter = dsk(2, 5), dskAmount = dsk(2, 8), dskVs = dsk(2, 22), dskKs = dsk(2, 23),
+                      dskSs = dsk(2, 24), dskClosing = dsk(3, 3);
+
+    const Place places[] = {
+        {"kb_km", "variable symbol", Holds::Number, atPositions(kbHead, kbItem, 62, 71), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.vs); }},
+        {"kb_km", "amount in hundredths", Holds::Number, atPositions(kbHead, kbItem, 49, 60), 2, 1,
+         [](const StatementRow& row) { return hundredths(row.castka); }},
+        {"kb_km", "opening balance", Holds::Number, atPositions({}, kbHead.chopped(2), 46, 59), 1, 0,
+         [](const StatementRow& row) { return hundredths(row.pocatek); }},
+        {"kb_km", "client account", Holds::InternalAccount, atPositions(kbHead, kbItem, 4, 19), 2, 1,
+         [](const StatementRow& row) { return account(row.kl_predc, row.kl_nucet); }},
+        {"kb_km", "counter-account", Holds::InternalAccount, atPositions(kbHead, kbItem, 20, 35), 2, 1,
+         [](const StatementRow& row) { return account(row.ps_predc, row.ps_nucet); }},
+        {"kb_best", "variable symbol", Holds::Number, atPositions("HO\r\n" + bestHead + "\r\n", bestItem, 118, 127), 3,
+         1, [](const StatementRow& row) { return Decimal(row.vs); }},
+        {"kb_best", "amount in hundredths", Holds::Number, atPositions("HO\r\n" + bestHead + "\r\n", bestItem, 51, 65),
+         3, 1, [](const StatementRow& row) { return hundredths(row.castka); }},
+        {"kb_best", "counter-account", Holds::Number, atPositions("HO\r\n" + bestHead + "\r\n", bestItem, 30, 39), 3, 1,
+         [](const StatementRow& row) { return Decimal(row.ps_nucet); }},
+        {"kb_best", "closing balance", Holds::Number, atPositions("HO\r\n", bestHead, 59, 73), 2, 0,
+         [](const StatementRow& row) { return hundredths(row.konec); }},
+        {"gem_intb", "amount", Holds::Amount, atPositions(gemini + "\r\n", gemini, 159, 177), 2, 1,
+         [](const StatementRow& row) { return row.castka.decimal(); }},
+        {"gem_intb", "variable symbol", Holds::Number, atPositions(gemini + "\r\n", gemini, 362, 371), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.vs); }},
+        {"gem_intb", "counter-account", Holds::Number, atPositions(gemini + "\r\n", gemini, 268, 277), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.ps_nucet); }},
+        {"cs_dat", "amount in units", Holds::Amount, atPositions(dat + "\r\n", dat, 55, 64), 2, 1,
+         [](const StatementRow& row) { return row.castka.decimal(); }},
+        {"cs_dat", "variable symbol", Holds::Number, atPositions(dat + "\r\n", dat, 112, 121), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.vs); }},
+        {"cs_dat", "specific symbol", Holds::Number, atPositions(dat + "\r\n", dat, 132, 141), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.ss); }},
+        {"cs_dat", "counter-account", Holds::Number, atPositions(dat + "\r\n", dat, 102, 111), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.ps_nucet); }},
+        {"cs_csv", "opening balance", Holds::Amount, inField(csvHead), 2, 0,
+         [](const StatementRow& row) { return row.pocatek.decimal(); }},
+        {"cs_csv", "amount", Holds::Amount, inField(csvItem), 2, 1,
+         [](const StatementRow& row) { return row.castka.decimal(); }},
+        {"cs_csv", "variable symbol", Holds::Number, inField(csvVs.c_str()), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.vs); }},
+        {"cs_csv", "constant symbol", Holds::Number, inField(csvKs.c_str()), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.ks); }},
+        {"cs_csv", "specific symbol", Holds::Number, inField(csvSs.c_str()), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.ss); }},
+        {"cb_dsk", "head's account", Holds::Number, inField(dskHeadAccount.c_str()), 1, 0,
+         [](const StatementRow& row) { return Decimal(row.kl_nucet); }},
+        {"cb_dsk", "statement number", Holds::Number, inField(dskNumber.c_str()), 1, 0,
+         [](const StatementRow& row) { return Decimal(row.c_vypisu); }},
+        {"cb_dsk", "opening balance", Holds::Amount, inField(dskOpening.c_str()), 1, 0,
+         [](const StatementRow& row) { return row.pocatek.decimal(); }},
+        {"cb_dsk", "closing balance", Holds::Amount, inField(dskClosing.c_str()), 3, 0,
+         [](const StatementRow& row) { return row.konec.decimal(); }},
+        {"cb_dsk", "movement's account", Holds::Number, inField(dskAccount.c_str()), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.kl_nucet); }},
+        {"cb_dsk", "counter-account", Holds::Number, inField(dskCounter.c_str()), 2, 1,
+         [](const StatementRow& row) { return account(row.ps_predc, row.ps_nucet); }},
+        {"cb_dsk", "amount", Holds::Amount, inField(dskAmount.c_str()), 2, 1,
+         [](const StatementRow& row) { return row.castka.decimal(); }},
+        {"cb_dsk", "variable symbol", Holds::Number, inField(dskVs.c_str()), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.vs); }},
+        {"cb_dsk", "constant symbol", Holds::Number, inField(dskKs.c_str()), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.ks); }},
+        {"cb_dsk", "specific symbol", Holds::Number, inField(dskSs.c_str()), 2, 1,
+         [](const StatementRow& row) { return Decimal(row.ss); }},
+    };
+    for (const Place& place : places) {
+        for (const Reading& reading : readings.at(place.holds)) {
+            const QString text = QString::fromUtf16(reading.text);
+            const std::string label = std::string(place.reader) + " " + place.what + " \"" + text.toStdString() + "\"";
+            writeFile(path(), place.file(encode(text, CodePage::Windows1250)));
+            ZBanky statement;
+            statement.imp_soubor = path();
+            const bool read = (statement.*readers.at(place.reader))();
+            if (!reading.value) {
+                EXPECT_FALSE(read) << label;
+                EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, place.line) << label;
+                EXPECT_EQ(statement.refusal ? statement.refusal->reason : QString(), "není ve formátu výpisu") << label;
+                EXPECT_TRUE(statement.rows.empty()) << label;
+                continue;
+            }
+            EXPECT_TRUE(read) << label;
+            EXPECT_FALSE(statement.refusal) << label;
+            ASSERT_GT(statement.rows.size(), place.row) << label;
+            EXPECT_EQ(place.read(statement.rows[place.row]), *reading.value) << label;
+        }
+    }
+}
+
+TEST_F(StatementFormats, KeepReadingThePartsThatTheyTakeOutOfALongerText)
+{
+    // The bank code is the first four characters of the field, whatever follows them; an account text is split at its
+    // marks.
+    QStringList movement(25);
+    movement[0] = "02", movement[4] = "12", movement[5] = "0300AB 1", movement[7] = "10.00";
+    const std::vector<StatementRow> dsk =
+        read("cb_dsk", encode("01,1,x,01.06.24,7,0,+,CZK\r\n" + movement.join(u',') + "\r\n", CodePage::Windows1250));
+    ASSERT_EQ(dsk.size(), 2u);
+    EXPECT_EQ(dsk[1].ps_banka, 300);
+    const std::vector<StatementRow> csv =
+        read("cs_csv", "\"Datum splatnosti\"\r\n\"20240315\";\"Platba\";\" 19-123/0800 k\";\"1,00\"\r\n");
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_EQ(std::tuple(csv[1].ps_predc, csv[1].ps_nucet, csv[1].ps_banka), std::tuple(19, 123LL, qint16(800)));
+}
+
 TEST_F(StatementFormats, EndALineOnceWhereItsCrAndLfFallInTwoReadings)
 {
     // The file is read in pieces of 64 KiB: the fifteenth line ends with the last byte of the first one.
@@ -292,6 +564,130 @@ TEST_F(StatementFormats, EndALineOnceWhereItsCrAndLfFallInTwoReadings)
     const std::vector<StatementRow> rows = read("cs_dat", content);
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows.back().castka, 1_d);
+}
+
+/// A statement of the format as the independent writer writes it, each line ended by CR LF, and the rows that it gives.
+struct Written
+{
+    QByteArray content;
+    QStringList rows;
+};
+
+class DosEndOfFile : public StatementFormats
+{
+protected:
+    Written written(const QString& format)
+    {
+        const QStringList rows =
+            runPython(readFile("dormant/bank/statement_writer.py"), folder.path(), {format, path(), "1"}).split(u'\n');
+        return {readFile(path()), rows};
+    }
+
+    /// The reader run over the bytes, which keeps its refusal.
+    ZBanky readBack(const QString& format, const QByteArray& content)
+    {
+        writeFile(path(), content);
+        ZBanky statement;
+        statement.imp_soubor = path();
+        (statement.*readers.at(format))();
+        return statement;
+    }
+
+    static QStringList described(const ZBanky& statement)
+    {
+        QStringList rows;
+        for (const StatementRow& row : statement.rows)
+            rows.append(kovanta::bank::described(row));
+        return rows;
+    }
+};
+
+TEST_F(DosEndOfFile, EndsTheStatementAsTheSameFileWithoutIt)
+{
+    for (const auto& [format, reader] : readers) {
+        const auto [content, expected] = written(format);
+        EXPECT_EQ(described(readBack(format, content + "\x1a")), expected) << format.toStdString();
+
+        const QByteArray lastLineOpen = content.chopped(2);
+        for (const QByteArray& ended : {content + "\x1a\r\n\x1a\x1a\r\n", lastLineOpen + "\x1a",
+                                        lastLineOpen + "\x1a\r\n", content + "\r\n\x1a"}) {
+            const std::string variant = format.toStdString() + " ending " + ended.right(8).toHex(' ').toStdString();
+            const ZBanky statement = readBack(format, ended);
+            EXPECT_FALSE(statement.refusal) << variant;
+            const ZBanky without = readBack(format, ended.left(ended.indexOf('\x1a')));
+            ASSERT_FALSE(without.rows.empty()) << variant;
+            EXPECT_EQ(described(statement), described(without)) << variant;
+            // The claim of a credited statement compares the digest of the file as it is on the disk.
+            EXPECT_EQ(statement.digest, QCryptographicHash::hash(ended, QCryptographicHash::Sha256)) << variant;
+        }
+    }
+}
+
+TEST_F(DosEndOfFile, IsAnOrdinaryByteWhenAnythingElseFollowsIt)
+{
+    // The readers that check every line refuse the line that holds it; the others read on, past it, and the CSV
+    // statement makes a row of every line of its table of movements, one without quotes too.
+    const std::set<QString> checkEveryLine = {"gem_intb", "cs_dat"};
+    for (const auto& [format, reader] : readers) {
+        const auto [content, expected] = written(format);
+        const int lines = int(content.count("\r\n"));
+        const qsizetype firstEnd = content.indexOf("\r\n") + 2;
+        const struct
+        {
+            QByteArray content;
+            int line;           ///< the line that holds the byte
+            qsizetype csvLines; ///< the lines that the byte and what follows it add to the table of movements
+        } cases[] = {
+            {content.left(firstEnd) + "\x1a\r\n" + content.mid(firstEnd), 2, 0},
+            {content + "\x1a" + "x", lines + 1, 1},
+            {content + "\x1a\r\n\r\n" + "x", lines + 1, 3},
+        };
+        for (const auto& test : cases) {
+            const std::string variant = format.toStdString() + " line " + std::to_string(test.line);
+            const ZBanky statement = readBack(format, test.content);
+            if (checkEveryLine.contains(format)) {
+                EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.line) << variant;
+                EXPECT_TRUE(statement.rows.empty()) << variant;
+                continue;
+            }
+            EXPECT_FALSE(statement.refusal) << variant;
+            EXPECT_EQ(described(statement).mid(0, expected.size()), expected) << variant;
+            EXPECT_EQ(statement.rows.size(), size_t(expected.size() + (format == "cs_csv" ? test.csvLines : 0)))
+                << variant;
+        }
+    }
+}
+
+TEST_F(DosEndOfFile, IsToldFromAnOrdinaryByteWhereTheFileIsReadInTwoPieces)
+{
+    // The file is read in pieces of 64 KiB: the byte is the last one of the first piece.
+    QByteArray lines;
+    for (int number = 0; number < 15; ++number)
+        lines += QByteArray(4094, ' ') + "\r\n";
+    lines += QByteArray(4093, ' ') + "\r\n";
+    ASSERT_EQ(lines.size(), 65535);
+    const QByteArray sound = line({{55, "0000000001,00"}}) + "\r\n";
+    const QByteArray manyEnds = QByteArray("\r\n").repeated(40000);
+    const struct
+    {
+        QByteArray content;
+        size_t rows;
+        int refusedLine;
+    } cases[] = {
+        {lines + "\x1a\r\n", 16, 0},
+        {lines + "\x1a" + manyEnds + "\x1a", 16, 0},
+        {lines + "\x1a\r\n" + sound, 0, 17},
+        {lines + "\x1a" + manyEnds + sound, 0, 17},
+        // Inside a line, at a position that the format does not read, it is one of the line's blanks.
+        {lines.chopped(2) + " \x1a\r\n" + sound, 17, 0},
+    };
+    for (const auto& test : cases) {
+        const ZBanky statement = readBack("cs_dat", test.content);
+        EXPECT_EQ(statement.rows.size(), test.rows) << test.content.size();
+        EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.refusedLine) << test.content.size();
+        if (test.rows == 17)
+            EXPECT_EQ(statement.rows.back().castka, 1_d);
+    }
 }
 
 TEST_F(StatementFormats, AnswerFalseForAFileThatIsMissingOrEmpty)

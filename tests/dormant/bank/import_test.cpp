@@ -213,6 +213,33 @@ TEST_F(StatementImportTest, ReadsTheFixedWidthStatementForTypeOne)
     EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK"));
 }
 
+TEST_F(StatementImportTest, CreditsAStatementThatEndsWithTheDosEndOfFileAsOneWithout)
+{
+    const Id dat = addInvoice(firm, 2024001, 12345.67_d);
+    const Id csv = addInvoice(firm, 2024002, 100_d);
+    QByteArray line(230, ' ');
+    line.replace(54, 13, "0000012345,67");
+    line.replace(83, 8, "05.03.24");
+    line.replace(111, 10, "2024001   ");
+    db.update<UctyRow>(account, {{"imp_typ", DatStatement}});
+    writeFile(folder() + "/VYPIS.DAT", line + "\r\n\x1a");
+    EXPECT_EQ(import(folder() + "/VYPIS.DAT"), 1);
+    EXPECT_EQ(prompts.takeSaid(), "");
+
+    db.update<UctyRow>(account, {{"imp_typ", CsvStatement}});
+    writeStatement({{2024002, "100,00"}});
+    writeFile(statementFile(), readFile(statementFile()) + "\x1a");
+    EXPECT_EQ(import(statementFile()), 1);
+    EXPECT_EQ(prompts.takeSaid(), "");
+
+    for (const Id paid : {dat, csv})
+        EXPECT_TRUE(invoice(paid).uhrazeno) << paid;
+    // Renamed as the claim of the credited file has it, its digest being that of the whole file.
+    EXPECT_TRUE(QFile::exists(folder() + "/VYPIS.BAK"));
+    EXPECT_TRUE(QFile::exists(folder() + "/VYPIS_1.BAK"));
+    EXPECT_EQ(db.count(pendingRenames()), 0);
+}
+
 TEST_F(StatementImportTest, ListsTheAccountsWithAKnownImportType)
 {
     addAccount(otherFirm, DatStatement);
@@ -318,9 +345,10 @@ TEST_F(StatementImportTest, RefusesAFileOfAnotherFormatAndNamesItsLine)
                               {74, "0800"},
                               {98, "Úhrada faktury 20"}})
                         + "\r\n");
+    // The head's balance is signed inside what the DAT format reads as its amount.
     EXPECT_EQ(import(file), 0);
     EXPECT_EQ(prompts.takeSaid(), "Soubor " + file
-                                      + " nelze načíst jako bankovní výpis (DAT): řádek 2 není ve formátu výpisu.\n"
+                                      + " nelze načíst jako bankovní výpis (DAT): řádek 1 není ve formátu výpisu.\n"
                                         "Nebyla zaúčtována žádná platba a soubor zůstává pod svým jménem.");
     EXPECT_EQ(invoice(open).castka_uhr, Decimal());
     EXPECT_TRUE(QFile::exists(file));
