@@ -48,6 +48,7 @@ private:
     void endEntry();
     bool newCodeIsFree();
     void arrange(bool list, bool entering, Control& focused);
+    /// What grows when the list needs room: the dialog, or the frame of a window of the workspace; else null.
     QWidget* frame();
     void keepClosedLayout();
     void giveBackClosedLayout();
