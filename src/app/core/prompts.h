@@ -12,7 +12,7 @@ enum class Answer { Ok, Yes, No, Cancel, Abort, Retry, Ignore };
 /// One message box.
 struct Message
 {
-    enum class Icon { Information, Warning, Stop, Question };
+    enum class Icon { Information, Warning, Stop, Question, None }; ///< `None`: the box shows no icon
     enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel, AbortRetryIgnore, RetryCancel };
 
     QString text;

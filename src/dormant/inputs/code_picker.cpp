@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -12,6 +14,7 @@ namespace kovanta::tq_get {
 namespace {
 
 constexpr char alreadyKnown[] = "Záznam s požadovaným označením je již zaveden.";
+constexpr int listHeight = 100;
 
 bool isEmpty(const Value& value)
 {
@@ -56,7 +59,10 @@ Item tq_cis::content()
     const Field name = nameField();
     m_list = &add<Grid>("tq_listbox1", rows(), Columns{{code.name, 10 * code.width + 10}, {name.name, 250}});
     m_list->visibleIf([this] { return m_listOpen; }).onActivate([this] { pick(); });
-    m_list->onKey("Esc", [this] { arrange(false, false, *m_codeBox); });
+    // The list's own height, so that the container is as high as what it shows, and no higher once it closes.
+    m_list->widget()->setFixedHeight(listHeight);
+    m_list->widget()->setSizePolicy(m_list->widget()->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    m_list->onKey("Esc", [this] { close(); });
     m_list->onKey("Ctrl+V", [this] { startEntry(); });
     m_codeBox = &field(code.named("tq_tbox1").captioned({}),
                        {[this] { return m_code; }, [this](const Value& typed) { m_code = typed; }})
@@ -125,6 +131,9 @@ void tq_cis::xxvyber()
 {
     if (isEmpty(m_code) && !rows().isEmpty())
         rows().setPosition(0);
+    // A list open already, or a new row being typed, has changed the layout before.
+    if (!m_listOpen && !m_entering)
+        keepClosedLayout();
     arrange(true, false, *m_list);
 }
 
@@ -134,6 +143,47 @@ void tq_cis::xxdefault()
     m_listOpen = false;
     m_entering = false;
     host().refresh();
+    giveBackClosedLayout();
+}
+
+void tq_cis::close()
+{
+    arrange(false, false, *m_codeBox);
+    giveBackClosedLayout();
+}
+
+QWidget* tq_cis::frame()
+{
+    if (host().isWindow())
+        return &host();
+    return qobject_cast<QMdiSubWindow*>(host().parentWidget());
+}
+
+void tq_cis::keepClosedLayout()
+{
+    if (!hasWidget() || !widget()->isVisible())
+        return;
+    zalheight = widget()->height();
+    m_frameSize = frame() ? frame()->size() : QSize();
+    m_layoutKept = true;
+}
+
+void tq_cis::giveBackClosedLayout()
+{
+    if (!std::exchange(m_layoutKept, false))
+        return;
+    // Laid out at once without the list, so that the window is measured as the closed layout needs it.
+    for (QWidget* holder = widget(); holder && holder != &host(); holder = holder->parentWidget()) {
+        if (QLayout* layout = holder->layout())
+            layout->activate();
+        holder->updateGeometry();
+    }
+    if (QLayout* layout = host().layout())
+        layout->activate();
+    // The window grew where it had no room for the list; the room goes back with the list, and with it the place
+    // of every control that the growth moved.
+    if (QWidget* grown = frame(); grown && m_frameSize.isValid() && grown->size() != m_frameSize)
+        grown->resize(grown->size().boundedTo(m_frameSize));
 }
 
 void tq_cis::arrange(bool list, bool entering, Control& focused)
@@ -155,7 +205,7 @@ void tq_cis::pick()
         m_code = row->value(codeField().name);
         m_name = row->value(nameField().name);
     }
-    arrange(false, false, *m_codeBox);
+    close();
 }
 
 void tq_cis::startEntry()

@@ -107,8 +107,8 @@ bool CooperativeLocks::z_flock(DataSession& session, const QString& alias, bool 
         if (!hasLockTable(session.database())) {
             if (session.lockTable(alias))
                 return true;
-            if (!quiet)
-                tellNotLocked(session, alias);
+            // Quiet keeps back only who holds a row of the lock table; a table that cannot be locked is always told.
+            tellNotLocked(session, alias);
             return false;
         }
         m_used = true;
@@ -116,7 +116,8 @@ bool CooperativeLocks::z_flock(DataSession& session, const QString& alias, bool 
         if (heldBy && !quiet)
             tellHeld(file, *heldBy);
     } catch (const Error& error) {
-        // The database was busy past its wait: the lock was not taken, as when the table lock fails.
+        // The database was busy past its wait: the lock was not taken. That stands for a lock held by another,
+        // which quiet keeps back.
         if (error.code() != ErrorCode::LockTimeout)
             throw;
         if (!quiet)
@@ -226,18 +227,25 @@ bool CooperativeLocks::z_unlock(DataSession& session, const QString& alias, bool
 bool CooperativeLocks::z_unlock_all(DataSession& session, bool allSessions)
 {
     Database& database = session.database();
-    if (!m_used || !hasLockTable(database)) {
-        session.unlockAll();
+    try {
+        if (!m_used || !hasLockTable(database)) {
+            session.unlockAll();
+            return true;
+        }
+        // Only this workstation's own rows are freed; whatever others hold stays theirs.
+        const Table& locks = lockTable();
+        const Condition mine = whereEqual(locks, "program", programName)
+                               && whereEqual(locks, "uzivatel", m_context.uz_cislo)
+                               && whereEqual(locks, "stanice", stationName(locks));
+        freeRows(database, allSessions ? mine : mine && whereEqual(locks, "ds", session.number()), session.number(),
+                 allSessions);
         return true;
+    } catch (const Error& error) {
+        // Busy past its wait: nothing was freed, so this workstation's rows may still be held.
+        if (error.code() != ErrorCode::LockTimeout)
+            throw;
+        return false;
     }
-    // Only this workstation's own rows are freed; whatever others hold stays theirs.
-    const Table& locks = lockTable();
-    const Condition mine = whereEqual(locks, "program", programName)
-                           && whereEqual(locks, "uzivatel", m_context.uz_cislo)
-                           && whereEqual(locks, "stanice", stationName(locks));
-    freeRows(database, allSessions ? mine : mine && whereEqual(locks, "ds", session.number()), session.number(),
-             allSessions);
-    return true;
 }
 
 } // namespace kovanta::dormant

@@ -29,12 +29,14 @@ public:
 
     /// Takes the lock of the alias's table (the selected one when empty). False when another holds it; unless `quiet`,
     /// the user has then been told who. False too, never an exception, when the database stays busy past its wait;
-    /// the user is then told that the table could not be locked.
+    /// unless `quiet`, the user is then told that the table could not be locked. Without `tq_lock`, a table lock that
+    /// fails is told whatever `quiet` says.
     bool z_flock(DataSession& session, const QString& alias = {}, bool quiet = false);
     /// Frees this workstation's lock of the table; also one of this user that has gone stale. False when another holds
     /// it, or when the database stays busy past its wait. `quiet` changes nothing, as nothing is told.
     bool z_unlock(DataSession& session, const QString& alias = {}, bool quiet = false);
     /// Frees every lock of this program, user and workstation in this data session, or in all with `allSessions`.
+    /// False, with nothing freed and never an exception, when the database stays busy past its wait.
     bool z_unlock_all(DataSession& session, bool allSessions = false);
 
     /// Where the workstation comes from; a test gives each of its workstations its own.

@@ -99,19 +99,11 @@ int TqSpare::mb(const QString& text, int type, const QString& title, const QStri
         throw Error(ErrorCode::Internal, "Hlášení typu " + QString::number(type) + " program nezná.");
     message.buttons = kinds[kind].buttons;
     const std::vector<Answer>& buttons = kinds[kind].answers;
-    switch (type / 16 % 16) {
-    case 1:
-        message.icon = Message::Icon::Stop;
-        break;
-    case 2:
-        message.icon = Message::Icon::Question;
-        break;
-    case 3:
-        message.icon = Message::Icon::Warning;
-        break;
-    default:
-        message.icon = Message::Icon::Information;
-    }
+    // The standard icons by their number; 0, and a number that names none, show no icon.
+    constexpr Message::Icon icons[] = {Message::Icon::None, Message::Icon::Stop, Message::Icon::Question,
+                                       Message::Icon::Warning, Message::Icon::Information};
+    const int icon = type / 16 % 16;
+    message.icon = icon >= 0 && icon < static_cast<int>(std::size(icons)) ? icons[icon] : Message::Icon::None;
     message.preset = buttons[std::min<size_t>(type / 256 % 4, buttons.size() - 1)];
     return answerNumber(m_context.prompts.ask(message));
 }

@@ -354,8 +354,9 @@ QString OvereniDic::Vrat_element(const QString& name, const QString& text, int o
     const qsizetype tagEnd = text.indexOf(u'>', from);
     if (tagEnd < 0)
         return {};
+    // A tag that closes itself has no end tag following it: an end tag further on belongs to a later element.
     if (text[tagEnd - 1] == u'/')
-        return text.mid(from, tagEnd + 1 - from);
+        return {};
     const QString endTag = "</" + name + ">";
     const qsizetype end = text.indexOf(endTag, tagEnd);
     return end < 0 ? QString() : text.mid(from, end + endTag.size() - from);

@@ -56,7 +56,8 @@ public:
     void zobraz_msg(const QString& dic, const QString& account = {});
     static QDate vrat_datum(const QString& text);
     /// The whole `occurrence`-th element of that name in the text (from 1), from its start tag to the end of its end
-    /// tag, or the tag alone when it closes itself; empty when there is no such element or its end tag does not follow.
+    /// tag; empty when there is no such element or its end tag does not follow, as for a tag that closes itself, whose
+    /// attributes `vrat_tag` reads from the text.
     static QString Vrat_element(const QString& name, const QString& text, int occurrence = 1);
     /// The whole value of the first attribute of that name in the text, written name="value"; empty when none.
     static QString vrat_tag(const QString& attribute, const QString& text);

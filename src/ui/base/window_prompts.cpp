@@ -28,7 +28,8 @@ constexpr std::pair<Answer, QMessageBox::StandardButton> buttonOfAnswer[] = {
 QMessageBox::Icon iconOf(Message::Icon icon)
 {
     constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
-                                           QMessageBox::Question};
+                                           QMessageBox::Question, QMessageBox::NoIcon};
+    static_assert(std::size(icons) == static_cast<size_t>(Message::Icon::None) + 1);
     return icons[static_cast<int>(icon)];
 }
 

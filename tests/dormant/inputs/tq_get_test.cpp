@@ -236,7 +236,7 @@ TEST_F(InputsTest, ThePickerCanOpenItsListAboveTheBoxes)
     Dialog form(context, "nahoru", "Jednotka");
     tq_cis& picker = form.add<tq_cis>(session, "t_jednotky", code);
     picker.lNahoru = true;
-    form.setContent(Column{Stretch(), picker, form.button("OK", "dialog-ok", [&] { form.accept(); })});
+    form.setContent(tall(Column{Stretch(), picker, form.button("OK", "dialog-ok", [&] { form.accept(); })}));
     form.setPreferredSize(400, 300);
     modals.onDialog("nahoru", [&](const Driver& driver) {
         driver.fill("tq_cis/tq_tbox1", "X");
@@ -249,6 +249,97 @@ TEST_F(InputsTest, ThePickerCanOpenItsListAboveTheBoxes)
         driver.click("OK");
     });
     form.exec();
+}
+
+// The list takes room only while it is open: whichever way it closes, the picker has again the height and the place
+// that it had before it opened, and the window the size; a list that opens when open already changes nothing.
+TEST_F(InputsTest, ThePickerGetsBackItsHeightAndPlaceWhenTheListCloses)
+{
+    const struct
+    {
+        const char* name;
+        bool upwards, roomy;
+    } cases[] = {
+        {"below, in a window that grows for it", false, false},
+        {"above, in a window with room for it", true, true},
+        {"above, in a window that grows for it", true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Value code;
+        QString poznamka;
+        Dialog form(context, "vyska", "Jednotka");
+        tq_cis& picker = form.add<tq_cis>(session, "t_jednotky", code);
+        picker.lNahoru = each.upwards;
+        const Item note = form.field(poznamka, Field::text("poznamka", 30, "Poznámka"));
+        const Item ok = form.button("OK", "dialog-ok", [&] { form.accept(); });
+        form.setContent(each.upwards ? tall(Column{Stretch(), picker, note, ok}) : Column{picker, note, ok});
+        if (each.roomy)
+            form.setPreferredSize(400, 400);
+        modals.onDialog("vyska", [&](const Driver& driver) {
+            const QWidget& box = driver.find("tq_cis");
+            // Where the picker stands, how high it is, and the window's size: "8,6 176x22 in 185x88".
+            const auto layout = [&] {
+                const QPoint at = box.mapTo(&driver.window(), QPoint());
+                return QString("%1,%2 %3x%4 in %5x%6")
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(box.width())
+                    .arg(box.height())
+                    .arg(driver.window().width())
+                    .arg(driver.window().height());
+            };
+            const QString closed = layout();
+            const int closedTop = box.mapTo(&driver.window(), QPoint()).y(), closedHeight = box.height();
+            const auto expectOpen = [&](const char* how) {
+                SCOPED_TRACE(how);
+                EXPECT_TRUE(driver.isShown("tq_cis/tq_listbox1"));
+                EXPECT_GE(box.height(), closedHeight + 100) << "the list is 100 pixels high";
+                EXPECT_EQ(picker.zalheight, closedHeight);
+                // Above the boxes, the list takes the room that the window has there.
+                const int boxesAt = driver.find("tq_cis/tq_tbox1").mapTo(&driver.window(), QPoint()).y();
+                if (!each.upwards || each.roomy)
+                    EXPECT_EQ(boxesAt, closedTop + closedHeight - driver.find("tq_cis/tq_tbox1").height())
+                        << "the boxes stay where they were";
+            };
+            const auto expectClosed = [&](const char* how) {
+                SCOPED_TRACE(how);
+                EXPECT_FALSE(driver.isShown("tq_cis/tq_listbox1"));
+                EXPECT_EQ(layout(), closed);
+            };
+
+            driver.fill("tq_cis/tq_tbox1", "X");
+            expectOpen("a code not in the list");
+            driver.press("Return");
+            expectClosed("Enter");
+
+            driver.doubleClick("tq_cis/tq_tbox1");
+            expectOpen("a double-click");
+            driver.press("Esc");
+            expectClosed("Esc");
+
+            driver.doubleClick("tq_cis/tq_tbox1");
+            driver.press("Ctrl+V");
+            driver.press("Esc");
+            expectOpen("a new row begun and given up");
+            driver.press("Esc");
+            expectClosed("Esc after a new row");
+
+            driver.doubleClick("tq_cis/tq_tbox1");
+            driver.doubleClick("tq_cis/tq_tbox1");
+            expectOpen("a double-click on the open list");
+            driver.press("Return");
+            expectClosed("Enter after opening it twice");
+
+            driver.doubleClick("tq_cis/tq_tbox1");
+            driver.focus("poznamka");
+            expectClosed("leaving the picker");
+            picker.xxdefault();
+            expectClosed("closing it when closed");
+            driver.click("OK");
+        });
+        form.exec();
+    }
 }
 
 } // namespace

@@ -6,12 +6,16 @@
 #include "support/office.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace kovanta::dormant {
 namespace {
 
 using namespace std::chrono_literals;
+
+const QString notLocked = "Soubor VOZIDLA se nepodařilo uzamknout.\n\n"
+                          "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.";
 
 /// Another program, of another user at another computer, that takes the lock of VOZIDLA and then waits: to be killed,
 /// or to try to free it.
@@ -182,14 +186,16 @@ TEST_F(CooperativeLocksTest, WhileTheDatabaseIsBusyPastItsWaitTheyAnswerFalseAnd
             their.use(tableNamed("vozidla"));
             while (!QFile::exists(start))
                 QThread::msleep(1);
+            // Also when one of them throws, so that the test does not wait for it in vain.
+            const auto finished = qScopeGuard([&] { record(done, QString::number(number)); });
             const bool told = theirs.z_flock(their);
             const QString message = other.prompts.takeSaid();
             const bool quiet = theirs.z_flock(their, {}, true);
             const bool freed = theirs.z_unlock(their);
-            QString line = QString("%1 %2 %3 %4|").arg(told).arg(quiet).arg(freed).arg(number) + message + u'|'
-                           + other.prompts.takeSaid();
+            const bool allFreed = theirs.z_unlock_all(their);
+            QString line = QString("%1 %2 %3 %4 %5|").arg(told).arg(quiet).arg(freed).arg(allFreed).arg(number)
+                           + message + u'|' + other.prompts.takeSaid();
             record(answers, line.replace(u'\n', u'/'));
-            record(done, QString::number(number));
         }));
     {
         // Another program writes, and keeps the database busy for longer than anyone waits.
@@ -204,9 +210,9 @@ TEST_F(CooperativeLocksTest, WhileTheDatabaseIsBusyPastItsWaitTheyAnswerFalseAnd
     lines.sort();
     ASSERT_EQ(lines.size(), 6);
     for (int number = 1; number <= 6; ++number)
-        EXPECT_EQ(lines[number - 1], QString("0 0 0 %1|").arg(number)
-                                         + "Soubor VOZIDLA se nepodařilo uzamknout.//"
-                                           "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.|");
+        EXPECT_EQ(lines[number - 1],
+                  QString("0 0 0 0 %1|").arg(number) + QString(notLocked).replace(u'\n', u'/') + u'|')
+            << "told once, and not when quiet";
 }
 
 TEST_F(CooperativeLocksTest, ManyWorkstationsTakingAndFreeingAtOnceNeverThrowAndNeverShareTheLock)
@@ -331,8 +337,10 @@ TEST_F(CooperativeLocksTest, WithoutTheLockTableTheTableLockEndsWithItsProgram)
 {
     const Holder holder(office);
     EXPECT_FALSE(locks.z_flock(session));
-    EXPECT_EQ(prompts.takeSaid(), "Soubor VOZIDLA se nepodařilo uzamknout.\n\n"
-                                  "Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli.");
+    EXPECT_EQ(prompts.takeSaid(), notLocked);
+    // Quiet keeps back only who holds a row of the lock table.
+    EXPECT_FALSE(locks.z_flock(session, {}, true));
+    EXPECT_EQ(prompts.takeSaid(), notLocked) << "told when quiet too";
     EXPECT_EQ(holder.kill(), ChildProcess::End::Killed);
     EXPECT_TRUE(locks.z_flock(session));
     EXPECT_TRUE(session.holdsTableLock("vozidla"));

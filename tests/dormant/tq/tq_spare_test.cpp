@@ -6,6 +6,7 @@
 #include "ui/base/window_prompts.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 
 namespace kovanta::dormant {
 namespace {
@@ -141,23 +142,32 @@ TEST_F(TqSpareTest, MessageBoxAnswersByNumberAndLogsItsLocation)
 TEST_F(TqSpareTest, EveryStandardTypeAsksWithItsButtonsAndAnswersTheNumberOfThePressedOne)
 {
     using B = Message::Buttons;
+    using I = Message::Icon;
+    // The type is the buttons, plus 16 times the icon, plus 256 times the default button.
     const struct
     {
         int type;
         B buttons;
+        I icon;
         Answer preset, pressed;
         int number;
     } cases[] = {
-        {0, B::Ok, Answer::Ok, Answer::Ok, 1},
-        {1, B::OkCancel, Answer::Ok, Answer::Cancel, 2},
-        {1 + 256, B::OkCancel, Answer::Cancel, Answer::Ok, 1},
-        {2 + 16, B::AbortRetryIgnore, Answer::Abort, Answer::Abort, 3},
-        {2 + 256, B::AbortRetryIgnore, Answer::Retry, Answer::Retry, 4},
-        {2 + 512, B::AbortRetryIgnore, Answer::Ignore, Answer::Ignore, 5},
-        {3 + 512, B::YesNoCancel, Answer::Cancel, Answer::Cancel, 2},
-        {4, B::YesNo, Answer::Yes, Answer::Yes, 6},
-        {5 + 48, B::RetryCancel, Answer::Retry, Answer::Retry, 4},
-        {5 + 768, B::RetryCancel, Answer::Cancel, Answer::Cancel, 2},
+        {0, B::Ok, I::None, Answer::Ok, Answer::Ok, 1},
+        {1, B::OkCancel, I::None, Answer::Ok, Answer::Cancel, 2},
+        {1 + 256, B::OkCancel, I::None, Answer::Cancel, Answer::Ok, 1},
+        {1 + 64 + 256, B::OkCancel, I::Information, Answer::Cancel, Answer::Ok, 1},
+        {2 + 16, B::AbortRetryIgnore, I::Stop, Answer::Abort, Answer::Abort, 3},
+        {2 + 256, B::AbortRetryIgnore, I::None, Answer::Retry, Answer::Retry, 4},
+        {2 + 512, B::AbortRetryIgnore, I::None, Answer::Ignore, Answer::Ignore, 5},
+        {3 + 512, B::YesNoCancel, I::None, Answer::Cancel, Answer::Cancel, 2},
+        {4, B::YesNo, I::None, Answer::Yes, Answer::Yes, 6},
+        {4 + 32, B::YesNo, I::Question, Answer::Yes, Answer::No, 7},
+        {5 + 48, B::RetryCancel, I::Warning, Answer::Retry, Answer::Retry, 4},
+        {5 + 768, B::RetryCancel, I::None, Answer::Cancel, Answer::Cancel, 2},
+        {64, B::Ok, I::Information, Answer::Ok, Answer::Ok, 1},
+        {80, B::Ok, I::None, Answer::Ok, Answer::Ok, 1},
+        {240 + 4096, B::Ok, I::None, Answer::Ok, Answer::Ok, 1},
+        {64 + 4096, B::Ok, I::Information, Answer::Ok, Answer::Ok, 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.type);
@@ -168,6 +178,7 @@ TEST_F(TqSpareTest, EveryStandardTypeAsksWithItsButtonsAndAnswersTheNumberOfTheP
         EXPECT_EQ(tq.mb("Zkusit znovu?", each.type, "Dotaz"), each.number);
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->buttons, each.buttons);
+        EXPECT_EQ(shown->icon, each.icon);
         EXPECT_EQ(shown->preset, each.preset);
     }
     EXPECT_THROW(tq.mb("?", 6), Error);
@@ -213,6 +224,37 @@ TEST_F(TqSpareTest, TheBoxesOfTheOtherTypesShowCzechButtonsAndAnswerThePressedOn
         EXPECT_EQ(real.ask({"Soubor se nepodařilo zapsat.", "Upozornění ...", Message::Icon::Warning, each.buttons,
                             Answer::Cancel}),
                   each.answer);
+    }
+}
+
+TEST_F(TqSpareTest, TheBoxShowsTheIconOfTheMessageOrNone)
+{
+    WindowPrompts real;
+    real.attach(context);
+    const struct
+    {
+        Message::Icon icon;
+        QMessageBox::Icon shown;
+    } cases[] = {
+        {Message::Icon::None, QMessageBox::NoIcon},       {Message::Icon::Information, QMessageBox::Information},
+        {Message::Icon::Warning, QMessageBox::Warning},   {Message::Icon::Stop, QMessageBox::Critical},
+        {Message::Icon::Question, QMessageBox::Question},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.icon));
+        std::optional<QMessageBox::Icon> shown;
+        bool pictured = false;
+        modals.onDialog("message", [&](const Driver& box) {
+            const auto& message = static_cast<const QMessageBox&>(box.window());
+            shown = message.icon();
+            pictured = !message.iconPixmap().isNull();
+            if (each.icon == Message::Icon::None)
+                box.screenshot("mb_no_icon");
+            box.press("Return");
+        });
+        EXPECT_EQ(real.ask({"Hlášení neuvedeno", {}, each.icon}), Answer::Ok);
+        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(pictured, each.icon != Message::Icon::None);
     }
 }
 

@@ -318,6 +318,8 @@ TEST_F(VatPayerTest, ElementsAndAttributesAreTakenWholeFromTheAnswersText)
     const QString reliable = QString::fromUtf8(response(payerOf("27074358")));
     const QString unreliable = QString::fromUtf8(response(payerOf("12345678")));
     const QString escaped = QString::fromUtf8(response(payerOf("1&2<3")));
+    // A self-closed payer before one with its accounts, whose end tag then follows.
+    const QString both = QString::fromUtf8(response(payerOf("12345678") + payerOf("27074358")));
     const QString first = R"(<ucet datumZverejneni="2013-04-01"><standardniUcet cislo="2000145399" predcisli="19" )"
                           R"(kodBanky="0800"/></ucet>)";
     const QString third =
@@ -332,11 +334,16 @@ TEST_F(VatPayerTest, ElementsAndAttributesAreTakenWholeFromTheAnswersText)
         {OvereniDic::Vrat_element("ucet", reliable, 4), ""},
         {OvereniDic::Vrat_element("ucet", reliable, 0), ""},
         {QString::number(OvereniDic::Vrat_element("zverejneneUcty", reliable).count("<ucet ")), "3"},
-        {OvereniDic::Vrat_element("statusPlatceDPH", unreliable),
-         R"(<statusPlatceDPH dic="12345678" datumZverejneniNespolehlivosti="2020-06-30" cisloFu="12" )"
-         R"(nespolehlivyPlatce="ANO"/>)"},
+        // A self-closed element has no end tag, so it is empty; what it says stands in its attributes.
+        {OvereniDic::Vrat_element("statusPlatceDPH", unreliable), ""},
+        {OvereniDic::Vrat_element("statusPlatceDPH", both), ""},
+        {OvereniDic::Vrat_element("statusPlatceDPH", both, 2).left(46) + u'|'
+             + OvereniDic::Vrat_element("statusPlatceDPH", both, 2).right(35),
+         R"(<statusPlatceDPH nespolehlivyPlatce="NE" dic="|</zverejneneUcty></statusPlatceDPH>)"},
         {OvereniDic::Vrat_element("StatusNespolehlivyPlatceResponse", reliable.chopped(60)), ""},
-        {OvereniDic::Vrat_element("status", reliable).left(34), R"(<status statusText="OK" statusCode)"},
+        {OvereniDic::Vrat_element("status", reliable), ""},
+        {OvereniDic::vrat_tag("statusText", reliable), "OK"},
+        {OvereniDic::vrat_tag("nespolehlivyPlatce", unreliable), "ANO"},
         {OvereniDic::vrat_tag("cislo", third), longIban},
         {OvereniDic::vrat_tag("cislo", first), "2000145399"},
         {OvereniDic::vrat_tag("kodBanky", first), "0800"},
