@@ -223,7 +223,52 @@ void appendTo(const QString& target, const QString& part)
     QFile::remove(part);
 }
 
+/// Reads the directories of the set as the restore checks them, one volume at a time, and throws at the first volume
+/// that it refuses or whose pieces do not follow on; `onEntry` hears each entry that the restore takes, with the bytes
+/// of its file so far.
+std::vector<VolumeContents> readSet(const QString& folder, const VolumeSetDescription& description,
+                                    const std::function<void(const Taken& taken, qint64 fileSoFar)>& onEntry)
+{
+    std::vector<VolumeContents> volumes;
+    std::map<QString, int> lastPiece;
+    std::map<QString, qint64> sizes;
+    for (int number = 1; number <= description.count; ++number) {
+        const QString path = QDir(folder).filePath(volumeName(number));
+        volumes.push_back(takenOf(path, description.checksums.value(volumeName(number)).toString()));
+        for (const Taken& taken : volumes.back()) {
+            const auto last = lastPiece.find(taken.file);
+            if (taken.piece > 1 ? last == lastPiece.end() || last->second != taken.piece - 1 : last != lastPiece.end())
+                throw Error(ErrorCode::Format, "Archiv " + path + " nenavazuje na předchozí disketu.");
+            lastPiece[taken.file] = taken.piece;
+            sizes[taken.file] += taken.content.size;
+            onEntry(taken, sizes[taken.file]);
+        }
+    }
+    return volumes;
+}
+
 } // namespace
+
+bool restoresName(const QString& name)
+{
+    try {
+        return expectedEntry(name, name) == std::pair(name, 0);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+std::pair<QString, Unrestorable> unrestorableFile(const QString& folder)
+{
+    std::pair<QString, Unrestorable> found;
+    readSet(folder, readDescription(QDir(folder).filePath(descriptionName)), [&](const Taken& taken, qint64 soFar) {
+        const Unrestorable reason =
+            unrestorable(taken.file == databaseFileName, taken.content.size, taken.content.packedSize, soFar);
+        if (found.first.isEmpty() && reason != Unrestorable::No)
+            found = {taken.file, reason};
+    });
+    return found;
+}
 
 void unpackVolumes(const QString& folder, const VolumeSetDescription& description, const QString& target,
                    const std::function<void(const QString& volume)>& onVolume)
@@ -234,23 +279,11 @@ void unpackVolumes(const QString& folder, const VolumeSetDescription& descriptio
     };
 
     // The whole set is checked first, one volume at a time, before anything is unpacked.
-    std::vector<VolumeContents> volumes;
-    std::map<QString, int> lastPiece;
-    std::map<QString, qint64> sizes;
     qint64 room = QStorageInfo(target).bytesAvailable();
-    for (int number = 1; number <= description.count; ++number) {
-        const QString path = pathOf(number);
-        volumes.push_back(takenOf(path, checksumOfVolume(number)));
-        for (const Taken& taken : volumes.back()) {
-            const auto last = lastPiece.find(taken.file);
-            if (taken.piece > 1 ? last == lastPiece.end() || last->second != taken.piece - 1 : last != lastPiece.end())
-                throw Error(ErrorCode::Format, "Archiv " + path + " nenavazuje na předchozí disketu.");
-            lastPiece[taken.file] = taken.piece;
-            sizes[taken.file] += taken.content.size;
-            checkUnpackedSize(taken.content.name, taken.file == databaseFileName, taken.content.size,
-                              taken.content.packedSize, room, sizes[taken.file]);
-        }
-    }
+    const std::vector<VolumeContents> volumes = readSet(folder, description, [&](const Taken& taken, qint64 soFar) {
+        checkUnpackedSize(taken.content.name, taken.file == databaseFileName, taken.content.size,
+                          taken.content.packedSize, room, soFar);
+    });
 
     // Then each volume in turn, its files straight to the disk and the pieces joined to their files.
     const QDir parts(QDir(target).filePath("svazek"));
