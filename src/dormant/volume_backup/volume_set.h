@@ -57,8 +57,8 @@ QString checksumOf(const QString& path);
 bool restoresName(const QString& name);
 
 /// The first file of the set in the folder, by its name in the set, that the restore refuses for what it unpacks to,
-/// and why; an empty name when there is none. The set is read as the restore reads it, and what the restore refuses
-/// besides throws as it does there.
+/// and why; an empty name when there is none. The set is read as the restore reads it, its checksums taken as they
+/// stand, and what the restore refuses besides throws as it does there.
 std::pair<QString, Unrestorable> unrestorableFile(const QString& folder);
 
 /// Unpacks the volumes 1 to the description's count from the folder into `target`, joining the pieces. Only the
