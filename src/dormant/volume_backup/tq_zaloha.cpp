@@ -144,6 +144,13 @@ void TqZaloha::zzqpck(const QString& volume, const QString& file, qint64 done)
 bool TqZaloha::packInto(const QString& folder)
 {
     Prompts& prompts = m_context.prompts;
+    const auto refuse = [&](const QString& file, Unrestorable reason) {
+        prompts.warn(unrestorableMessage(file, reason) + " Záloha NEBYLA provedena !!!", notice);
+        return false;
+    };
+    if (const auto [file, reason] = unrestorableSettings(m_context.paths.data(), restoresName);
+        reason != Unrestorable::No)
+        return refuse(file, reason);
     try {
         removeAbandonedStaging(m_context.paths);
         const StagingFolder snapshot(m_context.paths, StagingFolder::Work::Backup);
@@ -173,6 +180,11 @@ bool TqZaloha::packInto(const QString& folder)
                     watch("pack", volume);
             },
             volumeSize);
+        // The set as its restore reads it, before it takes the place of the last one.
+        if (const auto [file, reason] = unrestorableFile(fresh); reason != Unrestorable::No) {
+            QDir(fresh).removeRecursively();
+            return refuse(QDir(m_context.paths.data()).filePath(file), reason);
+        }
         swapIn(QDir(folder), watch);
         return true;
     } catch (const Error& error) {

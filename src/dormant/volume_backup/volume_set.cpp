@@ -192,10 +192,13 @@ Error damagedVolume(const QString& path)
     return {ErrorCode::Format, "Archivní soubor " + path + " je poškozen nebo chybí."};
 }
 
+/// Whether the volumes are held against the description's checksums, or were just made from them.
+enum class Checksums { Compared, Trusted };
+
 /// What the restore takes of one volume, after its checksum and its size.
-VolumeContents takenOf(const QString& path, const QString& checksum)
+VolumeContents takenOf(const QString& path, const QString& checksum, Checksums checksums = Checksums::Compared)
 {
-    if (checksumOf(path) != checksum)
+    if (checksums == Checksums::Compared && checksumOf(path) != checksum)
         throw damagedVolume(path);
     if (QFileInfo(path).size() > volumeLimit)
         throw Error(ErrorCode::Format,
@@ -223,7 +226,55 @@ void appendTo(const QString& target, const QString& part)
     QFile::remove(part);
 }
 
+/// Reads the directories of the set as the restore checks them, one volume at a time, and throws at the first volume
+/// that it refuses or whose pieces do not follow on; `onEntry` hears each entry that the restore takes, with the bytes
+/// of its file so far.
+std::vector<VolumeContents> readSet(const QString& folder, const VolumeSetDescription& description, Checksums checksums,
+                                    const std::function<void(const Taken& taken, qint64 fileSoFar)>& onEntry)
+{
+    std::vector<VolumeContents> volumes;
+    std::map<QString, int> lastPiece;
+    std::map<QString, qint64> sizes;
+    for (int number = 1; number <= description.count; ++number) {
+        const QString path = QDir(folder).filePath(volumeName(number));
+        volumes.push_back(takenOf(path, description.checksums.value(volumeName(number)).toString(), checksums));
+        for (const Taken& taken : volumes.back()) {
+            const auto last = lastPiece.find(taken.file);
+            if (taken.piece > 1 ? last == lastPiece.end() || last->second != taken.piece - 1 : last != lastPiece.end())
+                throw Error(ErrorCode::Format, "Archiv " + path + " nenavazuje na předchozí disketu.");
+            lastPiece[taken.file] = taken.piece;
+            sizes[taken.file] += taken.content.size;
+            onEntry(taken, sizes[taken.file]);
+        }
+    }
+    return volumes;
+}
+
 } // namespace
+
+bool restoresName(const QString& name)
+{
+    try {
+        return expectedEntry(name, name) == std::pair(name, 0);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+std::pair<QString, Unrestorable> unrestorableFile(const QString& folder)
+{
+    std::pair<QString, Unrestorable> found;
+    // The packing has just taken each volume's checksum from its bytes; reading them all once more costs more than the
+    // rest of the check.
+    const VolumeSetDescription description = readDescription(QDir(folder).filePath(descriptionName));
+    readSet(folder, description, Checksums::Trusted, [&](const Taken& taken, qint64 soFar) {
+        const Unrestorable reason =
+            unrestorable(taken.file == databaseFileName, taken.content.size, taken.content.packedSize, soFar);
+        if (found.first.isEmpty() && reason != Unrestorable::No)
+            found = {taken.file, reason};
+    });
+    return found;
+}
 
 void unpackVolumes(const QString& folder, const VolumeSetDescription& description, const QString& target,
                    const std::function<void(const QString& volume)>& onVolume)
@@ -234,23 +285,12 @@ void unpackVolumes(const QString& folder, const VolumeSetDescription& descriptio
     };
 
     // The whole set is checked first, one volume at a time, before anything is unpacked.
-    std::vector<VolumeContents> volumes;
-    std::map<QString, int> lastPiece;
-    std::map<QString, qint64> sizes;
     qint64 room = QStorageInfo(target).bytesAvailable();
-    for (int number = 1; number <= description.count; ++number) {
-        const QString path = pathOf(number);
-        volumes.push_back(takenOf(path, checksumOfVolume(number)));
-        for (const Taken& taken : volumes.back()) {
-            const auto last = lastPiece.find(taken.file);
-            if (taken.piece > 1 ? last == lastPiece.end() || last->second != taken.piece - 1 : last != lastPiece.end())
-                throw Error(ErrorCode::Format, "Archiv " + path + " nenavazuje na předchozí disketu.");
-            lastPiece[taken.file] = taken.piece;
-            sizes[taken.file] += taken.content.size;
+    const std::vector<VolumeContents> volumes =
+        readSet(folder, description, Checksums::Compared, [&](const Taken& taken, qint64 soFar) {
             checkUnpackedSize(taken.content.name, taken.file == databaseFileName, taken.content.size,
-                              taken.content.packedSize, room, sizes[taken.file]);
-        }
-    }
+                              taken.content.packedSize, room, soFar);
+        });
 
     // Then each volume in turn, its files straight to the disk and the pieces joined to their files.
     const QDir parts(QDir(target).filePath("svazek"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/maintenance/maintenance.h"
+
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QList>
@@ -50,6 +52,14 @@ VolumeSetDescription readDescription(const QString& path);
 
 /// The SHA-256 of a file in hex; empty when it cannot be read.
 QString checksumOf(const QString& path);
+
+/// Whether a restore takes a file of that name back under it.
+bool restoresName(const QString& name);
+
+/// The first file of the set in the folder, by its name in the set, that the restore refuses for what it unpacks to,
+/// and why; an empty name when there is none. The set is read as the restore reads it, its checksums taken as they
+/// stand, and what the restore refuses besides throws as it does there.
+std::pair<QString, Unrestorable> unrestorableFile(const QString& folder);
 
 /// Unpacks the volumes 1 to the description's count from the folder into `target`, joining the pieces. Only the
 /// database file and CFG files are taken. The whole set is checked first, a volume at a time: a volume that differs

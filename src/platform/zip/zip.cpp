@@ -27,7 +27,10 @@ bool add(zip_t* archive, const ZipEntry& entry, int compression)
         source ? zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0)
         zip_source_free(source);
-    return index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, compression) == 0;
+    return index >= 0
+           && zip_set_file_compression(archive, index, entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                       entry.stored ? 0 : compression)
+                  == 0;
 }
 
 } // namespace

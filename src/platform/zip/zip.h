@@ -13,6 +13,7 @@ struct ZipEntry
 {
     QString name;
     QString path;
+    bool stored = false; ///< as it is, without compression
 };
 
 inline constexpr int highestCompression = 9;

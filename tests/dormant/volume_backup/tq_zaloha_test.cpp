@@ -1,5 +1,6 @@
 #include "app/core/maintenance/live_data.h"
 #include "app/core/maintenance/maintenance.h"
+#include "app/core/maintenance/staging.h"
 #include "data/record.h"
 #include "dormant/volume_backup/tq_zaloha.h"
 #include "dormant/volume_backup/volume_set.h"
@@ -490,6 +491,85 @@ TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)
     EXPECT_FALSE(restore());
     EXPECT_TRUE(prompts.takeSaid().endsWith("udává 1000 disket, lze jich nejvýše 999."));
     EXPECT_EQ(partners(), 1400);
+}
+
+// A backup that its restore would refuse is refused before the last set is replaced, the lock of the backup folder
+// given back. Stored volumes pack nothing tighter than it is, so a settings file of zeros is backed up and restores.
+TEST_F(VolumeBackupTest, RefusesASettingsFileThatItsRestoreWouldRefuseAndKeepsTheLastSet)
+{
+    backUp();
+    prompts.takeSaid();
+    const auto previous = setNow();
+    const QStringList tidy = leftOver();
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    } refused[] = {
+        {"VELKY.CFG", settingsLines((1 << 20) + 1), " je větší než 1 MB"},
+        {"a\\b.CFG", "tiskarna=1", " má jméno, pod kterým ho obnova nevrátí"},
+        {"a:b.CFG", "tiskarna=1", " má jméno, pod kterým ho obnova nevrátí"},
+    };
+    for (const auto& [name, content, reason] : refused) {
+        SCOPED_TRACE(name);
+        // As the folder lists it: a path of the program reads a backslash as a separator.
+        const QString file = QDir(context.paths.data()).filePath(name);
+        writeFile(file, content);
+        bool packed = false;
+        choose("C:");
+        TqZaloha backup(context);
+        backup.watch = [&](const QString&, const QString&) { packed = true; };
+        backup.zuloz();
+        EXPECT_EQ(prompts.takeSaid(),
+                  "Soubor " + file + reason + ", ze zálohy by se data nedala obnovit. Záloha NEBYLA provedena !!!");
+        EXPECT_FALSE(packed);
+        EXPECT_EQ(setNow(), previous);
+        EXPECT_EQ(leftOver(), tidy);
+        EXPECT_NE(claimBackupFolder(folder()), nullptr);
+        QFile::remove(file);
+    }
+
+    // Within the limits: 1 MB of settings, in pieces, and 1 MB of zeros.
+    const QByteArray lines = settingsLines(1 << 20).first(1 << 20);
+    writeFile(context.paths.data("VELKY.CFG"), lines);
+    writeFile(context.paths.data("NULY.CFG"), QByteArray(1 << 20, '\0'));
+    const QString data = dataNow();
+    backUp();
+    EXPECT_EQ(prompts.takeSaid(), "Záloha dat byla dokončena.");
+    EXPECT_NE(setNow(), previous);
+    db.remove<ZakazRow>(Condition{});
+    QFile::remove(context.paths.data("VELKY.CFG"));
+    QFile::remove(context.paths.data("NULY.CFG"));
+    EXPECT_TRUE(restore());
+    EXPECT_EQ(dataNow(), data);
+    EXPECT_TRUE(readFile(context.paths.data("VELKY.CFG")) == lines);
+    EXPECT_TRUE(readFile(context.paths.data("NULY.CFG")) == QByteArray(1 << 20, '\0'));
+}
+
+// A set that comes out other than its restore takes, here from volumes larger than a diskette, is dropped before it
+// takes the place of the last one.
+TEST_F(VolumeBackupTest, RefusesASetThatItsRestoreWouldRefuseAfterPacking)
+{
+    backUp();
+    prompts.takeSaid();
+    const auto previous = setNow();
+    const QStringList tidy = leftOver();
+    QStringList steps;
+    choose("C:");
+    TqZaloha backup(context);
+    backup.volumeSize = 2 * volumeLimit;
+    backup.watch = [&](const QString& step, const QString&) { steps << step; };
+    backup.zuloz();
+    const QString said = prompts.takeSaid();
+    EXPECT_TRUE(said.startsWith("Při vytváření záložního souboru došlo k chybě. Záloha NEBYLA provedena !!!")
+                && said.endsWith(" je větší než 1200000 bajtů."))
+        << said.toStdString();
+    EXPECT_TRUE(steps.contains("pack"));
+    EXPECT_FALSE(steps.contains("move"));
+    EXPECT_EQ(setNow(), previous);
+    EXPECT_EQ(leftOver(), tidy);
+    EXPECT_NE(claimBackupFolder(folder()), nullptr);
 }
 
 // The volumes are unpacked to the disk as they are read: a set of 300 MB takes little memory. Its database is no

@@ -22,8 +22,53 @@ QString archivePath(const Context& context)
     return context.paths.in(context.paths.ccfzal, archiveName);
 }
 
-void writeArchive(Context& context)
+/// The name under which an entry belongs into the data folder; empty for one that a backup does not hold.
+QString expectedName(const QString& entry)
 {
+    const QStringList parts = QString(entry).replace(u'\\', u'/').split(u'/');
+    if (parts.contains("..") || parts.first().isEmpty() || entry.contains(u':'))
+        throw Error(ErrorCode::Format, "Archiv obsahuje nepřípustný soubor " + entry + ".");
+    if (parts.last().toUpper() == databaseFileName)
+        return databaseFileName;
+    return parts.last().endsWith(".CFG", Qt::CaseInsensitive) ? safeFileName(parts.last()) : QString();
+}
+
+/// Whether the restore puts the entry back as the data folder's file of that name.
+bool restoresAs(const QString& entry, const QString& name)
+{
+    try {
+        return expectedName(entry) == name;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+QString settingsEntry(const QString& name)
+{
+    return archiveFolder + name;
+}
+
+/// The first entry of the archive that its restore refuses, and why.
+std::pair<QString, Unrestorable> firstRefused(const QString& packed)
+{
+    for (const ZipContent& content : ZipReader(packed).contents()) {
+        const bool database = expectedName(content.name) == databaseFileName;
+        if (const Unrestorable reason = unrestorable(database, content.size, content.packedSize);
+            reason != Unrestorable::No)
+            return {content.name, reason};
+    }
+    return {};
+}
+
+/// Writes the archive into the backup folder, or answers why its restore would refuse it, before the last archive is
+/// replaced.
+QString writeArchive(Context& context)
+{
+    const auto restoresName = [](const QString& name) { return restoresAs(settingsEntry(name), name); };
+    if (const auto [file, reason] = unrestorableSettings(context.paths.data(), restoresName);
+        reason != Unrestorable::No)
+        return unrestorableMessage(file, reason);
+
     const auto progress = context.prompts.progress("Zálohování dat");
     removeAbandonedStaging(context.paths);
     const StagingFolder work(context.paths, StagingFolder::Work::Backup);
@@ -34,26 +79,28 @@ void writeArchive(Context& context)
 
     progress->show(100, "Zálohování dat - CFG soubory ... ");
     QList<ZipEntry> entries{{archiveFolder + QString(databaseFileName), work.filePath(databaseFileName)}};
-    for (const QFileInfo& file : QDir(context.paths.data()).entryInfoList({"*.CFG"}, QDir::Files))
-        entries.append({archiveFolder + file.fileName(), file.filePath()});
+    QMap<QString, QString> files{{entries.front().name, context.paths.data(databaseFileName)}};
+    for (const QFileInfo& file : QDir(context.paths.data()).entryInfoList({"*.CFG"}, QDir::Files)) {
+        entries.append({settingsEntry(file.fileName()), file.filePath()});
+        files[entries.back().name] = file.filePath();
+    }
     const QString packed = work.filePath(archiveName);
     writeZip(packed, entries, usualCompression);
+    auto refused = firstRefused(packed);
+    if (refused.first == entries.front().name && refused.second == Unrestorable::PacksTooTightly) {
+        // No backup can do without the database, and the restore takes a stored entry whole.
+        entries.front().stored = true;
+        writeZip(packed, entries, usualCompression);
+        refused = firstRefused(packed);
+    }
+    if (refused.second != Unrestorable::No)
+        return unrestorableMessage(files.value(refused.first), refused.second);
 
     progress->show(100, "Dokončení ... ");
     ZipReader(packed).verify();
     makeFolder(context.paths.in(context.paths.ccfzal));
     copyFile(packed, archivePath(context));
-}
-
-/// The name under which an entry belongs into the data folder; empty for one that a backup does not hold.
-QString expectedName(const QString& entry)
-{
-    const QStringList parts = QString(entry).replace(u'\\', u'/').split(u'/');
-    if (parts.contains("..") || parts.first().isEmpty() || entry.contains(u':'))
-        throw Error(ErrorCode::Format, "Archiv obsahuje nepřípustný soubor " + entry + ".");
-    if (parts.last().toUpper() == databaseFileName)
-        return databaseFileName;
-    return parts.last().endsWith(".CFG", Qt::CaseInsensitive) ? safeFileName(parts.last()) : QString();
+    return {};
 }
 
 /// Unpacks the database into `work`, and returns the paths of the settings files by their names.
@@ -148,15 +195,50 @@ void restoreArchive(Context& context, ExclusiveData& live)
 
 } // namespace
 
+Unrestorable unrestorable(bool database, qint64 size, qint64 packedSize, qint64 wholeSize)
+{
+    // Packed tighter than this, an entry is more likely made to fill the disk than a file of an office. A backup
+    // stores its database rather than pack it so, and refuses a settings file that packs so.
+    constexpr qint64 tightestPacking = 200;
+    if (size > tightestPacking * packedSize)
+        return Unrestorable::PacksTooTightly;
+    if (!database && std::max(size, wholeSize) > largestSettings)
+        return Unrestorable::TooLarge;
+    return Unrestorable::No;
+}
+
+std::pair<QString, Unrestorable> unrestorableSettings(const QString& dataFolder,
+                                                      const std::function<bool(const QString& name)>& restoresName)
+{
+    for (const QFileInfo& file : QDir(dataFolder).entryInfoList({"*.CFG"}, QDir::Files)) {
+        if (!restoresName(file.fileName()))
+            return {file.filePath(), Unrestorable::Name};
+        if (const Unrestorable reason = unrestorable(false, file.size(), file.size()); reason != Unrestorable::No)
+            return {file.filePath(), reason};
+    }
+    return {};
+}
+
+QString unrestorableMessage(const QString& file, Unrestorable reason)
+{
+    const QString why = reason == Unrestorable::TooLarge          ? " je větší než 1 MB"
+                        : reason == Unrestorable::PacksTooTightly ? " se zabalí víc než 200krát"
+                                                                  : " má jméno, pod kterým ho obnova nevrátí";
+    return "Soubor " + file + why + ", ze zálohy by se data nedala obnovit.";
+}
+
 void checkUnpackedSize(const QString& entry, bool database, qint64 size, qint64 packedSize, qint64& room,
                        qint64 wholeSize)
 {
-    // A backup packs its database and settings files far less tightly than 200 to 1.
-    constexpr qint64 tightestPacking = 200;
-    if (size > tightestPacking * packedSize)
+    switch (unrestorable(database, size, packedSize, wholeSize)) {
+    case Unrestorable::PacksTooTightly:
         throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry + ", který se nedá rozbalit.");
-    if (!database && std::max(size, wholeSize) > largestSettings)
+    case Unrestorable::TooLarge:
         throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry + " větší než 1 MB.");
+    case Unrestorable::Name:
+    case Unrestorable::No:
+        break;
+    }
     if (size > room)
         throw Error(ErrorCode::File, "Na disku není dost místa pro rozbalení souboru " + entry + ".");
     room -= size;
@@ -192,10 +274,11 @@ bool backUpData(Context& context)
         return false;
     // One backup at a time, told while it still holds the folder, so that the archive there is its own.
     std::unique_ptr<FileClaim> claim;
+    QString refusal;
     try {
         claim = claimBackupFolder(context.paths.in(context.paths.ccfzal));
         if (claim)
-            writeArchive(context);
+            refusal = writeArchive(context);
     } catch (const Error& error) {
         context.prompts.stop("Nepodařilo se vytvořit soubor " + archivePath(context)
                              + ". Záloha dat nebude provedena.\n\n" + error.message());
@@ -203,6 +286,10 @@ bool backUpData(Context& context)
     }
     if (!claim) {
         context.prompts.stop("Zálohu dat právě provádí jiná stanice. Záloha dat nebude provedena.");
+        return false;
+    }
+    if (!refusal.isEmpty()) {
+        context.prompts.stop(refusal + " Záloha dat nebude provedena.");
         return false;
     }
     context.prompts.inform("Záloha dat byla dokončena.");

@@ -3,6 +3,7 @@
 // The upkeep of the data, as start-up and the start dialog offer it. Each operation asks its own questions and reports
 // its own outcome; it answers true when it was carried out, and otherwise the live data is as it was.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QtGlobal>
@@ -31,6 +32,27 @@ void saveSnapshotFolder(Context& context, const QString& folder, const std::func
 /// It holds the data alone meanwhile and throws, with the live data as it was, when it cannot; the CFG files then wait
 /// for `deliverWaitingFiles`. `origin` names the backup in messages.
 void restoreSnapshotFolder(Context& context, const QString& folder, const QString& origin);
+
+/// Why a restore refuses a file of a backup, whatever the disk that it unpacks to.
+enum class Unrestorable {
+    No,
+    /// It unpacks to more than 200 times what it takes packed.
+    PacksTooTightly,
+    /// A settings file (not the database) of more than 1 MB.
+    TooLarge,
+    /// The restore refuses its name, or puts it back under another.
+    Name,
+};
+/// What a restore makes of an entry of `size` bytes packed into `packedSize`, `wholeSize` being the whole file when the
+/// entry is a piece of it. The backups ask it of what they pack, so that none leaves a set that its restore refuses.
+Unrestorable unrestorable(bool database, qint64 size, qint64 packedSize, qint64 wholeSize = 0);
+/// The first settings file of the data folder, as a backup takes them, that a restore would refuse however it is
+/// packed, with the reason; `restoresName` says whether the restore takes back a file of that name under it. An empty
+/// path when there is none.
+std::pair<QString, Unrestorable> unrestorableSettings(const QString& dataFolder,
+                                                      const std::function<bool(const QString& name)>& restoresName);
+/// What a backup says, in a sentence, when its restore would refuse the file for that reason.
+QString unrestorableMessage(const QString& file, Unrestorable reason);
 
 /// Refuses, before any of it is unpacked, an entry of a backup that would unpack to more than a backup holds: more than
 /// 200 times `packedSize`, a settings file (not the `database`) of more than 1 MB, `wholeSize` being the whole file

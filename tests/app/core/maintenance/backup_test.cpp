@@ -18,6 +18,7 @@ namespace kovanta {
 namespace {
 
 using enum Answer;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 /// Backed up, and changed since.
@@ -316,6 +317,81 @@ database.commit()
         writeZip(archive, {{"DATA/KOVANTA.DB", database}, {"DATA/ftp.cfg", settings}});
         expectRefusal(reason);
     }
+}
+
+/// Lines of settings, which pack some ten times tighter, as text does.
+QByteArray settingsLines(qint64 size)
+{
+    QByteArray lines;
+    QRandomGenerator random(5);
+    while (lines.size() < size)
+        lines += "tiskarna_" + QByteArray::number(random.bounded(1000)) + '=' + QByteArray::number(random.bounded(10))
+                 + '\n';
+    return lines;
+}
+
+// A backup that its restore would refuse is refused before the last archive is replaced, the lock of the backup folder
+// given back; without the file the next backup is made and restores.
+TEST_F(Backup, RefusesASettingsFileThatItsRestoreWouldRefuseAndKeepsTheLastArchive)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    } refused[] = {
+        {"VELKY.CFG", settingsLines((1 << 20) + 1), " je větší než 1 MB"},
+        {"NULY.CFG", QByteArray(1 << 20, '\0'), " se zabalí víc než 200krát"},
+        {"MEZERY.CFG", QByteArray(300'000, ' '), " se zabalí víc než 200krát"},
+        {"a:b.CFG", "tiskarna=1", " má jméno, pod kterým ho obnova nevrátí"},
+    };
+    const QByteArray last = readFile(archive);
+    for (const auto& [name, content, reason] : refused) {
+        SCOPED_TRACE(name);
+        const QString file = context.paths.data(name);
+        writeFile(file, content);
+        EXPECT_FALSE(answering(station, backUpData, {Yes}));
+        EXPECT_THAT(said(), EndsWith(("\nSoubor " + file + reason
+                                      + ", ze zálohy by se data nedala obnovit. Záloha dat nebude provedena.")
+                                         .toStdString()));
+        EXPECT_TRUE(readFile(archive) == last);
+        EXPECT_EQ(QDir(context.paths.resolve("ZAL")).entryList(QDir::Files), QStringList{"KOVANTA.ZIP"});
+        EXPECT_TRUE(QDir(context.paths.scratch()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_NE(claimBackupFolder(context.paths.resolve("ZAL")), nullptr);
+        QFile::remove(file);
+    }
+    // Within the limits: 1 MB of settings, packed some ten times.
+    writeFile(context.paths.data("VELKY.CFG"), settingsLines(1 << 20).first(1 << 20));
+    saved = stateOf(db);
+    EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    EXPECT_THAT(said(), EndsWith("\nZáloha dat byla dokončena."));
+    writeFile(settings, "later");
+    db.remove<ZakazRow>(Condition());
+    QFile::remove(context.paths.data("VELKY.CFG"));
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    EXPECT_EQ(stateOf(db), saved);
+    EXPECT_EQ(readFile(settings), "changed");
+    EXPECT_TRUE(readFile(context.paths.data("VELKY.CFG")) == settingsLines(1 << 20).first(1 << 20));
+}
+
+// A database that would pack tighter than its restore takes goes into the archive as it is: no backup can do without
+// it.
+TEST_F(Backup, StoresADatabaseThatWouldPackTighterThanItsRestoreTakes)
+{
+    db.insert(ZakazRow::table(), {{"nazev1", "Dlouhá poznámka"}, {"pozn", QString(20 << 20, u'-')}});
+    writeFile(settings, "saved");
+    saved = stateOf(db);
+    EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    EXPECT_THAT(said(), EndsWith("\nZáloha dat byla dokončena."));
+    const QList<ZipContent> contents = ZipReader(archive).contents();
+    ASSERT_EQ(contents.front().name, "DATA/KOVANTA.DB");
+    EXPECT_EQ(contents.front().packedSize, contents.front().size);
+    EXPECT_GT(contents.front().size, 20 << 20);
+    writeFile(settings, "changed");
+    db.remove<ZakazRow>(Condition());
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    EXPECT_THAT(said(), EndsWith("\nRozbalení dat bylo dokončeno."));
+    expectRestored();
 }
 
 TEST_F(Backup, RestoreAndReindexingNeedTheDatabaseToThemselves)
