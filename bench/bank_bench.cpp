@@ -246,8 +246,8 @@ COMPARISON(bankStatement)
     const double baseline = Bench::peakMegabytesOfJob("statement-import", {folder, file, "1", "2"});
     const auto measure = [&](const QString& name, const QByteArray& content, int credited, int rows) {
         writeFile(file, content);
-        const double peak = Bench::peakMegabytesOfJob(
-            "statement-import", {folder, file, QString::number(credited), QString::number(rows)});
+        const double peak = Bench::peakMegabytesOfJob("statement-import",
+                                                      {folder, file, QString::number(credited), QString::number(rows)});
         bench.compareMemory(QString("%1: peak above %2 MB with one payment").arg(name).arg(baseline, 0, 'f', 0),
                             peak - baseline, "the statement file", content.size() / 1e6, 3);
     };
@@ -269,7 +269,9 @@ COMPARISON(bankStatement)
     measure(QString("%1 ordinary movements").arg(ordinaryLines), ordinary, movements, ordinaryLines + 1);
     // The shortest line of a movement: an amount, the variable symbol, and the empty fields before it.
     const auto [shortest, shortestLines] = repeated(
-        [](const Payment& payment) { return "\"\"\"\"\"\"\"1\"\"\"\"\"\"\"\"\"\"" + QByteArray::number(payment.cislo) + "\"\n"; },
+        [](const Payment& payment) {
+            return "\"\"\"\"\"\"\"1\"\"\"\"\"\"\"\"\"\"" + QByteArray::number(payment.cislo) + "\"\n";
+        },
         size);
     // Without a currency, they pay the invoices in the firm's own.
     const QString home = db.find<DodRow>(first.id_firma)->mena;

@@ -68,17 +68,25 @@ TEST(WorkCursors, OverASourceShowAndChangeTheirRowsAsOverColumns)
     const std::vector<std::pair<QString, std::function<void(Cursor&)>>> steps = {
         {"opened", [](Cursor&) {}},
         {"moved", [](Cursor& cursor) { cursor.setPosition(3); }},
-        {"ordered", [](Cursor& cursor) { cursor.setOrder({{"popis", Qt::DescendingOrder}}); }},
+        {"ordered",
+         [](Cursor& cursor) {
+             cursor.setOrder({{"popis", Qt::DescendingOrder}});
+         }},
         {"sought", [](Cursor& cursor) { cursor.setSearch({"popis"}, "ch"); }},
         {"found again", [](Cursor& cursor) { cursor.setSearch({"popis"}, ""); }},
-        {"filtered", [](Cursor& cursor) { cursor.setFilter([](const Row& row) { return row.text("popis") != u"Ibl"; }); }},
-        {"in stored order", [](Cursor& cursor) {
+        {"filtered",
+         [](Cursor& cursor) { cursor.setFilter([](const Row& row) { return row.text("popis") != u"Ibl"; }); }},
+        {"in stored order",
+         [](Cursor& cursor) {
              cursor.setFilter({});
              cursor.setOrder({});
          }},
         {"last removed", [](Cursor& cursor) { cursor.remove(cursor.size() - 1); }},
         {"one removed", [](Cursor& cursor) { cursor.remove(1); }},
-        {"appended", [](Cursor& cursor) { cursor.append({{"popis", "Nový"}, {"poradi", 9}}); }},
+        {"appended",
+         [](Cursor& cursor) {
+             cursor.append({{"popis", "Nový"}, {"poradi", 9}});
+         }},
         {"edited", [](Cursor& cursor) { cursor.set(0, "popis", "Jiný"); }},
         {"reverted", [](Cursor& cursor) { cursor.revert(); }},
     };

@@ -137,10 +137,10 @@ TEST_F(StatementFileRows, OfEmptyLinesAreEachARowAndTogetherACount)
 {
     const QByteArray payment = encode(QString("\"20240315\";\"Platba\";\"\";\"1 210,00\";\"CZK\";\"\";\"\";\"\";\"7\""),
                                       CodePage::Windows1250);
-    const QByteArray content = encode(QString("\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n"),
-                                      CodePage::Windows1250)
-                               + QByteArray("\r\n").repeated(20000) + payment + "\r\n"
-                               + QByteArray("\n").repeated(30000) + payment + "\r\n" + payment + "\r\n";
+    const QByteArray content =
+        encode(QString("\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n"), CodePage::Windows1250)
+        + QByteArray("\r\n").repeated(20000) + payment + "\r\n" + QByteArray("\n").repeated(30000) + payment + "\r\n"
+        + payment + "\r\n";
     const ZBanky statement = read(&ZBanky::cs_csv, content);
 
     StatementRow blank;
