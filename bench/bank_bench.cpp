@@ -1,7 +1,9 @@
 #include "big_office.h"
 #include "comparison.h"
+#include "data/data_session.h"
 #include "data/schema.h"
-#include "dormant/bank/statement_import.h"
+#include "desk.h"
+#include "dormant/bank/import_panels.h"
 #include "platform/files/files.h"
 #include "platform/sql/connection.h"
 #include "platform/text/code_page.h"
@@ -156,16 +158,40 @@ private:
     pg_conn* m_server = nullptr;
 };
 
-/// In a fresh process: imports the statement file `arguments[2]` for the account `arguments[1]` in the working
-/// folder `arguments[0]`, which must credit `arguments[3]` invoices. The import is a step of the archive of issued
-/// invoices, which has read its list before: so the process first reads every invoice once in the engine, which fills
-/// the engine's own bounded cache as that list does, while the program is handed one number and holds nothing of them.
+/// The archive of issued invoices as far as the import goes: the import's controls, and the data session in which
+/// the statement stays open as the cursor `z_banky`.
+class ImportArchive : public ChildWindow
+{
+public:
+    explicit ImportArchive(Workspace& workspace) : ChildWindow(workspace, "fmfaktury")
+    {
+        bank::StatementImportPanel& panel = add<bank::StatementImportPanel>(&session);
+        QObject::connect(&panel, &bank::StatementImportPanel::invoicesCredited,
+                         [this](int count) { credited = count; });
+        setContent(Column{Group{"Import", panel}, Stretch()});
+    }
+
+    DataSession session{db()};
+    int credited = 0;
+};
+
+/// In a fresh process: presses the archive's import button for the statement file `arguments[1]` of the only account
+/// with CSV statements in the working folder `arguments[0]`, which must credit `arguments[2]` invoices and leave the
+/// statement's `arguments[3]` rows open. The import is a step of the archive, which has read its list before: so the
+/// process first reads every invoice once in the engine, which fills the engine's own bounded cache as that list
+/// does, while the program is handed one number and holds nothing of them.
 [[maybe_unused]] const bool importJob = Bench::registerJob("statement-import", [](const QStringList& arguments) {
-    Workstation station(arguments[0]);
-    station.context.db.connection().fetchInteger("select count(*) from faktury where castka_uhr is not null");
-    station.prompts.files = {arguments[2]};
-    if (bank::StatementImport(station.context).nacti(arguments[1].toLongLong()) != arguments[3].toInt())
-        throw Error(ErrorCode::Internal, "Výpis nebyl zaúčtován, jak měl: " + station.prompts.takeSaid());
+    Desk desk(arguments[0], {{"ARCHIV", [](auto&) { return "Archiv faktur"; },
+                              [](Workspace& in, auto&) { return std::make_unique<ImportArchive>(in); }}});
+    desk.context.db.connection().fetchInteger("select count(*) from faktury where castka_uhr is not null");
+    const Driver archive = desk.workspace.open("ARCHIV");
+    ImportArchive& window = static_cast<ImportArchive&>(archive.window());
+    archive.choose("cmbImportBanka", "Česká spořitelna (CSV)");
+    desk.station.prompts.files = {arguments[1]};
+    archive.click("cmdImportBanka");
+    const QString said = desk.station.prompts.takeSaid();
+    if (window.credited != arguments[2].toInt() || window.session.cursor("z_banky").size() != arguments[3].toInt())
+        throw Error(ErrorCode::Internal, "Výpis nebyl zaúčtován, jak měl: " + said);
 });
 
 COMPARISON(bankStatement)
@@ -210,19 +236,52 @@ COMPARISON(bankStatement)
         {"a statement of 10,000 payments read and credited among 150,000 invoices", import, writeStatement},
         {"their bare look-ups and updates in one transaction", [&] { bare.credit(payments, first.id_firma); }}, 2);
 
-    // The program's baseline is the same import, in a fresh process that has read the invoices alike, of a statement
-    // of the first payment alone: the program with its database open and its engine's cache at its bound, doing the
-    // same work (reading, looking up, crediting in one transaction, the claim and the rename), so that the figure is
-    // what grows with the file. The engine's cache is a fixed cost of the program, not of the file; the one row of
-    // the statement that the baseline keeps is next to nothing.
-    const QString folder = bigOffice().folder(), accountText = QString::number(account);
+    // The program's baseline is the same press of the button, in a fresh process that has read the invoices alike, for
+    // a statement of the first payment alone: the program with its database open and its engine's cache at its
+    // bound, doing the same work (reading, looking up, crediting in one transaction, the claim and the rename, the
+    // cursor left open), so that the figure is what grows with the file. The engine's cache is a fixed cost of the
+    // program, not of the file; the one row of the statement that the baseline keeps is next to nothing.
+    const QString folder = bigOffice().folder();
     writeFile(file, encode(head + line(payments.front()), CodePage::Windows1250));
-    const double baseline = Bench::peakMegabytesOfJob("statement-import", {folder, accountText, file, "1"});
-    writeFile(file, bytes);
-    const double peak =
-        Bench::peakMegabytesOfJob("statement-import", {folder, accountText, file, QString::number(movements)});
-    bench.compareMemory(QString("its peak memory, above %1 MB with one payment").arg(baseline, 0, 'f', 0),
-                        peak - baseline, "the statement file", bytes.size() / 1e6, 3);
+    const double baseline = Bench::peakMegabytesOfJob("statement-import", {folder, file, "1", "2"});
+    const auto measure = [&](const QString& name, const QByteArray& content, int credited, int rows) {
+        writeFile(file, content);
+        const double peak = Bench::peakMegabytesOfJob("statement-import",
+                                                      {folder, file, QString::number(credited), QString::number(rows)});
+        bench.compareMemory(QString("%1: peak above %2 MB with one payment").arg(name).arg(baseline, 0, 'f', 0),
+                            peak - baseline, "the statement file", content.size() / 1e6, 3);
+    };
+    // Near the largest statement that is read, each payment paid many times over.
+    const auto repeated = [&](const std::function<QByteArray(const Payment&)>& movement, qint64 size) {
+        QByteArray content = encode(head, CodePage::Windows1250);
+        int lines = 0;
+        for (size_t at = 0;; at = (at + 1) % payments.size(), ++lines) {
+            const QByteArray next = movement(payments[at]);
+            if (content.size() + next.size() > size)
+                break;
+            content += next;
+        }
+        return std::pair(content, lines);
+    };
+    constexpr qint64 size = 60'000'000;
+    const auto [ordinary, ordinaryLines] =
+        repeated([&](const Payment& payment) { return encode(line(payment), CodePage::Windows1250); }, size);
+    measure(QString("%1 ordinary movements").arg(ordinaryLines), ordinary, movements, ordinaryLines + 1);
+    // The shortest line of a movement: an amount, the variable symbol, and the empty fields before it.
+    const auto [shortest, shortestLines] = repeated(
+        [](const Payment& payment) {
+            return "\"\"\"\"\"\"\"1\"\"\"\"\"\"\"\"\"\"" + QByteArray::number(payment.cislo) + "\"\n";
+        },
+        size);
+    // Without a currency, they pay the invoices in the firm's own.
+    const QString home = db.find<DodRow>(first.id_firma)->mena;
+    const auto inHome = std::ranges::count_if(
+        payments, [&](const Payment& payment) { return bank::sameCurrency(payment.currency, {}, home); });
+    measure(QString("%1 shortest movements").arg(shortestLines), shortest, int(inHome), shortestLines + 1);
+    // A statement of nothing but line ends is refused, and its rows stay open all the same.
+    const int emptyLines = int(bank::ZBanky::largestFile - head.size()) / 2;
+    const QByteArray empty = encode(head, CodePage::Windows1250) + QByteArray("\r\n").repeated(emptyLines);
+    measure(QString("%1 empty lines").arg(emptyLines), empty, 0, emptyLines + 1);
     db.remove<UctyRow>(account);
 }
 

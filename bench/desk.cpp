@@ -7,7 +7,7 @@ namespace kovanta {
 
 Desk::Desk(const Office& office, const std::vector<FormEntry>& more) : station(office), workspace(context, more) {}
 
-Desk::Desk(const QString& folder) : station(folder), workspace(context) {}
+Desk::Desk(const QString& folder, const std::vector<FormEntry>& more) : station(folder), workspace(context, more) {}
 
 void Desk::show(const QString& key)
 {

@@ -10,7 +10,7 @@ struct Desk
 {
     explicit Desk(const Office& office, const std::vector<FormEntry>& more = {});
     /// In the working folder of an office that another process has made.
-    explicit Desk(const QString& folder);
+    explicit Desk(const QString& folder, const std::vector<FormEntry>& more = {});
 
     /// Opens the window and waits until it has been painted.
     void show(const std::function<ChildWindow*()>& open);

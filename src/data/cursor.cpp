@@ -25,6 +25,116 @@ Cursor::Loader loaderOf(Database& database, const Query& query)
     return [&database, query] { return database.fetch(query); };
 }
 
+/// Row indexes in the sequence in which a cursor orders or shows them. The rows in their own sequence, as a cursor
+/// has them until it is ordered or filtered, are held as their count alone: a long work cursor would otherwise need
+/// nearly as much room for these indexes as for its rows.
+class RowSequence
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = int;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = int;
+
+        Iterator() = default;
+        Iterator(const RowSequence* sequence, difference_type at) : m_sequence(sequence), m_at(at) {}
+
+        int operator*() const { return (*m_sequence)[static_cast<int>(m_at)]; }
+        int operator[](difference_type offset) const { return *(*this + offset); }
+        difference_type at() const { return m_at; }
+
+        Iterator& operator++() { return ++m_at, *this; }
+        Iterator operator++(int) { return {m_sequence, m_at++}; }
+        Iterator& operator--() { return --m_at, *this; }
+        Iterator operator--(int) { return {m_sequence, m_at--}; }
+        Iterator& operator+=(difference_type offset) { return m_at += offset, *this; }
+        Iterator& operator-=(difference_type offset) { return m_at -= offset, *this; }
+        friend Iterator operator+(Iterator at, difference_type offset) { return at += offset; }
+        friend Iterator operator-(Iterator at, difference_type offset) { return at -= offset; }
+        friend difference_type operator-(const Iterator& left, const Iterator& right) { return left.m_at - right.m_at; }
+        friend bool operator==(const Iterator& left, const Iterator& right) { return left.m_at == right.m_at; }
+
+    private:
+        const RowSequence* m_sequence = nullptr;
+        difference_type m_at = 0;
+    };
+
+    RowSequence() = default;
+    /// The rows from 0 to `count` - 1 in their sequence.
+    static RowSequence inOrder(int count)
+    {
+        RowSequence sequence;
+        sequence.m_count = count;
+        return sequence;
+    }
+    RowSequence& operator=(std::vector<int> indexes)
+    {
+        m_indexes = std::move(indexes);
+        m_inOrder = false;
+        return *this;
+    }
+
+    bool isInOrder() const { return m_inOrder; }
+    int operator[](int at) const { return m_inOrder ? at : m_indexes[at]; }
+    size_t size() const { return m_inOrder ? static_cast<size_t>(m_count) : m_indexes.size(); }
+    bool empty() const { return size() == 0; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, static_cast<std::ptrdiff_t>(size())}; }
+    /// The place of the row, or -1.
+    int positionOf(int row) const
+    {
+        if (m_inOrder)
+            return row >= 0 && row < m_count ? row : -1;
+        const auto at = std::ranges::find(m_indexes, row);
+        return at == m_indexes.end() ? -1 : static_cast<int>(at - m_indexes.begin());
+    }
+    std::vector<int> indexes() const
+    {
+        if (!m_inOrder)
+            return m_indexes;
+        std::vector<int> all(m_count);
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }
+
+    void clear() { *this = RowSequence(); }
+    void push_back(int row) { insert(end(), row); }
+    void insert(Iterator at, int row)
+    {
+        if (m_inOrder && at.at() == m_count && row == m_count) {
+            ++m_count;
+            return;
+        }
+        spell();
+        m_indexes.insert(m_indexes.begin() + at.at(), row);
+    }
+    void erase(Iterator at)
+    {
+        if (m_inOrder && at.at() == m_count - 1) {
+            --m_count;
+            return;
+        }
+        spell();
+        m_indexes.erase(m_indexes.begin() + at.at());
+    }
+
+private:
+    /// Holds each index from now on.
+    void spell()
+    {
+        if (m_inOrder)
+            *this = indexes();
+    }
+
+    bool m_inOrder = true;
+    int m_count = 0;
+    std::vector<int> m_indexes;
+};
+
 } // namespace
 
 /// Rows are never taken out of `rows`, so a row's index names it until the next load.
@@ -99,6 +209,8 @@ struct Cursor::State
     }
 
     bool isShowable(int row) { return !edits.isGone(row) && !dropped.contains(row); }
+    /// Without asking of each row.
+    bool everyRowPasses() const { return !filter && sought.isEmpty() && dropped.isEmpty() && edits.goneRows().empty(); }
     bool passes(int row) { return isShowable(row) && matchesSearch(row) && (!filter || filter(rows[row])); }
 
     /// The order of `sortIndexes`: by the keys, and equal rows in their sequence.
@@ -126,11 +238,14 @@ struct Cursor::State
     std::optional<int> updateInPlace(int row, const std::function<void()>& write)
     {
         const auto precedesRow = [&](int other, int) { return precedes(other, row); };
-        const auto find = [&](const std::vector<int>& order) {
+        const auto find = [&](const RowSequence& order) {
             const auto at = std::lower_bound(order.begin(), order.end(), row, precedesRow);
-            return at != order.end() && *at == row ? at : std::ranges::find(order, row);
+            if (at != order.end() && *at == row)
+                return at;
+            const int position = order.positionOf(row);
+            return position < 0 ? order.end() : order.begin() + position;
         };
-        const auto fits = [&](const std::vector<int>& order, std::vector<int>::const_iterator at) {
+        const auto fits = [&](const RowSequence& order, RowSequence::Iterator at) {
             return (at == order.begin() || precedes(*(at - 1), row))
                    && (at + 1 == order.end() || precedes(row, *(at + 1)));
         };
@@ -158,18 +273,28 @@ struct Cursor::State
     void arrange(int fallback = 0)
     {
         if (sorted.empty()) {
-            sorted.resize(rows.size());
-            std::iota(sorted.begin(), sorted.end(), 0);
-            rows.sortIndexes(sorted, order);
+            if (order.empty()) {
+                sorted = RowSequence::inOrder(rows.size());
+            } else {
+                std::vector<int> indexes(rows.size());
+                std::iota(indexes.begin(), indexes.end(), 0);
+                rows.sortIndexes(indexes, order);
+                sorted = std::move(indexes);
+            }
         }
-        std::vector<int> passing;
-        for (const int row : sorted)
-            if (passes(row))
-                passing.push_back(row);
-        const auto kept = std::ranges::find(passing, currentRow());
-        const int at = kept == passing.end() ? fallback : static_cast<int>(kept - passing.begin());
+        RowSequence passing;
+        if (sorted.isInOrder() && static_cast<int>(sorted.size()) == rows.size() && everyRowPasses()) {
+            passing = RowSequence::inOrder(rows.size());
+        } else {
+            std::vector<int> indexes;
+            for (const int row : sorted)
+                if (passes(row))
+                    indexes.push_back(row);
+            passing = std::move(indexes);
+        }
+        const int kept = passing.positionOf(currentRow());
         shown = std::move(passing);
-        moveTo(at);
+        moveTo(kept < 0 ? fallback : kept);
     }
 
     void moveTo(int at) { position = shown.empty() ? -1 : std::clamp(at, 0, static_cast<int>(shown.size()) - 1); }
@@ -195,7 +320,7 @@ struct Cursor::State
     PendingEdits edits;
     QSet<int> dropped; ///< rows that a fresh reading no longer gave
     QHash<Id, int> rowOfKey;
-    std::vector<int> shown;
+    RowSequence shown;
     int position = -1;
 
     SortKeys order;
@@ -204,7 +329,7 @@ struct Cursor::State
     QString sought;
 
     // Kept between keystrokes; empty when they must be worked out again.
-    std::vector<int> sorted;
+    RowSequence sorted;
     std::vector<QString> searchTexts;
 };
 
@@ -382,10 +507,13 @@ void Cursor::hide(int row)
 {
     State& state = *m_state;
     const auto precedesRow = [&](int other, int) { return state.precedes(other, row); };
-    const auto find = [&](std::vector<int>& order) {
+    const auto find = [&](const RowSequence& order) {
         const auto at = std::lower_bound(order.begin(), order.end(), row, precedesRow);
         // An order made otherwise still holds the row at most once.
-        return at != order.end() && *at == row ? at : std::ranges::find(order, row);
+        if (at != order.end() && *at == row)
+            return at;
+        const int position = order.positionOf(row);
+        return position < 0 ? order.end() : order.begin() + position;
     };
     if (const auto at = find(state.sorted); at != state.sorted.end())
         state.sorted.erase(at);
@@ -483,7 +611,9 @@ Row Cursor::operator[](int position) const
 Rows Cursor::shown() const
 {
     const State& state = loaded();
-    return state.rows.picked(state.shown);
+    return state.shown.isInOrder() && static_cast<int>(state.shown.size()) == state.rows.size()
+               ? state.rows
+               : state.rows.picked(state.shown.indexes());
 }
 
 Rows Cursor::all() const
@@ -523,10 +653,10 @@ bool Cursor::seek(const QString& field, const Value& value)
 {
     if (State& state = loaded(); state.hasKey() && field.compare(state.table->key.name, Qt::CaseInsensitive) == 0) {
         const int row = state.rowWithKey(value.integer());
-        const auto at = std::ranges::find(state.shown, row);
-        if (row < 0 || at == state.shown.end())
+        const int at = row < 0 ? -1 : state.shown.positionOf(row);
+        if (at < 0)
             return false;
-        setPosition(static_cast<int>(at - state.shown.begin()));
+        setPosition(at);
         return true;
     }
     const int index = column(field);
@@ -649,13 +779,13 @@ void Cursor::settle(const std::map<int, Id>& keys, const NamedValues& owner)
     for (const auto& [row, key] : keys) {
         NamedValues learnt = owner;
         learnt.push_back({state.table->key.name, key});
-        const auto at = std::ranges::find(state.shown, row);
+        const int at = state.shown.positionOf(row);
         for (const auto& [name, value] : learnt) {
             if (!state.rows.hasColumn(name))
                 continue;
             state.put(row, column(name), value);
-            if (at != state.shown.end())
-                emit valueChanged(static_cast<int>(at - state.shown.begin()), column(name));
+            if (at >= 0)
+                emit valueChanged(at, column(name));
         }
     }
 }

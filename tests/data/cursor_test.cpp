@@ -30,6 +30,74 @@ protected:
     Cursor cursor{db, p_vozidla(1)};
 };
 
+/// Names and their places, as a store of its own keeps them.
+class NamesSource : public RowSource
+{
+public:
+    explicit NamesSource(QStringList names) : names(std::move(names)) {}
+
+    int size() const override { return static_cast<int>(names.size()); }
+    Value value(int row, int column) const override
+    {
+        return column == 0 ? Value(names[row]) : Value(Decimal::fromUnits(row, 0));
+    }
+
+    const QStringList names;
+};
+
+// A work cursor whose rows are read through a source of their own orders, filters, edits and reverts them as one
+// whose rows are kept in columns, and leaves the source as it was.
+TEST(WorkCursors, OverASourceShowAndChangeTheirRowsAsOverColumns)
+{
+    const std::vector<Field> fields = {Field::text("popis", 20), Field::number("poradi", 5)};
+    const QStringList names = {"Chalupa", "Ibl", "Čech", "Hora", "Cibulka", "Adam"};
+    Rows columns(fields);
+    for (int row = 0; row < names.size(); ++row)
+        columns.append({{"popis", names[row]}, {"poradi", row}});
+    const auto source = std::make_shared<NamesSource>(names);
+    Cursor overColumns(columns);
+    Cursor overSource(Rows(fields, source));
+    EXPECT_TRUE(overSource.shown().isReadThroughSource());
+
+    const auto same = [&](const QString& step) {
+        EXPECT_EQ(texts(overSource.shown(), "popis"), texts(overColumns.shown(), "popis")) << step.toStdString();
+        EXPECT_EQ(texts(overSource.all(), "poradi"), texts(overColumns.all(), "poradi")) << step.toStdString();
+        EXPECT_EQ(overSource.position(), overColumns.position()) << step.toStdString();
+        EXPECT_EQ(overSource.rowCount(), overColumns.rowCount()) << step.toStdString();
+    };
+    const std::vector<std::pair<QString, std::function<void(Cursor&)>>> steps = {
+        {"opened", [](Cursor&) {}},
+        {"moved", [](Cursor& cursor) { cursor.setPosition(3); }},
+        {"ordered",
+         [](Cursor& cursor) {
+             cursor.setOrder({{"popis", Qt::DescendingOrder}});
+         }},
+        {"sought", [](Cursor& cursor) { cursor.setSearch({"popis"}, "ch"); }},
+        {"found again", [](Cursor& cursor) { cursor.setSearch({"popis"}, ""); }},
+        {"filtered",
+         [](Cursor& cursor) { cursor.setFilter([](const Row& row) { return row.text("popis") != u"Ibl"; }); }},
+        {"in stored order",
+         [](Cursor& cursor) {
+             cursor.setFilter({});
+             cursor.setOrder({});
+         }},
+        {"last removed", [](Cursor& cursor) { cursor.remove(cursor.size() - 1); }},
+        {"one removed", [](Cursor& cursor) { cursor.remove(1); }},
+        {"appended",
+         [](Cursor& cursor) {
+             cursor.append({{"popis", "Nový"}, {"poradi", 9}});
+         }},
+        {"edited", [](Cursor& cursor) { cursor.set(0, "popis", "Jiný"); }},
+        {"reverted", [](Cursor& cursor) { cursor.revert(); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change(overColumns);
+        change(overSource);
+        same(step);
+    }
+    EXPECT_EQ(source->names, names);
+}
+
 TEST_F(CursorTest, ReadsNothingUntilARowIsNeeded)
 {
     int loads = 0;

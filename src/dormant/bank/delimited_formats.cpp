@@ -93,10 +93,10 @@ bool ZBanky::cs_csv()
     bool movements = false;
     return readLines([&, this](const QByteArray& bytes, bool&) {
         if (rows.size() == headRow)
-            addRow(true);
+            finish(addRow(true));
         csv(decoded(bytes));
         if (!movements) {
-            StatementRow& statement = rows[headRow];
+            StatementRow& statement = rowAt(headRow);
             const QString name = field(1);
             if (begins(name, u"Číslo účtu")) {
                 statement.kl_ucet = field(2).trimmed();
@@ -163,7 +163,7 @@ bool ZBanky::cb_dsk()
             if (!holdsAmount(field(3)))
                 return false;
             for (const size_t head : awaitingClose) {
-                StatementRow& row = rows[head];
+                StatementRow& row = rowAt(head);
                 row.konec = fittedAmount(val(field(3)));
                 if (begins(field(4), u"-"))
                     row.konec = -row.konec;

@@ -302,7 +302,7 @@ bool ZBanky::readLines(const LineReader& read)
     QByteArray line;
     bool enough = false;
     const auto refuse = [&](const QString& reason) {
-        rows.erase(rows.begin() + qsizetype(before), rows.end());
+        rows.truncate(before);
         refusal = Refusal{poc_radku, reason};
         return false;
     };
@@ -349,7 +349,7 @@ bool ZBanky::readLines(const LineReader& read)
     for (;;) {
         const qint64 size = file.read(piece.data(), piece.size());
         if (size < 0) {
-            rows.erase(rows.begin() + qsizetype(before), rows.end());
+            rows.truncate(before);
             return false;
         }
         if (size == 0)
@@ -398,26 +398,26 @@ std::optional<QByteArray> ZBanky::digestOf(const QString& path)
 
 StatementRow& ZBanky::addRow(bool head)
 {
-    StatementRow& row = rows.emplace_back();
-    row.hlavicka = head;
-    row.castka = row.pocatek = row.konec = Decimal().rounded(2);
-    return row;
+    m_open = StatementRow();
+    m_open.hlavicka = head;
+    m_openAt = rows.size();
+    return m_open;
+}
+
+StatementRow& ZBanky::rowAt(size_t row)
+{
+    m_open = rows[row];
+    m_openAt = row;
+    return m_open;
 }
 
 void ZBanky::finish(StatementRow& row)
 {
     cutToWidths(row);
-    // Enough for what repeats in a statement; a text that is every row's own is not worth keeping.
-    constexpr qsizetype mostTexts = 1000;
-    for (RowText* text :
-         {&row.menauctu, &row.kl_nazev, &row.kl_ucet, &row.ps_ucet, &row.mena, &row.text1, &row.text2}) {
-        if (text->isEmpty())
-            continue;
-        if (const auto known = m_texts.constFind(*text); known != m_texts.cend())
-            *text = *known;
-        else if (m_texts.size() < mostTexts)
-            m_texts.insert(*text, *text);
-    }
+    if (m_openAt == rows.size())
+        rows.push_back(row);
+    else
+        rows.set(m_openAt, row);
 }
 
 QString ZBanky::decoded(const QByteArray& line)

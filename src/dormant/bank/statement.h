@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,9 +42,10 @@ public:
     }
     friend std::strong_ordering operator<=>(RowAmount left, const Decimal& right) { return left.decimal() <=> right; }
 
-private:
+    /// Of hundredths that a field N(14,2) holds.
     static RowAmount fromHundredths(qint64 hundredths);
 
+private:
     qint64 m_hundredths = 0;
 };
 
@@ -112,9 +114,81 @@ struct StatementRow
     bool operator==(const StatementRow&) const = default;
 };
 
-/// The rows of a statement, in file order. Kept apart rather than in one block, so that a long statement never needs
-/// its rows twice while they grow.
-using StatementRows = std::deque<StatementRow>;
+/// The rows of a statement, in file order, kept in little more room than the lines that they were read from: each row
+/// as the few bytes of the fields that it fills, a text that rows repeat once for all of them, and a movement row equal
+/// to the one before it (an empty line of a statement, above all) as a count, so that a file of empty lines costs
+/// next to nothing. Read as `StatementRow`s; copies share the rows until one of them changes.
+class StatementRows
+{
+public:
+    /// Reads the rows in their sequence; a row stays valid until the iterator moves.
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = StatementRow;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const StatementRow*;
+        using reference = const StatementRow&;
+
+        const_iterator() = default;
+        const StatementRow& operator*() const { return m_row; }
+        const StatementRow* operator->() const { return &m_row; }
+        const_iterator& operator++();
+        const_iterator operator++(int);
+        friend bool operator==(const const_iterator& left, const const_iterator& right)
+        {
+            return left.m_at == right.m_at;
+        }
+
+    private:
+        friend class StatementRows;
+        const_iterator(const StatementRows* rows, size_t at);
+        /// Reads the row at `m_at`, which begins a record.
+        void readRecord();
+
+        const StatementRows* m_rows = nullptr;
+        size_t m_at = 0;
+        size_t m_record = 0;
+        size_t m_run = 0;      ///< the first run that does not end before `m_at`
+        size_t m_sameTill = 0; ///< the rows up to here are `m_row` again
+        StatementRow m_row;
+    };
+
+    StatementRows();
+
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    StatementRow operator[](size_t row) const;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    void push_back(const StatementRow& row);
+    /// Puts the row in the place of a row that is kept on its own: a head, which the lines after it may complete.
+    void set(size_t row, const StatementRow& value);
+    /// Drops the rows from `size` on.
+    void truncate(size_t size);
+
+    /// How many of the rows are kept in bytes of their own; the others are counted with a row before them.
+    size_t keptRows() const;
+
+private:
+    struct Store;
+    /// A row that stands for itself and for the `count` - 1 rows after it, which equal it.
+    struct Run
+    {
+        quint32 firstRow;
+        quint32 count;
+        quint32 record;
+    };
+
+    /// The record of a row.
+    size_t recordOf(size_t row) const;
+    StatementRow decoded(size_t record) const;
+    Store& store();
+
+    std::shared_ptr<Store> m_store;
+};
 
 /// The widths of the statement row's fields. A text is cut to its width; a number that has more digits than its field
 /// reads as 0, so that a symbol is never cut into another one.
@@ -264,12 +338,16 @@ private:
     /// nothing but line ends and such bytes follow ends the file; the digest is still that of every byte. False when
     /// the file cannot be read, has no lines, or is refused.
     bool readLines(const LineReader& read);
+    /// A blank row to fill, a head or a movement, which `finish` adds to `rows`.
     StatementRow& addRow(bool head);
-    /// Cuts the row's texts to their widths, and lets it share the texts that earlier rows hold already (a
-    /// currency, a kind of payment, a counter-account), so that a long statement keeps each of them once.
+    /// A head that is in `rows` already, to complete; `finish` puts it back.
+    StatementRow& rowAt(size_t row);
+    /// Cuts the row of `addRow` or `rowAt` to the widths of its fields and keeps it in `rows`.
     void finish(StatementRow& row);
 
-    QHash<QString, RowText> m_texts;
+    /// The row being filled, and its place in `rows`.
+    StatementRow m_open;
+    size_t m_openAt = 0;
     /// The line decoded from the program's code page.
     static QString decoded(const QByteArray& line);
 };

@@ -203,6 +203,86 @@ std::vector<ImportAccount> importAccounts(Context& context)
     return accounts;
 }
 
+namespace {
+
+/// The cursor's rows read from the statement's own, so that the cursor keeps no second copy of them. Its columns are
+/// those of `openStatementCursor`, in their order.
+class StatementSource : public RowSource
+{
+public:
+    explicit StatementSource(StatementRows rows) : m_rows(std::move(rows)) {}
+
+    int size() const override { return static_cast<int>(m_rows.size()); }
+
+    Value value(int at, int column) const override
+    {
+        // A grid or a copy reads a row's values one after another.
+        if (at != m_at) {
+            m_row = m_rows[size_t(at)];
+            m_at = at;
+        }
+        const StatementRow& row = m_row;
+        const auto number = [](qint64 value) { return Decimal::fromUnits(value, 0); };
+        switch (column) {
+        case 0:
+            return row.hlavicka;
+        case 1:
+            return row.pocatek.decimal();
+        case 2:
+            return row.konec.decimal();
+        case 3:
+            return row.menauctu.toString();
+        case 4:
+            return row.kl_nazev.toString();
+        case 5:
+            return number(row.kl_predc);
+        case 6:
+            return number(row.kl_nucet);
+        case 7:
+            return number(row.kl_banka);
+        case 8:
+            return row.kl_ucet.toString();
+        case 9:
+            return number(row.c_vypisu);
+        case 10:
+            return row.d_vypisu;
+        case 11:
+            return number(row.ps_predc);
+        case 12:
+            return number(row.ps_nucet);
+        case 13:
+            return number(row.ps_banka);
+        case 14:
+            return row.ps_ucet.toString();
+        case 15:
+            return row.mena.toString();
+        case 16:
+            return row.castka.decimal();
+        case 17:
+            return row.storno;
+        case 18:
+            return number(row.vs);
+        case 19:
+            return number(row.ks);
+        case 20:
+            return number(row.ss);
+        case 21:
+            return row.text1.toString();
+        case 22:
+            return row.text2.toString();
+        default:
+            throw Error(ErrorCode::Internal, "Sloupec " + QString::number(column) + " výpisu neexistuje.");
+        }
+    }
+
+private:
+    StatementRows m_rows;
+    mutable int m_at = -1;
+    mutable StatementRow m_row;
+};
+
+} // namespace
+
 Cursor& openStatementCursor(DataSession& session, const StatementRows& rows)
 {
     Rows cursor({Field::logical("hlavicka"),
@@ -227,31 +307,8 @@ Cursor& openStatementCursor(DataSession& session, const StatementRows& rows)
                  Field::number("ks", width::ks),
                  Field::number("ss", width::symbol),
                  Field::text("text1", width::text),
-                 Field::text("text2", width::text)});
-    for (const StatementRow& row : rows)
-        cursor.append({{"hlavicka", row.hlavicka},
-                       {"pocatek", row.pocatek.decimal()},
-                       {"konec", row.konec.decimal()},
-                       {"menauctu", row.menauctu.toString()},
-                       {"kl_nazev", row.kl_nazev.toString()},
-                       {"kl_predc", row.kl_predc},
-                       {"kl_nucet", row.kl_nucet},
-                       {"kl_banka", row.kl_banka},
-                       {"kl_ucet", row.kl_ucet.toString()},
-                       {"c_vypisu", row.c_vypisu},
-                       {"d_vypisu", row.d_vypisu},
-                       {"ps_predc", row.ps_predc},
-                       {"ps_nucet", row.ps_nucet},
-                       {"ps_banka", row.ps_banka},
-                       {"ps_ucet", row.ps_ucet.toString()},
-                       {"mena", row.mena.toString()},
-                       {"castka", row.castka.decimal()},
-                       {"storno", row.storno},
-                       {"vs", row.vs},
-                       {"ks", row.ks},
-                       {"ss", row.ss},
-                       {"text1", row.text1.toString()},
-                       {"text2", row.text2.toString()}});
+                 Field::text("text2", width::text)},
+                std::make_shared<StatementSource>(rows));
     return session.adopt(std::make_unique<Cursor>(std::move(cursor)), "z_banky");
 }
 

@@ -54,6 +54,16 @@ void placeByRanks(std::vector<int>& indexes, const std::vector<qint64>& ranks, b
     indexes = std::move(placed);
 }
 
+/// A value of any type but text as columns keep it.
+qint64 storedNumber(const Field& field, const Value& value)
+{
+    if (field.isNumeric())
+        return value.decimal().units(field.decimals);
+    if (field.type == FieldType::Date)
+        return value.date().isValid() ? value.date().toJulianDay() : 0;
+    return value.flag();
+}
+
 } // namespace
 
 quint32 TextColumn::stored(QByteArrayView utf8)
@@ -149,6 +159,49 @@ Rows::Rows(const std::vector<Field>& fields, std::vector<Cells> columns, int siz
     m_size = size;
 }
 
+Rows::Rows(const std::vector<Field>& fields, std::shared_ptr<const RowSource> source) : Rows(fields)
+{
+    m_size = source->size();
+    m_source = std::move(source);
+}
+
+void Rows::copySource() const
+{
+    // Row by row, as a source reads its rows most cheaply.
+    std::vector<Cells> cells(m_fields.size());
+    for (size_t column = 0; column < m_fields.size(); ++column) {
+        if (m_fields[column].isText())
+            cells[column].texts.reserve(m_size);
+        else
+            cells[column].numbers.reserve(m_size);
+    }
+    for (int row = 0; row < m_size; ++row) {
+        for (size_t column = 0; column < m_fields.size(); ++column) {
+            const Value value = m_source->value(row, int(column));
+            if (m_fields[column].isText())
+                cells[column].texts.appendShared(value.text().toUtf8());
+            else
+                cells[column].numbers.push_back(storedNumber(m_fields[column], value));
+        }
+    }
+    m_cells = std::move(cells);
+    m_source.reset();
+}
+
+Rows::Cells Rows::copiedColumn(int column) const
+{
+    Cells cells;
+    const Field& field = m_fields[column];
+    for (int row = 0; row < m_size; ++row) {
+        const Value value = m_source->value(row, column);
+        if (field.isText())
+            cells.texts.appendShared(value.text().toUtf8());
+        else
+            cells.numbers.push_back(storedNumber(field, value));
+    }
+    return cells;
+}
+
 int Rows::column(const QString& name) const
 {
     int index = m_columnByName.value(name, -1);
@@ -166,6 +219,8 @@ bool Rows::hasColumn(const QString& name) const
 
 void Rows::addColumn(const Field& field, const std::function<Value(const Row&)>& compute)
 {
+    if (m_source)
+        copySource();
     const int added = static_cast<int>(m_fields.size());
     m_columnByName.insert(field.name.toLower(), added);
     m_fields.push_back(field);
@@ -185,6 +240,8 @@ void Rows::resize(int column)
 
 Value Rows::value(int row, int column) const
 {
+    if (m_source)
+        return m_source->value(row, column);
     const Field& field = m_fields[column];
     if (field.isText())
         return m_cells[column].texts.text(row);
@@ -198,6 +255,8 @@ Value Rows::value(int row, int column) const
 
 int Rows::append(const NamedValues& values)
 {
+    if (m_source)
+        copySource();
     const int row = m_size++;
     for (int column = 0; column < std::ssize(m_fields); ++column)
         resize(column);
@@ -208,16 +267,14 @@ int Rows::append(const NamedValues& values)
 
 void Rows::set(int row, int column, const Value& value)
 {
+    if (m_source)
+        copySource();
     const Field& field = m_fields[column];
     Cells& cells = m_cells[column];
     if (field.isText())
         cells.texts.set(row, value.text().toUtf8());
-    else if (field.isNumeric())
-        cells.numbers[row] = value.decimal().units(field.decimals);
-    else if (field.type == FieldType::Date)
-        cells.numbers[row] = value.date().isValid() ? value.date().toJulianDay() : 0;
     else
-        cells.numbers[row] = value.flag();
+        cells.numbers[row] = storedNumber(field, value);
 }
 
 void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
@@ -225,7 +282,9 @@ void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
     // Stable passes from the least significant key give the order of all the keys together.
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         const int index = column(key->column);
-        const Cells& cells = m_cells[index];
+        // A source's column is copied for the sorting alone, so that a sorted view of it costs one column.
+        const Cells copied = m_source ? copiedColumn(index) : Cells();
+        const Cells& cells = m_source ? copied : m_cells[index];
         const bool ascending = key->order == Qt::AscendingOrder;
         if (m_fields[index].isText()) {
             placeByRanks(indexes, czechRanks(utf8Texts(cells.texts)), ascending);
@@ -245,6 +304,18 @@ Rows Rows::picked(const std::vector<int>& indexes) const
 {
     Rows result(m_fields);
     result.m_size = static_cast<int>(indexes.size());
+    if (m_source) {
+        for (const int index : indexes) {
+            for (size_t column = 0; column < m_fields.size(); ++column) {
+                const Value value = m_source->value(index, int(column));
+                if (m_fields[column].isText())
+                    result.m_cells[column].texts.appendShared(value.text().toUtf8());
+                else
+                    result.m_cells[column].numbers.push_back(storedNumber(m_fields[column], value));
+            }
+        }
+        return result;
+    }
     for (size_t column = 0; column < m_cells.size(); ++column)
         result.m_cells[column] = {m_cells[column].texts.picked(indexes), pick(m_cells[column].numbers, indexes)};
     return result;

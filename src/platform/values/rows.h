@@ -9,6 +9,7 @@
 #include <string>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kovanta {
@@ -111,8 +112,20 @@ private:
     qsizetype m_lastLength = -1;
 };
 
+/// Rows that a store of their own keeps in a form of its own, which `Rows` reads without copying them: a long table
+/// that another form holds in less room than columns do. It does not change while it is read.
+class RowSource
+{
+public:
+    virtual ~RowSource() = default;
+    virtual int size() const = 0;
+    /// The value of the cell, of its column's type.
+    virtual Value value(int row, int column) const = 0;
+};
+
 /// A table in memory: what a query returns, a report prints and an export writes.
-/// Values are kept by column, numbers and dates in eight bytes each, so that a whole archive fits.
+/// Values are kept by column, numbers and dates in eight bytes each, so that a whole archive fits; or read through a
+/// `RowSource` until a row is changed or added, which first copies them into columns.
 class Rows
 {
 public:
@@ -127,6 +140,8 @@ public:
     explicit Rows(const std::vector<Field>& fields);
     /// Takes over whole columns of `size` cells each.
     Rows(const std::vector<Field>& fields, std::vector<Cells> columns, int size);
+    /// Reads the rows through the source, one value of each field of a row.
+    Rows(const std::vector<Field>& fields, std::shared_ptr<const RowSource> source);
 
     const std::vector<Field>& fields() const { return m_fields; }
     /// Column names are not case-sensitive. An unknown one throws.
@@ -141,12 +156,14 @@ public:
     Row operator[](int row) const { return {*this, row}; }
     Value value(int row, int column) const;
     /// A text cell as its bytes, without a copy.
-    QByteArrayView utf8(int row, int column) const { return m_cells[column].texts.utf8(row); }
+    QByteArrayView utf8(int row, int column) const { return columns()[column].texts.utf8(row); }
     /// Any other cell as it is kept: a number in units of its field's decimals, a date as its day (0 for none), a
     /// logical as 0 or 1.
-    qint64 number(int row, int column) const { return m_cells[column].numbers[row]; }
+    qint64 number(int row, int column) const { return columns()[column].numbers[row]; }
     /// A column as it is kept, for code that hands values on without looking at them.
-    const Cells& cells(int column) const { return m_cells[column]; }
+    const Cells& cells(int column) const { return columns()[column]; }
+    /// Whether the rows are read through a source rather than kept in columns.
+    bool isReadThroughSource() const { return m_source != nullptr; }
 
     /// Appends a row, empty but for the given values, and returns its index.
     int append(const NamedValues& values = {});
@@ -175,9 +192,22 @@ public:
 
 private:
     void resize(int column);
+    /// The columns, copied from the source first when the rows are read through one.
+    const std::vector<Cells>& columns() const
+    {
+        if (m_source)
+            copySource();
+        return m_cells;
+    }
+    /// Copies the source's rows into columns and reads them there from now on. Only what is kept changes, not what
+    /// the rows hold, so a reading may do it.
+    void copySource() const;
+    /// One column of the source's rows, as columns keep it.
+    Cells copiedColumn(int column) const;
 
     std::vector<Field> m_fields;
-    std::vector<Cells> m_cells;
+    mutable std::vector<Cells> m_cells;
+    mutable std::shared_ptr<const RowSource> m_source;
     QHash<QString, int> m_columnByName;
     int m_size = 0;
 };

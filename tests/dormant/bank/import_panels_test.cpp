@@ -3,6 +3,9 @@
 #include "driver/window_test.h"
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
+#include "support/memory.h"
+
+#include <gmock/gmock.h>
 
 namespace kovanta::bank {
 namespace {
@@ -36,13 +39,15 @@ class Archive : public ChildWindow
 public:
     explicit Archive(Workspace& workspace) : ChildWindow(workspace, "fmfaktury")
     {
-        StatementImportPanel& panel = add<StatementImportPanel>(&session);
-        QObject::connect(&panel, &StatementImportPanel::invoicesCredited,
-                         [this](int count) { heard.push_back(count); });
-        setContent(Column{Group{"Import", panel}, Stretch()});
+        panel = &add<StatementImportPanel>(&session);
+        QObject::connect(panel, &StatementImportPanel::invoicesCredited, [this](int count) { heard.push_back(count); });
+        setContent(Column{Group{"Import", *panel}, Stretch()});
     }
 
+    const ZBanky* lastStatement() const { return panel->lastStatement(); }
+
     DataSession session{db()};
+    StatementImportPanel* panel = nullptr;
     std::vector<int> heard;
 };
 
@@ -144,6 +149,91 @@ TEST_F(ImportPanelsTest, TheArchivePanelCreditsTheChosenAccountsStatementAndSays
     EXPECT_EQ(read.all()[1].decimal("castka"), 1210_d);
     EXPECT_EQ(read.all()[1].integer("vs"), 2024001);
     ASSERT_NE(window.findChild<QWidget*>("import_banka"), nullptr);
+}
+
+// The cursor that the button leaves open shows every row of the statement, its empty lines included, as the reader
+// read them; it reads them from the statement's own rows, of which it keeps no copy.
+TEST_F(ImportPanelsTest, TheArchivePanelLeavesEveryRowOfTheStatementOpenInItsPlace)
+{
+    makeFolder(office.folder() + "/VYPISY");
+    addAccount(CsvStatement, office.folder() + "/VYPISY/");
+    FakturyRow invoice;
+    invoice.id_firma = firm;
+    invoice.cislo = 7;
+    invoice.castka = 2420_d;
+    invoice.mena = "Kč";
+    const Id invoiceId = db.insert(invoice);
+    const QString file = office.folder() + "/VYPISY/VYPIS.CSV";
+    const QString payment = "\"20240315\";\"Platba\";\"\";\"1 210,00\";\"CZK\";\"\";\"\";\"\";\"7\"\r\n";
+    writeFile(file, encode("\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n\r\n\r\n\r\n" + payment
+                               + "\r\n\n" + payment,
+                           CodePage::Windows1250));
+
+    const Driver archive = workspace.open("ARCHIV");
+    Archive& window = static_cast<Archive&>(archive.window());
+    prompts.files.push_back(file);
+    archive.click("cmdImportBanka");
+    EXPECT_EQ(window.heard, std::vector<int>{1});
+    EXPECT_TRUE(db.find<FakturyRow>(invoiceId)->uhrazeno);
+
+    const Cursor& read = window.session.cursor("z_banky");
+    using Shown = std::tuple<bool, QString, qint64, qint64, qint64, Decimal, qint64, QDate, QString, QString>;
+    const auto shown = [](const Row& row) {
+        return Shown(row.flag("hlavicka"), row.text("kl_ucet"), row.integer("kl_predc"), row.integer("kl_nucet"),
+                     row.integer("kl_banka"), row.decimal("castka"), row.integer("vs"), row.date("d_vypisu"),
+                     row.text("text2"), row.text("mena"));
+    };
+    const Shown head(true, "19-123456789/0800", 19, 123456789, 800, 0_d, 0, QDate(), "", "");
+    const Shown blank(false, "19-123456789/0800", 19, 123456789, 800, 0_d, 0, QDate(), "", "");
+    const Shown paid(false, "19-123456789/0800", 19, 123456789, 800, 1210_d, 7, QDate(2024, 3, 15), "Platba", "CZK");
+    const std::vector<Shown> expected = {head, blank, blank, blank, paid, blank, blank, paid};
+    ASSERT_EQ(read.size(), int(expected.size()));
+    std::vector<Shown> rows;
+    for (int position = 0; position < read.size(); ++position)
+        rows.push_back(shown(read[position]));
+    EXPECT_EQ(rows, expected);
+    rows.clear();
+    for (const Row row : read.all())
+        rows.push_back(shown(row));
+    EXPECT_EQ(rows, expected);
+    EXPECT_TRUE(read.shown().isReadThroughSource());
+    EXPECT_EQ(window.lastStatement()->rows.keptRows(), 5u);
+
+    // Ordered as a grid orders it, the cursor still shows the same rows.
+    Cursor& ordered = window.session.cursor("z_banky");
+    ordered.setOrder({{"vs", Qt::DescendingOrder}});
+    EXPECT_EQ(shown(ordered[0]), paid);
+    EXPECT_EQ(shown(ordered[1]), paid);
+    EXPECT_EQ(shown(ordered[2]), head);
+    EXPECT_EQ(shown(ordered[7]), blank);
+}
+
+// A statement of nothing but line ends is refused; its rows stay open, as a count.
+TEST_F(ImportPanelsTest, TheArchivePanelHoldsAStatementOfEmptyLinesInNextToNoRoom)
+{
+    makeFolder(office.folder() + "/VYPISY");
+    addAccount(CsvStatement, office.folder() + "/VYPISY/");
+    const QString file = office.folder() + "/VYPISY/VYPIS.CSV";
+    const QByteArray head = "\"Datum splatnosti\"\r\n";
+    const int lines = 4'000'000;
+    writeFile(file, head + QByteArray("\r\n").repeated(lines));
+
+    const Driver archive = workspace.open("ARCHIV");
+    Archive& window = static_cast<Archive&>(archive.window());
+    prompts.files.push_back(file);
+    peakMemorySinceLastCall();
+    const qint64 before = peakMemorySinceLastCall();
+    archive.click("cmdImportBanka");
+    // A row of its own for each line, in the statement and in the cursor, would take more than a gigabyte.
+    EXPECT_LT(peakMemorySinceLastCall() - before, 8 << 20);
+    EXPECT_THAT(prompts.takeSaid().toStdString(), testing::HasSubstr("nelze načíst jako bankovní výpis (CSV)"));
+    EXPECT_TRUE(window.heard.empty());
+    const Cursor& read = window.session.cursor("z_banky");
+    ASSERT_EQ(read.size(), lines + 1);
+    EXPECT_TRUE(read[0].flag("hlavicka"));
+    EXPECT_FALSE(read[lines].flag("hlavicka"));
+    EXPECT_EQ(read[lines].integer("vs"), 0);
+    EXPECT_EQ(window.lastStatement()->rows.keptRows(), 2u);
 }
 
 // A folder kept with a trailing backslash, as older settings hold it, is still the account's folder: both dialogs

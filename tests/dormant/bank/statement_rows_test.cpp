@@ -1,0 +1,189 @@
+// How a read statement keeps its rows: every row as it was read, in its place, and runs of equal rows as a count.
+#include "dormant/bank/statement.h"
+#include "platform/files/files.h"
+#include "platform/text/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace kovanta::bank {
+namespace {
+
+StatementRow movement(qint64 vs, qint64 hundredths, const QString& text = {})
+{
+    StatementRow row;
+    row.vs = vs;
+    row.castka = RowAmount::fromHundredths(hundredths);
+    row.text1 = text;
+    return row;
+}
+
+/// The rows of the store, read by place and by going through them.
+std::pair<std::vector<StatementRow>, std::vector<StatementRow>> readBack(const StatementRows& rows)
+{
+    std::vector<StatementRow> byPlace;
+    for (size_t at = 0; at < rows.size(); ++at)
+        byPlace.push_back(rows[at]);
+    return {byPlace, {rows.begin(), rows.end()}};
+}
+
+TEST(StatementRows, GiveBackEveryRowInItsPlaceAndKeepEqualMovementsAsACount)
+{
+    StatementRow head;
+    head.hlavicka = true;
+    head.kl_ucet = "19-123456789/0800";
+    head.kl_predc = 19;
+    head.kl_nucet = 123456789;
+    head.kl_banka = 800;
+    head.pocatek = RowAmount::fromHundredths(-12345);
+    head.konec = RowAmount::fromHundredths(99'999'999'999'99);
+    head.kl_nazev = "Dopravní služby";
+    head.menauctu = "EUR";
+    head.d_vypisu = QDate(1999, 12, 31);
+    head.c_vypisu = 99999;
+    StatementRow blank;
+    blank.kl_banka = 800;
+    StatementRow full = movement(9'999'999'999, -1, "Úhrada faktury");
+    full.storno = true;
+    full.ks = 9999;
+    full.ss = 1;
+    full.mena = "CZK";
+    full.text2 = QString(30, u'ž');
+    full.ps_ucet = "19-1234567890/0300";
+    full.ps_predc = 19;
+    full.ps_nucet = 1234567890;
+    full.ps_banka = 300;
+    full.d_vypisu = QDate(2024, 2, 29);
+
+    // Two equal heads stay two rows of their own; equal movements after a row are a count with it.
+    const std::vector<StatementRow> expected = [&] {
+        std::vector<StatementRow> rows = {head, head, blank, blank, blank, full, movement(1, 100), blank};
+        rows.insert(rows.end(), 1000, blank);
+        rows.insert(rows.end(), {full, full, movement(1, 100), head});
+        return rows;
+    }();
+    StatementRows rows;
+    for (const StatementRow& row : expected)
+        rows.push_back(row);
+    ASSERT_EQ(rows.size(), expected.size());
+    const auto [byPlace, inSequence] = readBack(rows);
+    EXPECT_EQ(byPlace, expected);
+    EXPECT_EQ(inSequence, expected);
+    // head, head, blank ×3, full, movement, blank ×1001, full ×2, movement, head.
+    EXPECT_EQ(rows.keptRows(), 9u);
+
+    // A copy keeps its rows when the other one changes.
+    const StatementRows copy = rows;
+    StatementRow completed = head;
+    completed.konec = RowAmount::fromHundredths(1);
+    rows.set(1, completed);
+    rows.set(expected.size() - 1, completed);
+    EXPECT_EQ(readBack(copy).first, expected);
+    EXPECT_EQ(rows[0], head);
+    EXPECT_EQ(rows[1], completed);
+    EXPECT_EQ(rows[expected.size() - 1], completed);
+    EXPECT_EQ(rows[2], blank);
+
+    // Dropped rows leave the others as they were; a row equal to the new last one joins its count again.
+    rows.truncate(500);
+    ASSERT_EQ(rows.size(), 500u);
+    EXPECT_EQ(rows[499], blank);
+    rows.push_back(blank);
+    rows.push_back(full);
+    EXPECT_EQ(rows.keptRows(), 7u);
+    std::vector<StatementRow> shortened(expected.begin(), expected.begin() + 501);
+    shortened[1] = completed;
+    shortened.push_back(full);
+    EXPECT_EQ(readBack(rows).first, shortened);
+    EXPECT_EQ(readBack(rows).second, shortened);
+    rows.truncate(0);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(rows.begin(), rows.end());
+}
+
+TEST(StatementRows, KeepTextsThatManyRowsHoldAndThoseThatAreEachRowsOwn)
+{
+    StatementRows rows;
+    std::vector<StatementRow> expected;
+    for (int number = 0; number < 3000; ++number) {
+        // More texts of their own than are kept once for all rows, among one that every row repeats.
+        StatementRow row = movement(number + 1, number, "Platba " + QString::number(number));
+        row.mena = "CZK";
+        expected.push_back(row);
+        rows.push_back(row);
+    }
+    EXPECT_EQ(readBack(rows).first, expected);
+}
+
+class StatementFileRows : public testing::Test
+{
+protected:
+    ZBanky read(bool (ZBanky::*reader)(), const QByteArray& content)
+    {
+        writeFile(folder.filePath("VYPIS.TXT"), content);
+        ZBanky statement;
+        statement.imp_soubor = folder.filePath("VYPIS.TXT");
+        EXPECT_TRUE((statement.*reader)());
+        return statement;
+    }
+
+    QTemporaryDir folder;
+};
+
+// A statement of a few movements among many empty lines keeps a row for each line as before, and the empty ones
+// take no room of their own.
+TEST_F(StatementFileRows, OfEmptyLinesAreEachARowAndTogetherACount)
+{
+    const QByteArray payment = encode(QString("\"20240315\";\"Platba\";\"\";\"1 210,00\";\"CZK\";\"\";\"\";\"\";\"7\""),
+                                      CodePage::Windows1250);
+    const QByteArray content =
+        encode(QString("\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n"), CodePage::Windows1250)
+        + QByteArray("\r\n").repeated(20000) + payment + "\r\n" + QByteArray("\n").repeated(30000) + payment + "\r\n"
+        + payment + "\r\n";
+    const ZBanky statement = read(&ZBanky::cs_csv, content);
+
+    StatementRow blank;
+    blank.kl_ucet = "19-123456789/0800";
+    blank.kl_predc = 19;
+    blank.kl_nucet = 123456789;
+    blank.kl_banka = 800;
+    StatementRow head = blank;
+    head.hlavicka = true;
+    StatementRow paid = blank;
+    paid.d_vypisu = QDate(2024, 3, 15);
+    paid.c_vypisu = 3;
+    paid.castka = RowAmount::fromHundredths(121000);
+    paid.mena = "CZK";
+    paid.text2 = "Platba";
+    paid.vs = 7;
+    std::vector<StatementRow> expected = {head};
+    expected.insert(expected.end(), 20000, blank);
+    expected.push_back(paid);
+    expected.insert(expected.end(), 30000, blank);
+    expected.insert(expected.end(), 2, paid);
+    EXPECT_EQ(std::vector<StatementRow>(statement.rows.begin(), statement.rows.end()), expected);
+    EXPECT_EQ(statement.rows[20001], paid);
+    EXPECT_EQ(statement.rows[50001], blank);
+    EXPECT_EQ(statement.rows.keptRows(), 5u);
+    EXPECT_TRUE(statement.hasMovement());
+
+    // The DAT statement's empty lines hold the bank code of every row, and no client account.
+    const QByteArray dat = QByteArray("\r\n").repeated(1000) + QByteArray(300, ' ') + "\r\n"
+                           + QByteArray("0000190123456789") + "\r\n" + QByteArray("\r\n").repeated(1000);
+    const ZBanky fixed = read(&ZBanky::cs_dat, dat);
+    StatementRow empty;
+    empty.kl_banka = 800;
+    StatementRow client = empty;
+    client.kl_predc = 19;
+    client.kl_nucet = 123456789;
+    client.kl_ucet = "19-123456-789/0800";
+    expected.assign(1001, empty);
+    expected.push_back(client);
+    expected.insert(expected.end(), 1000, empty);
+    EXPECT_EQ(std::vector<StatementRow>(fixed.rows.begin(), fixed.rows.end()), expected);
+    EXPECT_EQ(fixed.rows.keptRows(), 3u);
+}
+
+} // namespace
+} // namespace kovanta::bank
