@@ -686,7 +686,7 @@ TEST_F(DosEndOfFile, IsToldFromAnOrdinaryByteWhereTheFileIsReadInTwoPieces)
         EXPECT_EQ(statement.rows.size(), test.rows) << test.content.size();
         EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.refusedLine) << test.content.size();
         if (test.rows == 17)
-            EXPECT_EQ(statement.rows.back().castka, 1_d);
+            EXPECT_EQ(statement.rows[statement.rows.size() - 1].castka, 1_d);
     }
 }
 
