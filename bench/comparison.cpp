@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <cmath>
 #include <fstream>
 
 namespace kovanta {
@@ -127,7 +128,9 @@ void Bench::compareMemory(const QString& name, double megabytes, const QString& 
     const double ratio = megabytes / floorMegabytes;
     const bool exceeded = !(ratio <= bound);
     m_exceeded |= exceeded;
-    printRow({name, QString("%1 MB").arg(megabytes, 0, 'f', 0), floorName,
+    // A small figure keeps a decimal, so that a peak a little below its baseline does not read as "-0".
+    const int decimals = std::abs(megabytes) < 10 ? 1 : 0;
+    printRow({name, QString("%1 MB").arg(megabytes, 0, 'f', decimals), floorName,
               QString("%1 MB").arg(floorMegabytes, 0, 'f', 0), QString::number(ratio, 'f', 2), QString::number(bound),
               exceeded ? "EXCEEDED" : ""});
 }
