@@ -351,8 +351,14 @@ QString OvereniDic::Vrat_element(const QString& name, const QString& text, int o
         from = found.next().capturedStart();
     if (occurrence > 0 || from < 0)
         return {};
-    const qsizetype tagEnd = text.indexOf(u'>', from);
-    if (tagEnd < 0)
+    // The start tag ends at the first ">" outside a quoted value: XML need not escape one inside it.
+    qsizetype tagEnd = from;
+    for (QChar quote; tagEnd < text.size() && (!quote.isNull() || text[tagEnd] != u'>'); ++tagEnd)
+        if (text[tagEnd] == quote)
+            quote = QChar();
+        else if (quote.isNull() && (text[tagEnd] == u'"' || text[tagEnd] == u'\''))
+            quote = text[tagEnd];
+    if (tagEnd == text.size())
         return {};
     // A tag that closes itself has no end tag following it: an end tag further on belongs to a later element.
     if (text[tagEnd - 1] == u'/')

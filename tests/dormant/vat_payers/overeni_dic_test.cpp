@@ -340,6 +340,12 @@ TEST_F(VatPayerTest, ElementsAndAttributesAreTakenWholeFromTheAnswersText)
         {OvereniDic::Vrat_element("statusPlatceDPH", both, 2).left(46) + u'|'
              + OvereniDic::Vrat_element("statusPlatceDPH", both, 2).right(35),
          R"(<statusPlatceDPH nespolehlivyPlatce="NE" dic="|</zverejneneUcty></statusPlatceDPH>)"},
+        // A ">" that a value holds, which XML need not escape there, neither ends the start tag nor closes it.
+        {OvereniDic::Vrat_element("ucet", R"(<ucet cislo="1>2"/><ucet cislo="3"></ucet>)"), ""},
+        {OvereniDic::Vrat_element("ucet", R"(<ucet cislo="1>2"/><ucet cislo="3"></ucet>)", 2),
+         R"(<ucet cislo="3"></ucet>)"},
+        {OvereniDic::Vrat_element("ucet", R"(<ucet cislo='4/>5'>6</ucet>)"), R"(<ucet cislo='4/>5'>6</ucet>)"},
+        {OvereniDic::Vrat_element("ucet", R"(<ucet cislo="7)"), ""},
         {OvereniDic::Vrat_element("StatusNespolehlivyPlatceResponse", reliable.chopped(60)), ""},
         {OvereniDic::Vrat_element("status", reliable), ""},
         {OvereniDic::vrat_tag("statusText", reliable), "OK"},
