@@ -14,6 +14,7 @@
 #include "support/failing_statements.h"
 #include "support/judges.h"
 #include "support/memory.h"
+#include "support/settings_text.h"
 
 #include <QRandomGenerator>
 #include <QThread>
@@ -401,17 +402,6 @@ TEST_F(VolumeBackupTest, DiskettesTakeOneVolumeEachAndTheirRestoreLeavesTheDiskB
     EXPECT_TRUE(prompts.takeSaid().endsWith("Založte disketu pro soubor ZAL_1.CAB a stiskněte OK.\n"
                                             "Není založena disketa ! Vložte disketu ! Pokračovat ?\n"
                                             "Záloha nebyla uložena na diskety ! Zopakujte zálohování !"));
-}
-
-/// Lines of settings that pack some ten times tighter, as text does.
-QByteArray settingsLines(qint64 size)
-{
-    QByteArray lines;
-    QRandomGenerator random(5);
-    while (lines.size() < size)
-        lines += "tiskarna_" + QByteArray::number(random.bounded(1000)) + "=" + QByteArray::number(random.bounded(10))
-                 + "\n";
-    return lines;
 }
 
 TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)

@@ -6,6 +6,7 @@
 #include "platform/zip/zip.h"
 #include "support/child_process.h"
 #include "support/python.h"
+#include "support/settings_text.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -317,17 +318,6 @@ database.commit()
         writeZip(archive, {{"DATA/KOVANTA.DB", database}, {"DATA/ftp.cfg", settings}});
         expectRefusal(reason);
     }
-}
-
-/// Lines of settings, which pack some ten times tighter, as text does.
-QByteArray settingsLines(qint64 size)
-{
-    QByteArray lines;
-    QRandomGenerator random(5);
-    while (lines.size() < size)
-        lines += "tiskarna_" + QByteArray::number(random.bounded(1000)) + '=' + QByteArray::number(random.bounded(10))
-                 + '\n';
-    return lines;
 }
 
 // A backup that its restore would refuse is refused before the last archive is replaced, the lock of the backup folder
