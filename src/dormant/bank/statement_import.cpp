@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace kovanta::bank {
 namespace {
 
@@ -216,12 +218,21 @@ public:
 
     Value value(int at, int column) const override
     {
-        // A grid or a copy reads a row's values one after another.
-        if (at != m_at) {
-            m_row = m_rows[size_t(at)];
-            m_at = at;
+        // A grid or a copy reads a row's values one after another, so the row last read is kept; a search reads rows
+        // on several threads at once, so each thread keeps its own.
+        struct LastRead
+        {
+            quint64 source = 0;
+            int at = -1;
+            StatementRow row;
+        };
+        thread_local LastRead last;
+        if (last.source != m_serial || last.at != at) {
+            last.row = m_rows[size_t(at)];
+            last.source = m_serial;
+            last.at = at;
         }
-        const StatementRow& row = m_row;
+        const StatementRow& row = last.row;
         const auto number = [](qint64 value) { return Decimal::fromUnits(value, 0); };
         switch (column) {
         case 0:
@@ -276,9 +287,15 @@ public:
     }
 
 private:
+    /// Tells the sources apart for the rows that threads keep, also one made where another has been.
+    static quint64 nextSerial()
+    {
+        static std::atomic<quint64> serials = 0;
+        return ++serials;
+    }
+
     StatementRows m_rows;
-    mutable int m_at = -1;
-    mutable StatementRow m_row;
+    const quint64 m_serial = nextSerial();
 };
 
 } // namespace

@@ -119,7 +119,7 @@ class RowSource
 public:
     virtual ~RowSource() = default;
     virtual int size() const = 0;
-    /// The value of the cell, of its column's type.
+    /// The value of the cell, of its column's type. Called from several threads at once, as `Rows::value` is.
     virtual Value value(int row, int column) const = 0;
 };
 

@@ -1,7 +1,11 @@
 // How a read statement keeps its rows: every row as it was read, in its place, and runs of equal rows as a count.
+#include "data/cursor.h"
+#include "data/data_session.h"
 #include "dormant/bank/statement.h"
+#include "dormant/bank/statement_import.h"
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
+#include "support/office.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,32 @@ TEST_F(StatementFileRows, OfEmptyLinesAreEachARowAndTogetherACount)
     expected.insert(expected.end(), 1000, empty);
     EXPECT_EQ(std::vector<StatementRow>(fixed.rows.begin(), fixed.rows.end()), expected);
     EXPECT_EQ(fixed.rows.keptRows(), 3u);
+}
+
+class StatementCursor : public OfficeTest
+{
+};
+
+// A search goes through the rows on every processor at once: each row is read as itself however the reads of other
+// rows fall between.
+TEST_F(StatementCursor, IsSoughtOnAllProcessorsAsEachRowReads)
+{
+    StatementRows rows;
+    for (int number = 0; number < 60000; ++number)
+        rows.push_back(movement(number, 100, "Platba " + QString::number(number)));
+    DataSession session(db);
+    Cursor& cursor = openStatementCursor(session, rows);
+    for (const QString sought : {"platba 4999", "platba 12", "platba 5999"}) {
+        cursor.setSearch({"text1", "vs"}, sought);
+        QStringList expected;
+        for (int number = 0; number < 60000; ++number)
+            if (("platba " + QString::number(number)).startsWith(sought))
+                expected << "Platba " + QString::number(number);
+        QStringList shown;
+        for (int position = 0; position < cursor.size(); ++position)
+            shown << cursor[position].text("text1");
+        EXPECT_EQ(shown, expected) << sought.toStdString();
+    }
 }
 
 } // namespace
