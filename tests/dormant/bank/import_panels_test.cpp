@@ -85,6 +85,17 @@ protected:
         return db.insert(row);
     }
 
+    /// An issued invoice of the firm in crowns, unpaid.
+    Id addInvoice(qint64 cislo, const Decimal& castka)
+    {
+        FakturyRow invoice;
+        invoice.id_firma = firm;
+        invoice.cislo = cislo;
+        invoice.castka = castka;
+        invoice.mena = "Kč";
+        return db.insert(invoice);
+    }
+
     const Id firm = db.insert(withDefaults<DodRow>());
 };
 
@@ -118,12 +129,7 @@ TEST_F(ImportPanelsTest, TheArchivePanelCreditsTheChosenAccountsStatementAndSays
     makeFolder(office.folder() + "/VYPISY");
     addAccount(DatStatement, office.folder() + "/VYPISY\\");
     addAccount(CsvStatement, office.folder() + "/VYPISY\\");
-    FakturyRow invoice;
-    invoice.id_firma = firm;
-    invoice.cislo = 2024001;
-    invoice.castka = 1210_d;
-    invoice.mena = "Kč";
-    const Id invoiceId = db.insert(invoice);
+    const Id invoiceId = addInvoice(2024001, 1210_d);
     const QString file = office.folder() + "/VYPISY/VYPIS.CSV";
     writeFile(file, encode(QString("\"Datum splatnosti\"\r\n"
                                    "\"20240315\";\"Platba\";\"\";\"1 210,00\";\"CZK\";\"\";\"\";\"\";\"2024001\"\r\n"),
@@ -157,12 +163,7 @@ TEST_F(ImportPanelsTest, TheArchivePanelLeavesEveryRowOfTheStatementOpenInItsPla
 {
     makeFolder(office.folder() + "/VYPISY");
     addAccount(CsvStatement, office.folder() + "/VYPISY/");
-    FakturyRow invoice;
-    invoice.id_firma = firm;
-    invoice.cislo = 7;
-    invoice.castka = 2420_d;
-    invoice.mena = "Kč";
-    const Id invoiceId = db.insert(invoice);
+    const Id invoiceId = addInvoice(7, 2420_d);
     const QString file = office.folder() + "/VYPISY/VYPIS.CSV";
     const QString payment = "\"20240315\";\"Platba\";\"\";\"1 210,00\";\"CZK\";\"\";\"\";\"\";\"7\"\r\n";
     writeFile(file, encode("\"Číslo účtu\";\"19-123456789/0800\"\r\n\"Datum splatnosti\"\r\n\r\n\r\n\r\n" + payment
