@@ -48,4 +48,8 @@ protected:
     TestWorkspace workspace;
 };
 
+/// Expects the look of the small dialogs of the frame and the library: modal, always on top, centred on the screen,
+/// on that ground, without minimise and maximise buttons. Call it while the dialog is open.
+void expectDialogLook(const Driver& dialog, const QColor& ground = QColor(192, 192, 192));
+
 } // namespace kovanta

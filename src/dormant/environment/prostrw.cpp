@@ -1,6 +1,7 @@
 #include "dormant/environment/prostrw.h"
 
 #include "dormant/buttons/tq_but.h"
+#include "ui/base/dialog_look.h"
 
 #include <QDir>
 
@@ -44,6 +45,7 @@ FmProstrw::FmProstrw(Context& context)
         },
         Line{Stretch(), tq_but::tq_konec(*this)},
     });
+    applyDialogLook(*this);
 }
 
 void prostrw(Context& context)

@@ -11,15 +11,6 @@
 namespace kovanta::tq_uziv {
 namespace {
 
-void look(Dialog& form, QColor ground)
-{
-    form.setWindowFlag(Qt::WindowStaysOnTopHint);
-    QPalette palette = form.palette();
-    palette.setColor(QPalette::Window, ground);
-    form.setPalette(palette);
-    form.setAutoFillBackground(true);
-}
-
 QString iniFile(const Window& form)
 {
     const Context& context = form.context();
@@ -48,14 +39,14 @@ const Tag* tagNamed(const Table& table, const QString& name)
 
 } // namespace
 
-void tq_nastform(Dialog& form)
+void tq_nastform(Dialog& form, bool tq_roztah)
 {
-    look(form, QColor(192, 192, 192));
+    applyDialogLook(form, {.fillsScreen = tq_roztah});
 }
 
-void tq_nastformc(Dialog& form)
+void tq_nastformc(Dialog& form, bool tq_roztah)
 {
-    look(form, QColor(128, 128, 128));
+    applyDialogLook(form, {.ground = QColor(128, 128, 128), .fillsScreen = tq_roztah});
 }
 
 void uziv(Window& form, const QString& gridName, bool load)

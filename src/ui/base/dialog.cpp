@@ -61,8 +61,12 @@ bool Dialog::exec()
 void Dialog::centreOver(const QWidget* owner)
 {
     const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
-    resize(preferredSize().boundedTo(room.size() - QSize(20, 60)));
-    move(room.center() - rect().center());
+    if (m_screenMargins && room.height() > 150 && room.width() > 100) {
+        setGeometry(room.marginsRemoved(*m_screenMargins));
+    } else {
+        resize(preferredSize().boundedTo(room.size() - QSize(20, 60)));
+        move(room.center() - rect().center());
+    }
     // Not its parent, which would delete it; the window manager still keeps it above the owner.
     winId();
     if (owner)

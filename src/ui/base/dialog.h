@@ -2,6 +2,10 @@
 
 #include "ui/base/window.h"
 
+#include <QMargins>
+
+#include <optional>
+
 class QEventLoop;
 
 namespace kovanta {
@@ -18,6 +22,9 @@ public:
     void reject() { finish(false); }
     /// It has no close box and ignores Esc: only its own buttons and keys end it.
     void closesOnlyByButtons();
+    /// When it opens on a screen larger than 100 × 150 pixels it fills the screen but for these margins, in place of
+    /// standing centred at its own size.
+    void fillsScreen(const QMargins& margins) { m_screenMargins = margins; }
     /// That of the window over which it was built.
     SearchMemory& searchMemory() override { return m_searchMemory ? *m_searchMemory : Window::searchMemory(); }
 
@@ -32,6 +39,7 @@ private:
     SearchMemory* m_searchMemory = nullptr;
     QEventLoop* m_loop = nullptr;
     bool m_closable = true;
+    std::optional<QMargins> m_screenMargins;
 };
 
 } // namespace kovanta

@@ -144,6 +144,7 @@ TEST_F(Administration, ThePasswordChangeTellsItsOutcome)
     for (const QString keys : {"jine\nnove\nnove\n\n", "tajne\nnove\nnove\n\n"}) {
         modals.onDialog("fm_zheslo", [keys](const Driver& dialog) {
             dialog.screenshot("fm_zheslo");
+            expectDialogLook(dialog);
             dialog.type(keys);
         });
         FmZheslo(context).exec();

@@ -28,6 +28,7 @@ TEST_F(StartUp, LeadsFromAnEmptyFolderToWorkAndDoesSoAgain)
         EXPECT_EQ(login.text("ucislo"), "1");
         EXPECT_FALSE(login.isEnabled("START"));
         login.screenshot("fm_login");
+        expectDialogLook(login);
         login.fill("uz_datum", "1.3.2024");
         login.type("1\ntajne\n\n");
     });
@@ -143,6 +144,7 @@ TEST_F(StartUp, ThePathDialogTakesEffectAtOnceAndAtEveryLaterStart)
     modals.onDialog("fmcesty", [this](const Driver& dialog) {
         dialog.type("stara\t" + folder.filePath("Firma") + "\tNikde\t");
         dialog.screenshot("fmcesty");
+        expectDialogLook(dialog);
         dialog.click("Uložit");
     });
     EXPECT_FALSE(startUp("/i"));

@@ -119,6 +119,7 @@ TEST_F(EnvironmentWindowTest, ShowsTheMomentItOpenedAndClosesByItsButton)
         EXPECT_NE(driver.text("procesor"), "");
         EXPECT_FALSE(driver.find("procesor").focusPolicy() & Qt::TabFocus);
         driver.screenshot("fm_prostrw");
+        expectDialogLook(driver);
         driver.press("Esc");
     });
     prostrw(context);

@@ -6,6 +6,7 @@
 #include "ui/grid/grid.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 
 namespace kovanta::tq_uziv {
@@ -121,14 +122,41 @@ TEST_F(UserSettingsTest, TheDarkerLookIsDarker)
             Column{form->text("Zvolte sestavu."), form->button("OK", "dialog-ok", [form] { form->accept(); })});
     tq_nastform(light);
     tq_nastformc(dark);
-    EXPECT_LT(dark.palette().color(QPalette::Window).lightness(), light.palette().color(QPalette::Window).lightness());
-    EXPECT_TRUE(dark.windowFlags() & Qt::WindowStaysOnTopHint);
+    modals.onDialog("svetly", [](const Driver& form) {
+        expectDialogLook(form);
+        form.click("OK");
+    });
+    EXPECT_TRUE(light.exec());
     modals.onDialog("tmavy", [](const Driver& form) {
-        EXPECT_TRUE(form.window().isModal());
+        expectDialogLook(form, QColor(128, 128, 128));
         form.screenshot("tq_nastformc");
         form.click("OK");
     });
     EXPECT_TRUE(dark.exec());
+}
+
+TEST_F(UserSettingsTest, AStretchedFormFillsTheScreenWithItsButtonsAtTheRightEdge)
+{
+    for (const bool darker : {false, true}) {
+        Dialog form(context, "roztah", "Sestavy");
+        form.setContent(Column{form.text("Zvolte sestavu."), Stretch(),
+                               Line{Stretch(), form.button("Nápověda", "help-contents", [] {}).named("tq_help1"),
+                                    form.button("Konec", "dialog-cancel", [&] { form.accept(); }).named("tq_konec1")}});
+        darker ? tq_nastformc(form, true) : tq_nastform(form, true);
+        modals.onDialog("roztah", [&](const Driver& driver) {
+            QCoreApplication::processEvents();
+            const QRect screen = driver.window().screen()->availableGeometry();
+            EXPECT_EQ(driver.window().geometry(), screen.adjusted(10, 10, -10, -30)) << darker;
+            const int right = driver.window().width();
+            EXPECT_EQ(driver.find("tq_konec1").mapTo(&driver.window(), QPoint()).x(), right - 85) << darker;
+            EXPECT_EQ(driver.find("tq_help1").mapTo(&driver.window(), QPoint()).x(), right - 170) << darker;
+            EXPECT_TRUE(driver.window().windowFlags() & Qt::WindowStaysOnTopHint);
+            if (!darker)
+                driver.screenshot("tq_nastform_roztah");
+            driver.click("tq_konec1");
+        });
+        EXPECT_TRUE(form.exec());
+    }
 }
 
 } // namespace

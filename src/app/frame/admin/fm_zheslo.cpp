@@ -2,6 +2,7 @@
 
 #include "app/core/users/users.h"
 #include "app/core/version.h"
+#include "ui/base/dialog_look.h"
 
 namespace kovanta {
 
@@ -22,6 +23,7 @@ FmZheslo::FmZheslo(Context& context) : Dialog(context, "fm_zheslo", programName)
         Line{Stretch{}, button("ULOŽIT", "document-save", [this] { save(); }).key("Ctrl+S"),
              button("konec", "dialog-cancel", [this] { reject(); }).skipsRules()},
     });
+    applyDialogLook(*this);
 }
 
 void FmZheslo::save()

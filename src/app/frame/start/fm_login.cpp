@@ -2,6 +2,7 @@
 
 #include "app/core/version.h"
 #include "app/frame/window/banner.h"
+#include "ui/base/dialog_look.h"
 
 namespace kovanta {
 
@@ -30,6 +31,7 @@ FmLogin::FmLogin(Context& context)
     });
     setPreferredSize(360, 0);
     startIn(m_nameBox);
+    applyDialogLook(*this);
 }
 
 bool FmLogin::leaveName()

@@ -1,5 +1,6 @@
 #include "app/frame/start/fmcesty.h"
 
+#include "ui/base/dialog_look.h"
 #include "ui/controls/path_box.h"
 
 namespace kovanta {
@@ -19,6 +20,7 @@ FmCesty::FmCesty(Context& context) : Dialog(context, "fmcesty", "Nastavení cest
         Line{Stretch{}, button(" Uložit", "document-save", [this] { save(); }).key("Ctrl+S")},
     });
     setPreferredSize(560, 0);
+    applyDialogLook(*this);
 }
 
 Item FmCesty::path(QString& variable, const QString& name, const QString& label, const QString& requiredFile)
