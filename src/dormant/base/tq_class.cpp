@@ -1,6 +1,11 @@
 #include "dormant/base/tq_class.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include <set>
 
 namespace kovanta::tq_class {
 namespace {
@@ -15,7 +20,63 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 };
 
+/// The translation hook `tx`: there is one language, so a text comes back as it went.
+QString tx(const QString& text)
+{
+    return text;
+}
+
+bool isHelpButton(const QWidget& widget)
+{
+    return widget.objectName().compare("whelp", Qt::CaseInsensitive) == 0;
+}
+
+/// A help button is not walked, nor is anything inside it.
+bool liesInHelp(const QWidget& widget, const QWidget& form)
+{
+    for (const QWidget* step = &widget; step && step != &form; step = step->parentWidget())
+        if (isHelpButton(*step))
+            return true;
+    return false;
+}
+
 } // namespace
+
+QString tq_prekl1(const QString& caption)
+{
+    QString text = caption.trimmed();
+    if (text.size() <= 1)
+        return text;
+    const bool colon = text.endsWith(u':');
+    if (colon)
+        text = text.chopped(1).trimmed();
+    if (text.size() > 1)
+        text = tx(text);
+    return colon ? text + u':' : text;
+}
+
+void preloz(Window& form)
+{
+    form.setWindowTitle(tq_prekl1(tx(form.windowTitle())));
+    std::set<Control*> walked;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (liesInHelp(*widget, form))
+            continue;
+        // What a control shows it takes anew from its own captions at every refresh.
+        if (Control* control = form.controlHolding(widget); control && walked.insert(control).second)
+            control->passCaptions(tq_prekl1);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(tq_prekl1(label->text()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(tq_prekl1(button->text()));
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(tq_prekl1(group->title()));
+        else if (auto* pages = qobject_cast<QTabWidget*>(widget))
+            for (int page = 0; page < pages->count(); ++page)
+                pages->setTabText(page, tq_prekl1(pages->tabText(page)));
+    }
+    form.refresh();
+}
 
 void tq_preklad(Window& form, std::optional<int> txjazyk)
 {
@@ -33,6 +94,7 @@ void tq_preklad(Window& form, std::optional<int> txjazyk)
             control->lock();
         widget->setEnabled(false);
     }
+    preloz(form);
 }
 
 } // namespace kovanta::tq_class

@@ -4,9 +4,15 @@
 
 namespace kovanta::tq_class {
 
-/// `tq_preklad`: with a language `txjazyk` other than 0 the form shows no tooltips; help buttons (`whelp`) are off.
-/// Captions pass unchanged, as the translation hook gives them back.
+/// `tq_preklad`: with a language `txjazyk` other than 0 the form shows no tooltips; help buttons (`whelp`) are off;
+/// then every caption of the form is walked by `preloz`.
 void tq_preklad(Window& form, std::optional<int> txjazyk);
+
+/// One caption as the caption walker `tq_prekl1` leaves it: trimmed, without a blank before a final colon, and
+/// otherwise as the translation hook gives it back.
+QString tq_prekl1(const QString& caption);
+/// Walks the form's caption and those of its labels, buttons, groups and pages, but not into a help button.
+void preloz(Window& form);
 
 } // namespace kovanta::tq_class
 

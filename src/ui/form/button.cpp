@@ -40,6 +40,13 @@ void Button::refresh()
     }
 }
 
+void Button::passCaptions(const std::function<QString(const QString&)>& hook)
+{
+    Control::passCaptions(hook);
+    if (!m_accessKey.caption.isEmpty())
+        m_accessKey.caption = hook(m_accessKey.caption);
+}
+
 bool Button::handleKey(const QKeySequence& key)
 {
     if (key != QKeySequence(Qt::Key_Return))
@@ -64,6 +71,11 @@ void Label::refresh()
     Control::refresh();
     if (hasWidget())
         static_cast<QLabel*>(widget())->setText(m_text());
+}
+
+void Label::passCaptions(const std::function<QString(const QString&)>& hook)
+{
+    m_text = [text = std::move(m_text), hook] { return hook(text()); };
 }
 
 QWidget* Label::createWidget()

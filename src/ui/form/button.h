@@ -30,6 +30,7 @@ public:
     void lock() override { enabledIf(false); }
     void refresh() override;
     bool handleKey(const QKeySequence& key) override;
+    void passCaptions(const std::function<QString(const QString&)>& hook) override;
 
 private:
     QWidget* createWidget() override;
@@ -51,6 +52,7 @@ public:
     Label& bold() { return set(m_bold, true); }
     Label& wrapped() { return set(m_wrapped, true); }
     void refresh() override;
+    void passCaptions(const std::function<QString(const QString&)>& hook) override;
 
 private:
     QWidget* createWidget() override;

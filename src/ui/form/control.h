@@ -53,6 +53,8 @@ public:
     virtual void lock() {}
     virtual void windowActivated() {}
     virtual void windowClosing() {}
+    /// Passes its captions through the hook, for good: what it shows from now on is the hook's result.
+    virtual void passCaptions(const std::function<QString(const QString&)>& hook) { m_label = hook(m_label); }
 
 protected:
     virtual QWidget* createWidget() = 0;

@@ -2,6 +2,8 @@
 #include "driver/window_test.h"
 #include "support/printers.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -57,6 +59,39 @@ TEST_F(SpareBaseTest, TranslationSwitchesTooltipsOffOnlyForAnotherLanguageAndHel
         });
         form.exec();
     }
+}
+
+TEST_F(SpareBaseTest, EveryCaptionLeavesTrimmedAndWithoutABlankBeforeItsColon)
+{
+    Dialog form(context, "popisky", " Popisky ");
+    QString town, note;
+    bool paid = false;
+    form.setContent(
+        Column{Group{" Adresa ", Form{form.field(town, Field::text("mesto", 20, "Město :")).named("mesto"),
+                                      form.field(note, Field::text("poznamka", 20, " Poznámka")).named("poznamka"),
+                                      form.field(paid, Field::logical("zaplaceno", " ano ")).named("zaplaceno")}},
+               Line{form.text(" Celkem : ").named("celkem"), form.text(" : ").named("dvojtecka"),
+                    form.text(" x ").named("znak"), form.button(" Uložit ", "document-save", [&] { form.accept(); }),
+                    form.button(" Nápověda ", "help-contents", [] {}).named("whelp")}});
+    tq_class::tq_preklad(form, 0);
+    modals.onDialog("popisky", [&](const Driver& driver) {
+        form.refresh();
+        QStringList captions{driver.window().windowTitle()};
+        for (const QGroupBox* group : driver.window().findChildren<QGroupBox*>())
+            captions << group->title();
+        for (const QLabel* label : driver.window().findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                captions << label->text();
+        for (const QAbstractButton* button : driver.window().findChildren<QAbstractButton*>())
+            captions << button->text().remove(u'&');
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{" Nápověda ", ":", "Adresa", "Celkem:", "Město:", "Popisky", "Poznámka",
+                                         "Uložit", "ano", "x"}))
+            << "one character is only trimmed, and a help button is not walked";
+        driver.screenshot("tq_preklad");
+        driver.click("Uložit");
+    });
+    form.exec();
 }
 
 TEST_F(SpareBaseTest, TheOrdersFormSetOpensOnlyForAKnownPartner)
