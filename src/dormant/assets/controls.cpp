@@ -237,7 +237,10 @@ void fm_ucty::cancel()
 
 Editor& tq_ucet(Builder& form, qint64& account, DataSession& session, AnalyticAccounts accounts, const QString& name)
 {
-    Editor& box = form.field(account, Field::number(name, 8).masked("@L 99999999")).label("").hint("Číslo účtu.");
+    Editor& box = form.field(account, Field::number(name, 8).masked("@L 99999999"))
+                      .label("")
+                      .hint("Číslo účtu.")
+                      .maskedWhileEdited();
     box.onDoubleClick([&form, &account, &session, accounts = std::move(accounts)] {
         const std::unique_ptr<fm_ucty> list = fm_ucty::create(form.context(), session, accounts, account);
         if (!list)

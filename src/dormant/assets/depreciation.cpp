@@ -70,7 +70,7 @@ Options cmb_sk_odp::options() const
 {
     Options options;
     for (const Entry& row : m_rows)
-        options.push_back({row.text, row.number});
+        options.push_back({row.text, row.number, row.disabled});
     return options;
 }
 
@@ -82,7 +82,7 @@ nasl_cislo::nasl_cislo(NumberSeries& numbering, Id series, const QString&)
 Options kindsOfDepreciation()
 {
     return {{"Rovnoměrné", 1},     {"Zrychlené", 2},        {"Bez odpisu", 3},
-            {"Dle životnosti", 4}, {"Ruční zadání", 5},     {"Mimořádný odpis", 6},
+            {"Dle životnosti", 4}, {"Ruční zadání", 5},     {"Mimořádný odpis", 6, true},
             {"Podle účetních", 7}, {"Nehmotný majetek", 8}, {"Fotovoltaika", 9}};
 }
 

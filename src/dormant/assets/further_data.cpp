@@ -59,11 +59,8 @@ void dalsi_udaje::readDefinitions()
     m_xDU1 = std::move(definitions);
 }
 
-std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_udaje(int pageWidth)
+void dalsi_udaje::seekValues()
 {
-    using enum Place::Kind;
-    if (id_maj <= 0)
-        return {};
     Database& database = m_session.database();
     const Criterion ofAsset = Criterion::all(
         {Criterion::compare(Operand::field("drmaj"), Comparison::Equal, Operand::value(drobny)),
@@ -80,6 +77,14 @@ std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_udaje(int pageWidth)
         rows = &m_session.use(Query(m_table), "MAJ_UDAJE");
     m_session.select("MAJ_UDAJE");
     rows->setPosition(rows->find(ofAsset.filter()));
+}
+
+std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_udaje(int pageWidth)
+{
+    using enum Place::Kind;
+    const bool bound = id_maj > 0;
+    if (bound)
+        seekValues();
     readDefinitions();
     std::vector<Place> places;
     int n = 0;
@@ -98,7 +103,7 @@ std::vector<dalsi_udaje::Place> dalsi_udaje::zobraz_udaje(int pageWidth)
                           wide ? Qt::AlignLeft : Qt::AlignRight});
         if (!item.known)
             continue;
-        Place input{Label, numbered("pol", n), {}, item.ozn.toLower(), 400, top, 0, 0, Qt::AlignLeft};
+        Place input{Label, numbered("pol", n), {}, item.ozn.toLower(), 400, top, 0, 0, Qt::AlignLeft, bound};
         if (type == u'L') {
             input.kind = Tick;
             input.caption = "ano";
@@ -257,6 +262,8 @@ NamedValues FurtherDataPage::dalsi_podm() const
 Binding FurtherDataPage::bindingOf(const dalsi_udaje::Place& place, const Field& field)
 {
     const QString name = place.field;
+    if (!place.bound)
+        return {[] { return Value(); }, [](const Value&) {}};
     if (place.name.startsWith(u"pol"))
         return {[this, name]() -> Value {
                     const Cursor* rows = m_session.find("MAJ_UDAJE");
@@ -342,7 +349,7 @@ void FurtherDataPage::placeControls()
                 field = Field::number(place.name, place.maxLength).masked(QString(place.maxLength, u'9'));
             else if (place.kind == Text && place.maxLength > 0 && field.isText())
                 field.width = place.maxLength;
-            Editor& editor = this->field(field, bindingOf(place, field)).named(place.name);
+            Editor& editor = this->field(field, bindingOf(place, field)).named(place.name).enabledIf(place.bound);
             if (place.kind != Tick)
                 editor.label("");
             if (place.kind == Date)

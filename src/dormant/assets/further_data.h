@@ -31,6 +31,8 @@ public:
         int width = 0;
         int maxLength = 0; ///< 0: none
         Qt::Alignment alignment = Qt::AlignLeft;
+        /// An input without an asset shows nothing and takes nothing.
+        bool bound = true;
     };
 
     /// The session holds `DOP_UDAJE`; `maj_udaje` describes the table of the items' values in `database`.
@@ -43,7 +45,7 @@ public:
 
     /// Seeks the asset's row of `MAJ_UDAJE`, adding it in the same transaction when it is missing, and makes it the
     /// current row of the alias `MAJ_UDAJE`; then lays the inputs out. Without an asset (`id_maj` 0 or less) nothing
-    /// is added or bound and no input is laid out. `pageWidth` is the width of the page's own parent.
+    /// is added or bound: the inputs are laid out unbound. `pageWidth` is the width of the page's own parent.
     std::vector<Place> zobraz_udaje(int pageWidth);
     /// The condition controls of a search, bound to the fields of `DALSI_PODM`: the item's code (its lower value, or
     /// for a logical item the choice 1 yes, 2 no), code + "x" (the comparison 0 to 6) and code + "a" (its upper value).
@@ -66,6 +68,8 @@ private:
         bool known = false;
     };
     void readDefinitions();
+    /// Makes the asset's row of `MAJ_UDAJE` the current row of that alias, adding the row when it is missing.
+    void seekValues();
 
     DataSession& m_session;
     const Table& m_table;

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QWheelEvent>
 
 namespace kovanta {
@@ -67,8 +68,11 @@ void DropDown::refresh()
     if (Options options = m_options(); options != m_shown) {
         m_shown = std::move(options);
         list->clear();
-        for (const Option& option : m_shown)
+        for (const Option& option : m_shown) {
             option == Option::separator() ? list->insertSeparator(list->count()) : list->addItem(option.text);
+            if (option.disabled)
+                static_cast<QStandardItemModel*>(list->model())->item(list->count() - 1)->setEnabled(false);
+        }
     }
     // An open list keeps the row that the user is pointing at.
     if (!list->view()->isVisible())

@@ -244,7 +244,8 @@ void Editor::showValue()
             showAsReadOnly(*area, isReadOnly());
         }
     } else if (auto* line = qobject_cast<QLineEdit*>(widget())) {
-        const QString text = m_inside ? textToEdit(m_field, value()) : formatValue(value(), maskOf(m_field));
+        const QString text =
+            m_inside && !m_maskedWhileEdited ? textToEdit(m_field, value()) : formatValue(value(), maskOf(m_field));
         if (text != line->text()) {
             line->setText(text);
             m_inside ? line->selectAll() : line->setCursorPosition(0);

@@ -17,6 +17,8 @@ struct Option
 {
     QString text;
     Value value;
+    /// Listed, but not to be chosen.
+    bool disabled = false;
 
     static Option separator() { return {}; }
     bool operator==(const Option&) const = default;
@@ -42,6 +44,8 @@ public:
     Editor& readOnlyIf(Test test) { return set(m_readOnlyIf, std::move(test)); }
     /// `tq_heslo`: shows asterisks and takes only digits and English letters.
     Editor& password() { return set(m_password, true); }
+    /// A number keeps the look of its mask while it is edited too: "@L " shows the leading zeros there as well.
+    Editor& maskedWhileEdited() { return set(m_maskedWhileEdited, true); }
     /// A date box with a calendar to drop down (click or Alt+Down).
     Editor& calendar() { return set(m_calendar, true); }
     /// Enter on this check box passes on to the next control, as it does in every other box.
@@ -116,6 +120,7 @@ private:
     bool m_inside = false;
     int m_lines = 0;
     bool m_password = false;
+    bool m_maskedWhileEdited = false;
     bool m_calendar = false;
     bool m_enterPassesOn = false;
     Test m_readOnlyIf;

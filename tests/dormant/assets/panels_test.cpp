@@ -6,6 +6,9 @@
 #include "driver/window_test.h"
 #include "ui/base/dialog.h"
 
+#include <QComboBox>
+#include <QStandardItemModel>
+
 #include <gmock/gmock.h>
 
 namespace kovanta::tq_zpt {
@@ -114,10 +117,30 @@ TEST_F(AssetPanelsTest, TheDepreciationPanelKeepsItsSettingsConsistent)
         EXPECT_FALSE(form.isEnabled("cnt_nast_d/cmb_zvyseni"));
         form.choose("cnt_nast_d/cmb_sk_odp1", "2.skupina (5)");
         EXPECT_EQ(stored("sk_odp_d").integer(), 2);
+        const auto offered = [&](const QString& list) {
+            QStringList enabled;
+            const auto& box = form.find<QComboBox>(list);
+            for (int row = 0; row < box.count(); ++row)
+                if (static_cast<const QStandardItemModel*>(box.model())->item(row)->isEnabled())
+                    enabled << box.itemText(row);
+            return enabled;
+        };
+        EXPECT_EQ(form.entries("cnt_nast_d/cmb_sk_odp1").last(), "1a.skupina (5)");
+        EXPECT_FALSE(offered("cnt_nast_d/cmb_sk_odp1").contains("1a.skupina (5)")) << "shown disabled";
+        EXPECT_EQ(offered("cnt_nast_d/cmb_sk_odp1").size(), 7);
+        EXPECT_EQ(offered("cnt_nast_d/cmb_druh_d1"),
+                  (QStringList{"Rovnoměrné", "Zrychlené", "Bez odpisu", "Dle životnosti", "Ruční zadání",
+                               "Podle účetních", "Nehmotný majetek", "Fotovoltaika"}));
+        EXPECT_TRUE(form.entries("cnt_nast_d/cmb_druh_d1").contains("Mimořádný odpis"));
         EXPECT_TRUE(form.isEnabled("cnt_nast_d/cmb_zvyseni"));
         form.choose("cnt_nast_d/cmb_druh_d1", "Nehmotný majetek");
         EXPECT_EQ(stored("sk_odp_d").integer(), 2) << "a group up to 3 stays for kind 8";
         EXPECT_EQ(stored("ziv_d").integer(), 36);
+        form.choose("cnt_nast_d/cmb_druh_d1", "Ruční zadání");
+        form.focus("cnt_nast_d/cmb_druh_d1");
+        form.press("Down");
+        EXPECT_EQ(stored("druh_odp_d").integer(), 7) << "the arrow passes over the disabled kind";
+        form.choose("cnt_nast_d/cmb_druh_d1", "Nehmotný majetek");
         form.choose("cnt_nast_d/cmb_druh_d1", "Mimořádný odpis");
         EXPECT_EQ(stored("druh_odp_d").integer(), 8) << "listed, not to be chosen";
         form.choose("cnt_nast_d/cmb_druh_d1", "Fotovoltaika");
@@ -334,8 +357,17 @@ TEST_F(AssetFurtherDataTest, ItemsBecomeControlsAndTermsOnlyByTheirKnownFields)
 {
     EXPECT_FALSE(further.sloz_podminku({}).has_value());
     EXPECT_EQ(prompts.takeSaid(), "DALSI_UDAJE.sloz_podminku()\nNení otevřena dočasná tabulka xDU1");
-    EXPECT_TRUE(further.zobraz_udaje(800).empty()) << "no asset, nothing added";
-    EXPECT_EQ(db.count(furtherValues()), 0);
+    const auto unbound = further.zobraz_udaje(800);
+    EXPECT_EQ(db.count(furtherValues()), 0) << "no asset, nothing added";
+    EXPECT_FALSE(session.isOpen("MAJ_UDAJE"));
+    QStringList laidOut;
+    for (const auto& place : unbound)
+        laidOut << place.name + (place.name.startsWith(u"pol") && !place.bound ? "-" : "");
+    EXPECT_EQ(laidOut, (QStringList{"lab01", "pol01-", "lab02", "pol02-", "lab03", "lab04", "pol04-", "lab05", "pol05-",
+                                    "lab06", "pol06-", "lab07"}))
+        << "laid out as for any asset, bound to nothing";
+    further.sloz_podminku({});
+    EXPECT_EQ(prompts.takeSaid(), "") << "the definitions are read";
 
     further.id_maj = 7;
     const auto places = further.zobraz_udaje(800);
