@@ -108,6 +108,13 @@ tlbhlavni::tlbhlavni(Workspace& workspace, HelpAt help)
         },
         false)
 {
+    // The developer buttons are the base's, so they stand before the register's own; only a folder that holds the
+    // register's project shows them.
+    const qsizetype base = actions().size();
+    addDevelopmentButtons();
+    const bool inDevelopment = QFileInfo::exists(workspace.context().paths.resolve("ZPT.PJX"));
+    for (qsizetype place = base; place < actions().size(); ++place)
+        actions().at(place)->setVisible(inDevelopment);
     const auto opens = [&workspace](const char* key) { return [&workspace, key] { workspace.frm_reg(key); }; };
     QAction* assets = addButton("tq_CommandButton1", "document-preview", "Seznam majetku", opens("FMMAJ_PROFI"));
     assets->setText(" Seznam majetku");
@@ -116,8 +123,6 @@ tlbhlavni::tlbhlavni(Workspace& workspace, HelpAt help)
     for (QAction* command : {assets, reports})
         widgetForAction(command)->setFixedWidth(120);
     addSeparator();
-    if (QFileInfo::exists(workspace.context().paths.resolve("ZPT.PJX")))
-        addDevelopmentButtons();
 }
 
 } // namespace kovanta::tq_zpt

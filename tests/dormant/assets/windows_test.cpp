@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 #include <gmock/gmock.h>
 
@@ -148,6 +149,14 @@ TEST_F(AssetWindowsTest, BaseControlsOpenOnlyLinksAndPickAnAccount)
     AssetDialog dialog(context, session, accounts);
     modals.onDialog("fm_majetek_udaje", [&](const Driver& form) {
         EXPECT_EQ(form.text("tq_ucet"), "00022100");
+        form.focus("tq_ucet");
+        EXPECT_EQ(form.text("tq_ucet"), "00022100") << "the leading zeros stay while it has the focus";
+        form.type("5\t");
+        EXPECT_EQ(dialog.ucet, 5);
+        form.focus("tq_ucet");
+        EXPECT_EQ(form.text("tq_ucet"), "00000005");
+        form.type("22100\t");
+        EXPECT_EQ(dialog.ucet, 22100);
         auto& box = form.find<QLineEdit>("tq_tbox_www");
         QTest::mouseClick(&box, Qt::LeftButton, Qt::ControlModifier);
         EXPECT_TRUE(desktop.opened.isEmpty()) << "a file is no link";
@@ -358,7 +367,15 @@ TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
     frame.setCentralWidget(&workspace);
     frame.resize(1366, 200);
     frame.show();
-    EXPECT_EQ(toolbar->findChild<QWidget*>("Cmdbutton5"), nullptr) << "no developer's buttons without ZPT.PJX";
+    const auto order = [](const QToolBar& bar) {
+        QStringList shown;
+        for (QAction* action : bar.actions())
+            if (action->isVisible())
+                shown << (action->isSeparator() ? "|" : bar.widgetForAction(action)->objectName());
+        return shown;
+    };
+    EXPECT_EQ(order(*toolbar).mid(5), (QStringList{"|", "cmdHelp", "|", "tq_CommandButton1", "tq_CommandButton2", "|"}))
+        << "no developer's buttons without ZPT.PJX";
     EXPECT_EQ(toolbar->findChild<QWidget*>("cmdCommand1"), nullptr) << "none of the program's lists";
     auto* assets = toolbar->findChild<QWidget*>("tq_CommandButton1");
     ASSERT_NE(assets, nullptr);
@@ -386,7 +403,9 @@ TEST_F(AssetWindowsTest, TheToolbarOpensTheRegistersWindowsAsFarAsTheyAreKnown)
 
     writeFile(context.paths.resolve("ZPT.PJX"), "");
     tlbhlavni developer(workspace, [](int) {});
-    EXPECT_NE(developer.findChild<QWidget*>("Cmdbutton5"), nullptr);
+    EXPECT_EQ(order(developer).mid(5), (QStringList{"|", "cmdHelp", "|", "Cmdbutton5", "Cmdrunbutton1", "Cmdrunbutton4",
+                                                    "tq_CommandButton1", "tq_CommandButton2", "|"}))
+        << "the base's buttons, its developer buttons among them, and then the register's own";
 }
 
 TEST_F(AssetWindowsTest, APageFrameKeepsItsTabsNarrowAndPaintsEachPageWhole)
