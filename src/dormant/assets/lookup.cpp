@@ -41,9 +41,12 @@ LookupKind lookupKind(const QString& name, const AssetSettings& settings)
     if (wanted == u"txt_skup_odp")
         return {wanted,        "SKUP_ODP",          "SKUP_ODP", "Skupina pro odpisy", {},
                 "Bez skupiny", textCode("ozn", 10), {"popis"},  "FMSKUP_ODP"};
-    if (wanted == u"txt_skupina")
-        return {wanted,    "SKUPINA",  "SKUPINA", "Skupina", {}, "Bez skupiny", numberCode("cislo", 10),
-                {"popis"}, "FMSKUPINA"};
+    if (wanted == u"txt_skupina") {
+        LookupKind kind{wanted,    "SKUPINA",  "SKUPINA", "Skupina", {}, "Bez skupiny", numberCode("cislo", 10),
+                        {"popis"}, "FMSKUPINA"};
+        kind.shows = LookupKind::Shows::Whole;
+        return kind;
+    }
     if (wanted == u"txt_osoba")
         return {wanted,    "OSOBA",  "OSOBA", "Odpovědná", "osoba", "Podle umístění", numberCode("cislo", 10),
                 {"jmeno"}, "FMOSOBA"};
@@ -67,12 +70,22 @@ LookupKind lookupKind(const QString& name, const AssetSettings& settings)
                 "FMSTRED",
                 false,
                 false,
-                settings.STR_KOD2 ? byNumber : byLetters};
+                settings.STR_KOD2 ? byNumber : byLetters,
+                LookupKind::Shows::AlsoCode};
     }
     if (wanted == u"txt_umist")
         return {wanted,    "UMISTENI",   "UMISTENI", "Umístění", {}, "Bez umístění", textCode("cislo", 10, u'!'),
                 {"popis"}, "FMUMISTENI", false,      true};
     throw Error(ErrorCode::Internal, "Neznámé pole výběru: " + name);
+}
+
+void uvolni_form(Workspace& workspace, const QString& launcherKey)
+{
+    for (ChildWindow* window : workspace.windows())
+        if (window->objectName().trimmed().toUpper() == launcherKey && workspace.isPicking(*window)) {
+            window->Release();
+            return;
+        }
 }
 
 LookupField::LookupField(Window& window, Workspace& workspace, DataSession& session, LookupKind kind,
@@ -99,12 +112,22 @@ Id LookupField::seek(const Value& code) const
         const Value stored = row.value(name);
         if (code.isNumber())
             return stored.isNumber() && stored.decimal() == code.decimal();
-        return stored.isText() && stored.text().trimmed().compare(code.text().trimmed(), Qt::CaseInsensitive) == 0;
+        // As typed: "a1" is not the code "A1".
+        return stored.isText() && stored.text().trimmed() == code.text().trimmed();
     });
     return found < 0 ? 0 : (*table)[found].integer("id");
 }
 
-void LookupField::nacti(Id id)
+void LookupField::nacti(Id id, bool lbRefresh)
+{
+    load(id);
+    for (Editor* box : m_descriptionBoxes)
+        box->refresh();
+    if (m_codeBox && (lbRefresh || m_kind.shows != LookupKind::Shows::Descriptions))
+        m_codeBox->refresh();
+}
+
+void LookupField::load(Id id)
 {
     const Cursor* table = m_session.find(m_kind.table);
     const bool exists = id > 0 && table && table->find([id](const Row& row) { return row.integer("id") == id; }) >= 0;
@@ -158,26 +181,17 @@ void LookupField::rejstrik()
 void LookupField::vyhledat()
 {
     const Id current = m_record->get("id").isNumber() ? m_record->get("id").integer() : 0;
-    m_opened = m_workspace.frm_reg(m_kind.launcherKey, PickRequest{.current = current,
-                                                                   .caller = host().windowTitle(),
-                                                                   .onPick =
-                                                                       [this, guard = QPointer(this)](Id id) {
-                                                                           if (!guard)
-                                                                               return;
-                                                                           nacti(id);
-                                                                           host().refresh();
-                                                                           check();
-                                                                       },
-                                                                   .form = m_kind.passesForm ? &host() : nullptr});
-}
-
-void LookupField::uvolni_form()
-{
-    for (ChildWindow* window : m_workspace.windows())
-        if (window == m_opened && window->objectName().toUpper() == m_kind.launcherKey) {
-            window->Release();
-            return;
-        }
+    m_workspace.frm_reg(m_kind.launcherKey, PickRequest{.current = current,
+                                                        .caller = host().windowTitle(),
+                                                        .onPick =
+                                                            [this, guard = QPointer(this)](Id id) {
+                                                                if (!guard)
+                                                                    return;
+                                                                nacti(id);
+                                                                host().refresh();
+                                                                check();
+                                                            },
+                                                        .form = m_kind.passesForm ? &host() : nullptr});
 }
 
 Item LookupField::content()
@@ -192,21 +206,25 @@ Item LookupField::content()
     else
         line.push_back(Column{caption, text(m_kind.caption2).named("tq_label2").enabledIf(on)});
     const QString codeName = m_kind.code.name;
-    line.push_back(
-        field(m_kind.code.named("tq_tbox1"), {[this, codeName] { return m_record->get(codeName); },
-                                              [this, codeName](const Value& value) { m_record->set(codeName, value); }})
-            .named("tq_tbox1")
-            .label("")
-            .enabledIf(on)
-            .onLeave([this] { codeLeft(); }));
+    m_codeBox = &field(m_kind.code.named("tq_tbox1"),
+                       {[this, codeName] { return m_record->get(codeName); },
+                        [this, codeName](const Value& value) { m_record->set(codeName, value); }})
+                     .named("tq_tbox1")
+                     .label("")
+                     .enabledIf(on)
+                     .onLeave([this] { codeLeft(); });
+    line.push_back(*m_codeBox);
     int box = 2;
+    m_descriptionBoxes.clear();
     for (const QString& description : m_kind.descriptions) {
         const Field shown = description == u"psc" ? Field::number("psc", 5).masked("999 99")
                                                   : Field::text(description, description == u"popis" ? 40 : 30);
-        line.push_back(display(shown, [this, description] { return m_record->get(description); })
-                           .named(QString("tq_tbox%1").arg(box++))
-                           .label("")
-                           .enabledIf(false));
+        Editor& shownBox = display(shown, [this, description] { return m_record->get(description); })
+                               .named(QString("tq_tbox%1").arg(box++))
+                               .label("")
+                               .enabledIf(false);
+        m_descriptionBoxes.push_back(&shownBox);
+        line.push_back(shownBox);
     }
     m_search = &button(" Vyhledat", "document-open", [this] { vyhledat(); })
                     .named("tq_command1")
@@ -235,9 +253,14 @@ Id firstId(const DataSession& session, const QString& alias, const RowFilter& pa
     return found < 0 ? 0 : (*rows)[found].integer(idField);
 }
 
+QString trimmed(const Value& value)
+{
+    return value.isText() ? value.text().trimmed() : QString();
+}
+
 QString trimmedUpper(const Value& value)
 {
-    return value.isText() ? value.text().trimmed().toUpper() : QString();
+    return trimmed(value).toUpper();
 }
 
 qint64 numberOf(const Value& value)
@@ -256,9 +279,9 @@ txt_skup_umis::txt_skup_umis(Window& window, Workspace& workspace, DataSession& 
 
 void txt_skup_umis::kontrola_zadani(bool lbForm)
 {
-    const QString code = trimmedUpper(m_record->get("ozn"));
+    const QString code = trimmed(m_record->get("ozn"));
     const Id found = code.isEmpty() ? 0 : firstId(m_session, "SKUP_UMIS", [&](const Row& row) {
-        return trimmedUpper(row.value("ozn")) == code;
+        return trimmed(row.value("ozn")) == code;
     });
     m_record->Nacti(found > 0 ? found : -1);
     host().refresh();
@@ -279,7 +302,7 @@ bool txt_skup_umis::eventFilter(QObject*, QEvent* event)
 
 void txt_skup_umis::codeLeft()
 {
-    if (trimmedUpper(m_record->get("ozn")).isEmpty() && m_leftByEnter) {
+    if (trimmed(m_record->get("ozn")).isEmpty() && m_leftByEnter) {
         m_record->Nacti(0);
         QTimer::singleShot(0, this, [this] { m_search->focus(); });
         return;
@@ -379,42 +402,49 @@ Item txt_majetek::content()
                     .enabledIf(on)};
 }
 
-txt_dr_maj::txt_dr_maj(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes)
-    : Compound(window), m_workspace(workspace), m_session(session), m_record(classes("DROBNY_MAJETEK"))
+txt_dr_maj::txt_dr_maj(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes,
+                       const Table* stav_evc)
+    : Compound(window), m_workspace(workspace), m_session(session), m_record(classes("DROBNY_MAJETEK")),
+      m_stav_evc(stav_evc)
 {
     named("txt_dr_maj");
     m_record->Nacti(-1);
 }
 
+Id txt_dr_maj::seekRegistration(const QString& number)
+{
+    const bool opened = !m_session.isOpen("STAV_EVC") && m_stav_evc;
+    if (opened)
+        m_session.use(*m_stav_evc, "STAV_EVC");
+    const Id asset = firstId(
+        m_session, "STAV_EVC", [&](const Row& row) { return trimmedUpper(row.value("ev_cislo")) == number; }, "id_maj");
+    if (opened)
+        m_session.close("STAV_EVC");
+    return asset;
+}
+
 void txt_dr_maj::kontrola_zadani()
 {
-    const qint64 inventory = numberOf(m_record->get("inv_cislo"));
-    const QString prefix = trimmedUpper(m_record->get("prefix"));
-    if (inventory == 0 && !prefix.isEmpty())
+    if (numberOf(m_record->get("inv_cislo")) == 0 && !trimmed(m_record->get("prefix")).isEmpty())
         return;
     const QString registration = evidencni.trimmed().toUpper();
-    if (inventory == 0 && prefix.isEmpty()) {
-        if (registration.isEmpty())
-            return;
-        const Id asset = firstId(
-            m_session, "STAV_EVC", [&](const Row& row) { return trimmedUpper(row.value("ev_cislo")) == registration; },
-            "id_maj");
-        if (asset > 0) {
+    if (numberOf(m_record->get("inv_cislo")) == 0 && trimmed(m_record->get("prefix")).isEmpty()
+        && !registration.isEmpty()) {
+        if (const Id asset = seekRegistration(registration); asset > 0) {
             m_record->Nacti(asset);
+            host().refresh();
         } else {
             prompts().warn("Majetek s evidenčním číslem " + evidencni.trimmed() + " nebyl nalezen.");
-            m_record->Nacti(-1);
         }
-        host().refresh();
-        return;
     }
-    // The tag orders by the prefix in four characters and the number right-aligned in ten.
-    const QString key = prefix.leftJustified(4, u' ') + QString::number(inventory).rightJustified(10, u' ');
-    const Id found = firstId(m_session, "DRMAJ", [&](const Row& row) {
-        return trimmedUpper(row.value("prefix")).leftJustified(4, u' ')
-                   + QString::number(numberOf(row.value("inv_cislo"))).rightJustified(10, u' ')
-               == key;
-    });
+    // Then by the prefix and the number that the boxes hold now, also when both are empty: the tag orders by the
+    // prefix in four characters and the number right-aligned in ten.
+    const auto keyOf = [](const Value& prefix, const Value& number) {
+        return trimmed(prefix).leftJustified(4, u' ') + QString::number(numberOf(number)).rightJustified(10, u' ');
+    };
+    const QString key = keyOf(m_record->get("prefix"), m_record->get("inv_cislo"));
+    const Id found = firstId(m_session, "DRMAJ",
+                             [&](const Row& row) { return keyOf(row.value("prefix"), row.value("inv_cislo")) == key; });
     m_record->Nacti(found > 0 ? found : -1);
     host().refresh();
 }

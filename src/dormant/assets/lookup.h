@@ -42,7 +42,12 @@ struct LookupKind
     bool passesForm = false;
     /// The code of the other mode, which an empty record resets too (`txt_stred`).
     std::optional<Field> otherCode;
+    /// `nacti` shows the code anew whatever it is asked (`txt_stred`), or the whole field (`txt_skupina`).
+    enum class Shows { Descriptions, AlsoCode, Whole } shows = Shows::Descriptions;
 };
+
+/// `uvolni_form`: releases the first open window whose name is the launcher key and which is picking for a control.
+void uvolni_form(Workspace& workspace, const QString& launcherKey);
 
 /// The members of the library: `txt_umisteni`, `txt_skup_odp`, `txt_skupina`, `txt_osoba`, `txt_partner`,
 /// `txt_dodavatel`, `txt_stred` and `txt_umist`; the code modes come from the settings. An unknown name throws.
@@ -56,12 +61,13 @@ public:
     LookupField(Window& window, Workspace& workspace, DataSession& session, LookupKind kind, RecordClasses classes);
 
     AssetRecord& record() const { return *m_record; }
-    /// Loads the row of that ID, or shows the empty record with the default text.
-    void nacti(Id id);
+    /// Loads the row of that ID, or the empty record with the default text, and shows its descriptions; the code too
+    /// with `lbRefresh` (which `txt_osoba`, `txt_partner` and `txt_dodavatel` take).
+    void nacti(Id id, bool lbRefresh = false);
     /// Looks the typed code up; then the focus moves on as by Tab.
     void rejstrik();
-    /// Releases the code list's window that this field opened, if it is still open.
-    void uvolni_form();
+    /// Releases the first window of the code list that is picking for a control.
+    void uvolni_form() { tq_zpt::uvolni_form(m_workspace, m_kind.launcherKey); }
     /// Opens the code list through the launcher.
     void vyhledat();
     /// The label, the code box and the button; the description stays off.
@@ -76,6 +82,7 @@ private:
     /// The ID of the row with the code, or 0.
     Id seek(const Value& code) const;
     bool isEmptyCode(const Value& code) const;
+    void load(Id id);
     void codeLeft();
     void check();
 
@@ -83,7 +90,8 @@ private:
     DataSession& m_session;
     LookupKind m_kind;
     std::unique_ptr<AssetRecord> m_record;
-    QPointer<ChildWindow> m_opened;
+    Editor* m_codeBox = nullptr;
+    std::vector<Editor*> m_descriptionBoxes;
     Button* m_search = nullptr;
     bool m_enabled = true;
 };
@@ -102,6 +110,7 @@ public:
     /// Looks the code up; with `lbForm` the focus then moves on as by Tab.
     void kontrola_zadani(bool lbForm = false);
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    void uvolni_form() { tq_zpt::uvolni_form(m_workspace, "FMSKUP_UMIS"); }
 
 private:
     Item content() override;
@@ -126,6 +135,7 @@ public:
     AssetRecord& record() const { return *m_record; }
     void kontrola_zadani();
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    void uvolni_form() { tq_zpt::uvolni_form(m_workspace, "FMMAJ_PROFI"); }
 
 private:
     Item content() override;
@@ -142,10 +152,14 @@ private:
 class txt_dr_maj : public Compound<txt_dr_maj>
 {
 public:
-    txt_dr_maj(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes);
+    /// `stav_evc` describes the register's table of registration numbers in the session's database, which the look-up
+    /// opens for itself while the session has no `STAV_EVC`.
+    txt_dr_maj(Window& window, Workspace& workspace, DataSession& session, const RecordClasses& classes,
+               const Table* stav_evc = nullptr);
 
     AssetRecord& record() const { return *m_record; }
     void kontrola_zadani();
+    void uvolni_form() { tq_zpt::uvolni_form(m_workspace, "FMDRMAJ"); }
     /// The registration number typed, which is bound to nothing.
     QString evidencni;
 
@@ -153,9 +167,13 @@ private:
     Item content() override;
     QString labelText() const override { return {}; }
 
+    /// The ID of the asset of that registration number, or 0.
+    Id seekRegistration(const QString& number);
+
     Workspace& m_workspace;
     DataSession& m_session;
     std::unique_ptr<AssetRecord> m_record;
+    const Table* m_stav_evc;
 };
 
 } // namespace kovanta::tq_zpt

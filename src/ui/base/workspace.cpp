@@ -77,6 +77,13 @@ ChildWindow* Workspace::frm_reg(const QString& key, const PickRequest& request)
     return form ? launch(*form, request) : nullptr;
 }
 
+bool Workspace::isPicking(const ChildWindow& window) const
+{
+    const auto found = std::ranges::find(m_registered, &window, &Registered::window);
+    const auto* pick = found == m_registered.end() ? nullptr : std::any_cast<PickRequest>(&found->request);
+    return pick && pick->onPick;
+}
+
 ChildWindow* Workspace::open(std::type_index type, const std::any& request)
 {
     const auto form = std::ranges::find(m_forms, type, &FormEntry::request);

@@ -101,6 +101,8 @@ public:
     std::vector<ChildWindow*> windows() const;
     /// The first open window of that object name, or null.
     ChildWindow* logged(const QString& name) const;
+    /// Whether it was opened to pick a record for a control (`loPolozka`).
+    bool isPicking(const ChildWindow& window) const;
     ChildWindow* active_form() const;
     /// The one that was active before, or null.
     ChildWindow* pre_form() const;

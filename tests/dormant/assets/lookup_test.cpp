@@ -1,3 +1,5 @@
+#include "data/schema.h"
+#include "data/table_registry.h"
 #include "dormant/assets/lookup.h"
 #include "driver/window_test.h"
 
@@ -66,13 +68,13 @@ public:
 class SmallAssetCard : public ChildWindow
 {
 public:
-    SmallAssetCard(Workspace& workspace, DataSession& session, const RecordClasses& classes)
+    SmallAssetCard(Workspace& workspace, DataSession& session, const RecordClasses& classes, const Table& stav_evc)
         : ChildWindow(workspace, "fm_karta_drobneho")
     {
         setWindowTitle("Karta drobného majetku");
         group = &add<txt_skup_umis>(workspace, session, classes);
         asset = &add<txt_majetek>(workspace, session, classes);
-        small = &add<txt_dr_maj>(workspace, session, classes);
+        small = &add<txt_dr_maj>(workspace, session, classes, &stav_evc);
         setContent(Column{*group, *asset, Group{"Drobný majetek", *small},
                           field(poznamka, Field::text("poznamka", 30, "Poznámka")).named("poznamka")});
         setPreferredSize(900, 300);
@@ -106,7 +108,7 @@ protected:
               [this](Workspace& workspace, auto&) { return std::make_unique<AssetCard>(workspace, session, classes); }},
              {"FMKARTA2", [](auto&) { return "Karta drobného majetku"; },
               [this](Workspace& workspace, auto&) {
-                  return std::make_unique<SmallAssetCard>(workspace, session, classes);
+                  return std::make_unique<SmallAssetCard>(workspace, session, classes, registrations());
               }},
              requestedBy<PickRequest>(
                  "FMUMISTENI", [](auto&) { return "Umístění"; },
@@ -154,12 +156,21 @@ protected:
         adopt("DRMAJ", rowsOf({Field::integer("id"), Field::text("prefix", 4), Field::number("inv_cislo", 10),
                                Field::text("popis", 40)},
                               {{{"id", 8}, {"prefix", "DM"}, {"inv_cislo", 15}, {"popis", "Židle"}},
-                               {{"id", 9}, {"prefix", ""}, {"inv_cislo", 0}, {"popis", "Stůl"}}}));
-        adopt("STAV_EVC",
-              rowsOf({Field::text("ev_cislo", 20), Field::integer("id_maj")}, {{{"ev_cislo", "Ev-7"}, {"id_maj", 9}}}));
+                               {{"id", 9}, {"prefix", "EV"}, {"inv_cislo", 7}, {"popis", "Stůl"}}}));
+        createTable(db.connection(), registrations());
+        db.insert(registrations(), {{"ev_cislo", "Ev-7"}, {"id_maj", 9}});
+        session.use(registrations(), "STAV_EVC");
         adopt("STRED", rowsOf({Field::integer("id"), Field::number("cislo", 3), Field::text("kod2", 4),
                                Field::text("popis", 40)},
                               {}));
+    }
+
+    /// The register's table of registration numbers.
+    static const Table& registrations()
+    {
+        static const Table& table =
+            registerTable(describeTable("t_zpt_stav_evc", {Field::text("ev_cislo", 20), Field::integer("id_maj")}));
+        return table;
     }
 
     DataSession session{db};
@@ -179,9 +190,12 @@ TEST_F(AssetLookupTest, CodesAreLookedUpAndTheListHandsItsChoiceBack)
     auto& model = dynamic_cast<AssetCard&>(card.window());
     EXPECT_EQ(card.text("txt_umisteni/tq_tbox2"), "Nezadáno");
     card.fill("txt_umisteni/tq_tbox1", "a1");
+    EXPECT_EQ(card.text("txt_umisteni/tq_tbox2"), "Nezadáno") << "a code is sought as it was typed";
+    EXPECT_EQ(card.focused(), "tq_command1");
+    card.fill("txt_umisteni/tq_tbox1", "A1");
     EXPECT_EQ(card.text("txt_umisteni/tq_tbox2"), "Sklad");
     EXPECT_EQ(model.umisteni->record().get("id").integer(), 1);
-    EXPECT_EQ(model.checks, 1);
+    EXPECT_EQ(model.checks, 2);
 
     card.fill("txt_umisteni/tq_tbox1", "X9");
     EXPECT_EQ(card.text("txt_umisteni/tq_tbox2"), "Nezadáno");
@@ -288,6 +302,54 @@ TEST_F(AssetLookupTest, SwitchingOffAndTheRegistersOwnLookUp)
     EXPECT_EQ(workspace.logged("fmumisteni"), nullptr);
 }
 
+TEST_F(AssetLookupTest, LoadingShowsTheDescriptionsAndTheCodeWhereItIsAsked)
+{
+    const Driver card = workspace.open("FMKARTA");
+    auto& model = dynamic_cast<AssetCard&>(card.window());
+    model.umisteni->nacti(2);
+    EXPECT_EQ(card.text("txt_umisteni/tq_tbox2"), "Kancelář");
+    EXPECT_EQ(card.text("txt_umisteni/tq_tbox1"), "") << "the code box is not shown anew";
+    model.partner->nacti(3);
+    EXPECT_EQ(card.text("txt_partner/tq_tbox2"), "Alfa s.r.o.");
+    EXPECT_EQ(card.text("txt_partner/tq_tbox6"), "602 00");
+    EXPECT_EQ(card.text("txt_partner/tq_tbox1"), "");
+    model.partner->nacti(3, true);
+    EXPECT_EQ(card.text("txt_partner/tq_tbox1"), "ABC");
+    model.skupina->nacti(5);
+    EXPECT_EQ(card.text("txt_skupina/tq_tbox1"), "12") << "the whole field";
+    EXPECT_EQ(card.text("txt_skupina/tq_tbox2"), "Stroje");
+    model.stred->record().set("cislo", qint64(4));
+    model.stred->nacti(0);
+    EXPECT_EQ(card.text("txt_stred/tq_tbox1"), "0") << "the cost centre always shows its code";
+    EXPECT_EQ(card.text("txt_stred/tq_tbox2"), "Podle umístění");
+}
+
+TEST_F(AssetLookupTest, AFieldReleasesTheFirstListThatIsPickingUnderItsKey)
+{
+    const Driver card = workspace.open("FMKARTA");
+    auto& model = dynamic_cast<AssetCard&>(card.window());
+    workspace.frm_reg("FMUMISTENI");
+    ASSERT_NE(workspace.logged("fmumisteni"), nullptr);
+    model.umisteni->uvolni_form();
+    QCoreApplication::processEvents();
+    EXPECT_NE(workspace.logged("fmumisteni"), nullptr) << "a list that picks for nobody stays";
+    ASSERT_TRUE(workspace.logged("fmumisteni")->release_form());
+    QCoreApplication::processEvents();
+
+    card.click("txt_umist/tq_command1");
+    ASSERT_NE(workspace.logged("fmumisteni"), nullptr);
+    model.umisteni->uvolni_form();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(workspace.logged("fmumisteni"), nullptr) << "also the one that another field opened";
+
+    const Driver smallCard = workspace.open("FMKARTA2");
+    smallCard.click("txt_dr_maj/tq_command1");
+    ASSERT_NE(workspace.logged("fmdrmaj"), nullptr);
+    dynamic_cast<SmallAssetCard&>(smallCard.window()).small->uvolni_form();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(workspace.logged("fmdrmaj"), nullptr);
+}
+
 TEST_F(AssetLookupTest, GroupsAssetsAndSmallAssetsLookUpInTheirOwnWays)
 {
     const Driver card = workspace.open("FMKARTA2");
@@ -298,6 +360,8 @@ TEST_F(AssetLookupTest, GroupsAssetsAndSmallAssetsLookUpInTheirOwnWays)
     EXPECT_EQ(card.focused(), "tq_command1") << "Enter on an empty code stays in the control";
     EXPECT_EQ(model.group->record().get("id").integer(), 0);
     card.fill("txt_skup_umis/tq_tbox1", "s1");
+    EXPECT_EQ(card.text("txt_skup_umis/tq_tbox2"), "") << "sought as typed";
+    card.fill("txt_skup_umis/tq_tbox1", "S1");
     EXPECT_EQ(card.text("txt_skup_umis/tq_tbox2"), "Sklady");
     card.fill("txt_skup_umis/tq_tbox1", "");
     EXPECT_EQ(card.text("txt_skup_umis/tq_tbox2"), "") << "Tab on an empty code looks it up, and loads -1";
@@ -309,21 +373,40 @@ TEST_F(AssetLookupTest, GroupsAssetsAndSmallAssetsLookUpInTheirOwnWays)
 
     auto& loads = dynamic_cast<TableRecord&>(model.small->record()).loads;
     const int before = loads;
-    card.fill("txt_dr_maj/tq_tbox1", "dm");
+    card.fill("txt_dr_maj/tq_tbox1", "DM");
     card.fill("txt_dr_maj/tq_tbox2", "0");
     EXPECT_EQ(loads, before) << "a prefix alone starts no look-up";
     card.fill("txt_dr_maj/tq_tbox2", "15");
     EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "Židle");
+    card.fill("txt_dr_maj/tq_tbox1", "dm");
+    card.fill("txt_dr_maj/tq_tbox2", "15");
+    EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "") << "the prefix is compared as typed";
 
+    model.small->record().set("prefix", "DM");
+    model.small->record().set("inv_cislo", qint64(15));
+    model.small->kontrola_zadani();
+    ASSERT_EQ(card.text("txt_dr_maj/tq_tbox3"), "Židle");
     model.small->record().set("prefix", QString());
     model.small->record().set("inv_cislo", qint64(0));
-    card.fill("txt_dr_maj/tq_tbox4", " ev-7 ");
-    EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "Stůl") << "found by its registration number";
-    model.small->record().set("prefix", QString());
-    model.small->record().set("inv_cislo", qint64(0));
-    card.fill("txt_dr_maj/tq_tbox4", "X-1");
-    EXPECT_EQ(prompts.takeSaid(), "Majetek s evidenčním číslem X-1 nebyl nalezen.");
-    EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "");
+    model.small->kontrola_zadani();
+    EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "") << "nothing given: the empty key is sought, and no asset found";
+    EXPECT_EQ(model.small->record().get("id"), Value(qint64(0)));
+
+    for (const bool open : {true, false}) {
+        if (!open)
+            session.close("STAV_EVC");
+        model.small->record().set("prefix", QString());
+        model.small->record().set("inv_cislo", qint64(0));
+        card.fill("txt_dr_maj/tq_tbox4", open ? " ev-7 " : "EV-7");
+        EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "Stůl") << "found by its registration number " << open;
+        EXPECT_EQ(card.text("txt_dr_maj/tq_tbox1"), "EV") << open;
+        EXPECT_EQ(session.isOpen("STAV_EVC"), open) << "what the look-up opened it closes again";
+        model.small->record().set("prefix", QString());
+        model.small->record().set("inv_cislo", qint64(0));
+        card.fill("txt_dr_maj/tq_tbox4", "X-1");
+        EXPECT_EQ(prompts.takeSaid(), "Majetek s evidenčním číslem X-1 nebyl nalezen.");
+        EXPECT_EQ(card.text("txt_dr_maj/tq_tbox3"), "");
+    }
     card.screenshot("txt_dr_maj");
 }
 
