@@ -57,7 +57,7 @@ QString vrat_vl_pol(Context& context, const QString& table, const QString& field
     const Field& found = described->field(field.trimmed());
     const QString name = property.trimmed().toLower();
     if (name.isEmpty() || name == u"caption")
-        return found.heading();
+        return found.caption;
     if (name == u"mask" || name == u"inputmask")
         return found.mask;
     if (name == u"format")

@@ -214,6 +214,12 @@ bool stahni_aktualizaci(const Ftp::Uses& uses, OpenTransferView openView, const 
     Ftp ftp(uses, std::move(openView));
     ftp.useAccess(FtpSettings::load(uses.paths));
     ftp.xx_PORT_FTP = archive.port;
+    // An account that is not whole is told before anything is touched, an older archive included.
+    if (ftp.xx_NAZEV_FTP.trimmed().isEmpty() || ftp.xx_JMENO_FTP.trimmed().isEmpty()
+        || ftp.xx_HESLO_FTP.trimmed().isEmpty()) {
+        uses.prompts.stop("Není zadáno jméno, název, nebo heslo pro připojení FTP !!!", archive.messageTitle);
+        return false;
+    }
     if (archive.dropsOld) {
         // Only the archive of this download counts: an older one goes before the connection is tried.
         makeFolder(uses.paths.scratch());

@@ -99,6 +99,8 @@ TEST_F(AssetApplicationTest, FieldPropertiesComeFromTheDescription)
     EXPECT_EQ(vrat_vl_pol(context, "objedn", "sk_proc_zak"), "Procento skonta zákazníka");
     EXPECT_EQ(vrat_vl_pol(context, "OBJEDN ", "SK_PROC_ZAK", "mask"), "999");
     EXPECT_EQ(vrat_vl_pol(context, "objedn", "nic"), "");
+    EXPECT_EQ(vrat_vl_pol(context, "dod", "typ_expfa1"), "") << "a field without a caption";
+    EXPECT_EQ(vrat_vl_pol(context, "dod", "typ_expfa1", "caption"), "");
     EXPECT_EQ(vrat_vl_pol(context, "", "x"), "");
     EXPECT_EQ(vrat_vl_pol(context, "objedn", " "), "");
     EXPECT_EQ(prompts.takeSaid(),
@@ -176,9 +178,15 @@ TEST_F(AssetDownloadTest, RefusesWithoutItsSettings)
     QFile::remove(context.paths.data("FTP.CFG"));
     EXPECT_FALSE(admin.stahni_aktualizaci());
     EXPECT_EQ(prompts.takeSaid(), "Nebyl nalezen soubor FTP.CFG v datovém adresáři !!!");
-    FtpSettings{"127.0.0.1", "jana", ""}.save(context.paths);
-    EXPECT_FALSE(admin.stahni_aktualizaci());
-    EXPECT_EQ(prompts.takeSaid(), "Není zadáno jméno, název, nebo heslo pro připojení FTP !!!");
+    makeFolder(context.paths.scratch());
+    writeFile(context.paths.scratch("ZPT.ZIP"), "starý");
+    for (const FtpSettings& settings : {FtpSettings{"127.0.0.1", "jana", ""}, FtpSettings{"127.0.0.1", " ", "heslo"},
+                                        FtpSettings{"", "jana", "heslo"}}) {
+        settings.save(context.paths);
+        EXPECT_FALSE(admin.stahni_aktualizaci());
+        EXPECT_EQ(prompts.takeSaid(), "Není zadáno jméno, název, nebo heslo pro připojení FTP !!!");
+        EXPECT_EQ(readFile(context.paths.scratch("ZPT.ZIP")), "starý") << "an older archive is touched only after";
+    }
 }
 
 } // namespace
