@@ -173,6 +173,15 @@ void Grid::storePending()
     }
 }
 
+void Grid::passCaptions(const std::function<QString(const QString&)>& hook)
+{
+    m_model->captionHook = [hook, before = std::move(m_model->captionHook)](const QString& caption) {
+        return hook(before ? before(caption) : caption);
+    };
+    if (m_model->columnCount() > 0)
+        emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+}
+
 void Grid::refresh()
 {
     Control::refresh();

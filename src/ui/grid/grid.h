@@ -61,6 +61,8 @@ public:
     bool handleKey(const QKeySequence& key) override;
     void windowActivated() override;
     void windowClosing() override;
+    /// The headings' captions, and nothing else of the grid.
+    void passCaptions(const std::function<QString(const QString&)>& hook) override;
 
 private:
     QWidget* createWidget() override;

@@ -144,7 +144,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return field(section).caption;
+        return captionHook ? captionHook(field(section).caption) : field(section).caption;
     case Qt::UserRole:
         return column(section).field;
     case Qt::ForegroundRole:

@@ -43,6 +43,8 @@ public:
     /// Shown after the caption of a column that can be sorted; none in the program's own grids.
     QIcon sortablePicture;
     std::function<bool(const Row&, const QString& field)> mayEdit;
+    /// What every heading's caption passes through; none: shown as the field has it.
+    std::function<QString(const QString&)> captionHook;
 
 private:
     /// What a paint showed of a row, beyond its values.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QTableView>
 #include <QToolTip>
 
 #include <gmock/gmock.h>
@@ -63,6 +64,9 @@ TEST_F(SpareBaseTest, TranslationSwitchesTooltipsOffOnlyForAnotherLanguageAndHel
 
 TEST_F(SpareBaseTest, EveryCaptionLeavesTrimmedAndWithoutABlankBeforeItsColon)
 {
+    Rows items({Field::text("nazev", 20, " Název :"), Field::number("pocet", 5, 0, "Počet")});
+    items.append({{"nazev", "Šroub"}, {"pocet", 4}});
+    Cursor rows(items);
     Dialog form(context, "popisky", " Popisky ");
     QString town, note;
     bool paid = false;
@@ -72,7 +76,8 @@ TEST_F(SpareBaseTest, EveryCaptionLeavesTrimmedAndWithoutABlankBeforeItsColon)
                                       form.field(paid, Field::logical("zaplaceno", " ano ")).named("zaplaceno")}},
                Line{form.text(" Celkem : ").named("celkem"), form.text(" : ").named("dvojtecka"),
                     form.text(" x ").named("znak"), form.button(" Uložit ", "document-save", [&] { form.accept(); }),
-                    form.button(" Nápověda ", "help-contents", [] {}).named("whelp")}});
+                    form.button(" Nápověda ", "help-contents", [] {}).named("whelp")},
+               form.add<Grid>("polozky", rows, Columns{{"nazev", 120}, {"pocet", 60}})});
     tq_class::tq_preklad(form, 0);
     modals.onDialog("popisky", [&](const Driver& driver) {
         form.refresh();
@@ -83,11 +88,15 @@ TEST_F(SpareBaseTest, EveryCaptionLeavesTrimmedAndWithoutABlankBeforeItsColon)
             if (!label->text().isEmpty())
                 captions << label->text();
         for (const QAbstractButton* button : driver.window().findChildren<QAbstractButton*>())
-            captions << button->text().remove(u'&');
+            if (!button->text().isEmpty())
+                captions << button->text().remove(u'&');
         captions.sort();
         EXPECT_EQ(captions, (QStringList{" Nápověda ", ":", "Adresa", "Celkem:", "Město:", "Popisky", "Poznámka",
                                          "Uložit", "ano", "x"}))
             << "one character is only trimmed, and a help button is not walked";
+        const QAbstractItemModel& grid = *driver.window().findChild<QTableView*>()->model();
+        EXPECT_EQ(grid.headerData(0, Qt::Horizontal).toString(), "Název:");
+        EXPECT_EQ(grid.headerData(1, Qt::Horizontal).toString(), "Počet");
         driver.screenshot("tq_preklad");
         driver.click("Uložit");
     });
