@@ -56,8 +56,11 @@ TEST_F(InvoiceWindowsTest, AnOrderWhoseCustomerWasDeletedIsNotInvoiced)
     prompts.takeSaid();
     window.click("Uložit fakturu");
     EXPECT_TRUE(window.isOpen());
-    EXPECT_EQ(prompts.takeSaid(),
-              "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\nFaktura nebyla uložena!");
+    EXPECT_EQ(prompts.takeSaid(), QString("Zákazník ID = %1 nebyl nalezen v seznamu zákazníků.\n"
+                                          "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\n"
+                                          "Faktura nebyla uložena!")
+                                      .arg(gone.id))
+        << "the customer is read again before the save";
     EXPECT_EQ(dumpOf(db), before) << "the series' next number and the invoices as they were";
 }
 
@@ -119,12 +122,15 @@ TEST_F(InvoiceWindowsTest, FirmAndBranchBringTheirOwnData)
 {
     const DodRow second = addFirm(db, {{"nazev1", "Žatecká spedice"}, {"faktura", "Jiný text"}});
     db.update(UctyRow::table(), {{"ucet", "77/0100"}}, where("id_firma = ?", second.id));
+    addRow<UctyRow>(db, {{"id_firma", second.id}, {"banka", "Air Bank"}, {"ucet", "88/3030"}});
     addRow<PobockyRow>(db, {{"id_zakaz", sample.customer.id}, {"nazev1", "Sklad"}, {"mesto", "Zlín"}, {"ico", "55"}});
     const Driver window =
         workspace.open(InvoiceCard{.orders = {sample.addOrder().id, sample.addOrder().id}, .collective = true});
     window.screenshot("fmfaktura-hromadna");
     prompts.answers = {Answer::Yes};
     window.choose("id_firma", "Žatecká spedice");
+    EXPECT_EQ(window.entries("ucet"), QStringList({"Air Bank", "Vzorová banka"})) << "the banks alone";
+    window.choose("ucet", "Vzorová banka");
     modals.onMenu("Sklad Zlín");
     window.click("Pobočky");
     window.click("adr_pob");
