@@ -88,6 +88,53 @@ QWidget* Grid::createWidget()
     return m_view;
 }
 
+void Grid::setColumns(Columns columns)
+{
+    if (!m_view)
+        return m_model->setColumns(std::move(columns));
+
+    struct Arranged
+    {
+        int width;
+        bool hidden;
+        int place;
+    };
+    QHeaderView& headings = *m_view->horizontalHeader();
+    std::map<QString, Arranged> before;
+    for (int column = 0; column < headings.count(); ++column) {
+        // The header tells the width of a hidden column only while it is shown.
+        const bool hidden = headings.isSectionHidden(column);
+        headings.showSection(column);
+        before[m_model->column(column).field] = {headings.sectionSize(column), hidden, headings.visualIndex(column)};
+        headings.setSectionHidden(column, hidden);
+    }
+    const QString field = currentField();
+
+    m_model->setColumns(std::move(columns));
+    m_view->fitColumns();
+    m_view->arrangeColumns([&](QHeaderView& arranged) {
+        // The columns that were there keep their sequence; a new one comes in at its own place.
+        std::vector<int> sequence;
+        std::vector<int> added;
+        for (int column = 0; column < arranged.count(); ++column)
+            (before.contains(m_model->column(column).field) ? sequence : added).push_back(column);
+        std::ranges::stable_sort(sequence, {},
+                                 [&](int column) { return before.at(m_model->column(column).field).place; });
+        for (const int column : added)
+            sequence.insert(sequence.begin() + std::min<qsizetype>(column, std::ssize(sequence)), column);
+        for (int place = 0; place < std::ssize(sequence); ++place)
+            arranged.moveSection(arranged.visualIndex(sequence[place]), place);
+        for (int column = 0; column < arranged.count(); ++column) {
+            const auto kept = before.find(m_model->column(column).field);
+            arranged.setSectionHidden(column, kept != before.end() && kept->second.hidden);
+            if (kept != before.end())
+                arranged.resizeSection(column, kept->second.width);
+        }
+    });
+    m_column = m_model->columnOf(field);
+    followCursor();
+}
+
 QString Grid::layoutFile() const
 {
     return window().context().paths.data(QString::number(window().context().uz_cislo) + ".INI");

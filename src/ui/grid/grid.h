@@ -49,6 +49,9 @@ public:
     }
 
     Cursor& cursor() const { return m_cursor; }
+    /// Builds the columns anew, as a list does at each reading when its settings decide them. A column that was
+    /// there before keeps the width, place and visibility that the user gave it.
+    void setColumns(Columns columns);
     /// Sorts by a column as its menu does, the current row keeping its place on the screen.
     void reorder(const QString& field, Qt::SortOrder order = Qt::AscendingOrder);
     /// The field of the column that the user is in.

@@ -18,6 +18,8 @@ public:
     GridModel(Cursor& cursor, Columns columns);
 
     const GridColumn& column(int index) const { return m_columns[index]; }
+    /// Takes other columns, such as those that the settings give now; the rows stay.
+    void setColumns(Columns columns);
     /// The cursor's field with the column's caption, mask and sortability.
     const Field& field(int column) const { return m_fields[column]; }
     int columnOf(const QString& field) const;
