@@ -11,6 +11,7 @@ table
   column  8 "Zákazník" "{cislo_z:@Z 9999999999}"
   column 28 "Název" "{nazev1_z}"
   column 16 "Město" "{mesto_z}"
+  column 12 "Objednávka" "{objednavka}"
   column 15 "Částka" "{castka}" sum
   column  6 "Měna" "{mena}"
   column  9 "Uhrazeno" "{uhrazeno}"
