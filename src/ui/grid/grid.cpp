@@ -12,6 +12,8 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include <ranges>
+
 namespace kovanta {
 
 Grid::Grid(Window& window, const QString& name, Cursor& cursor, Columns columns)
@@ -90,8 +92,13 @@ QWidget* Grid::createWidget()
 
 void Grid::setColumns(Columns columns)
 {
-    if (!m_view)
-        return m_model->setColumns(std::move(columns));
+    const bool sameFields =
+        std::ranges::equal(columns, std::views::iota(0, m_model->columnCount()), {}, &GridColumn::field,
+                           [this](int column) { return m_model->column(column).field; });
+    if (!m_view || sameFields) {
+        m_model->setColumns(std::move(columns));
+        return;
+    }
 
     struct Arranged
     {

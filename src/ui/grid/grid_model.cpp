@@ -98,14 +98,31 @@ std::vector<int> GridModel::rowsShownOtherwise(int first, int last)
     return changed;
 }
 
-void GridModel::setColumns(Columns columns)
+bool GridModel::setColumns(Columns columns)
 {
+    const auto fieldNames = [](const Columns& columns) {
+        QStringList names;
+        for (const GridColumn& column : columns)
+            names.append(column.field);
+        return names;
+    };
+    // The same fields in the same sequence need no reset, which would lose the view's place in the rows.
+    const bool reshaped = fieldNames(columns) != fieldNames(m_columns);
     const QString sorted = m_sorted >= 0 ? m_columns[m_sorted].field : QString();
-    beginResetModel();
+    if (reshaped)
+        beginResetModel();
     m_fields = fieldsOf(*m_cursor, columns);
     m_columns = std::move(columns);
     m_sorted = columnOf(sorted);
-    endResetModel();
+    m_painted.clear();
+    if (reshaped) {
+        endResetModel();
+    } else if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    return reshaped;
 }
 
 int GridModel::columnOf(const QString& field) const
