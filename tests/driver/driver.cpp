@@ -297,7 +297,7 @@ void Driver::screenshot(const QString& name) const
 {
     settle();
     // The menus cannot be reached while a message box is open, so its buttons may take their letters.
-    expectOwnAccessKeys(name, qobject_cast<QMessageBox*>(&window()) ? QStringView() : menuAccessKeys);
+    expectOwnAccessKeys(name, qobject_cast<QMessageBox*>(&window()) ? QStringView() : reservedAccessKeys);
     QWidget* framed = qobject_cast<QMdiSubWindow*>(window().parentWidget()) ? window().parentWidget() : &window();
     const QSize room = framed->isWindow() ? QSize(1366, 730) : QSize(1366, 640);
     const QSize least = framed->minimumSizeHint();

@@ -63,7 +63,7 @@ public:
 
     /// Fails for each captioned button without an Alt letter, with one that another button or a menu pad has too. A
     /// message box, which keeps the menus out of reach, reserves no letters.
-    void expectOwnAccessKeys(const QString& name, QStringView reserved = menuAccessKeys) const;
+    void expectOwnAccessKeys(const QString& name, QStringView reserved = reservedAccessKeys) const;
     /// Saves a picture into the folder KOVANTA_SCREENSHOTS, if that is set, and fails when the window cannot be made
     /// to fit a screen of 1366 × 768, or when a captioned button lacks an Alt letter of its own.
     void screenshot(const QString& name) const;

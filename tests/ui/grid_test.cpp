@@ -360,6 +360,22 @@ TEST_F(GridTest, TheInteractiveSearchWalksThroughTheMatches)
     EXPECT_EQ(prompts.notes, QStringList{"Nenašel jsem"});
 }
 
+TEST_F(GridTest, AnUnmaskedTextIsSoughtInTwelveCapitalsAsTyped)
+{
+    db.update<PrijFaRow>(ids[0], {{"popis", "Dopravní služby Brno"}});
+    const Driver list = workspace.open("COLOURED");
+    ASSERT_EQ(list.column(grid, "popis"), (QStringList{"=1+1", "Čech", "Dopravní služby Brno", "Hora \"100%\""}));
+    list.clickCell(grid, 2, "popis");
+    modals.onDialog("fm_hledej", [](const Driver& dialog) {
+        EXPECT_EQ(dialog.text("hodnota"), "DOPRAVNÍ SLU") << "of its first fifteen characters what the mask admits";
+        dialog.type("hora \"100%\" ano");
+        EXPECT_EQ(dialog.text("hodnota"), "HORA \"100%\" ");
+        dialog.type("\n\n");
+    });
+    list.press("Ctrl+F");
+    EXPECT_EQ(list.currentRow(grid), 3);
+}
+
 TEST_F(GridTest, TheSearchRemembersItsValueForTheGridsOfTheWorkspaceBeyondTheWindow)
 {
     db.update<PrijFaRow>(ids[1], {{"castka", 7}});

@@ -236,7 +236,7 @@ void Window::giveAccessKeys()
     // The window's own buttons choose first, then those of its pages, then those that a setting hides; none takes a
     // letter from a group before it, so the save button keeps its letter however many pages offer a colour to choose.
     std::array<std::vector<Button*>, 3> groups;
-    QString taken = menuAccessKeys.toString();
+    QString taken = reservedAccessKeys.toString();
     for (const auto& control : m_controls) {
         auto* button = dynamic_cast<Button*>(control.get());
         if (!button

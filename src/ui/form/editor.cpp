@@ -258,6 +258,8 @@ void Editor::showValue()
 
 void Editor::entered()
 {
+    if (m_emptiedOnEntry && !isReadOnly() && !value().text().isEmpty())
+        m_binding.set(m_field.emptyValue());
     m_inside = true;
     m_entryValue = value();
     refresh();

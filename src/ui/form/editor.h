@@ -42,6 +42,8 @@ public:
     Editor& readOnlyIf(Test test) { return set(m_readOnlyIf, std::move(test)); }
     /// `tq_heslo`: shows asterisks and takes only digits and English letters.
     Editor& password() { return set(m_password, true); }
+    /// Entering the box empties it, so that a password is always typed whole.
+    Editor& emptiedOnEntry() { return set(m_emptiedOnEntry, true); }
     /// A date box with a calendar to drop down (click or Alt+Down).
     Editor& calendar() { return set(m_calendar, true); }
     /// Enter on this check box passes on to the next control, as it does in every other box.
@@ -116,6 +118,7 @@ private:
     bool m_inside = false;
     int m_lines = 0;
     bool m_password = false;
+    bool m_emptiedOnEntry = false;
     bool m_calendar = false;
     bool m_enterPassesOn = false;
     Test m_readOnlyIf;
