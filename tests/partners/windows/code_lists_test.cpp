@@ -125,6 +125,7 @@ open('memo.dbt', 'wb').write(bytes(512)))",
     QString told;
     context.tq.errorHandler = [&](const std::exception& error) { told = dynamic_cast<const Error&>(error).message(); };
     EXPECT_EQ(import("memo.dbf"), "");
+    context.tq.errorHandler = nullptr;
     EXPECT_THAT(told, HasText("je poškozený"));
     EXPECT_EQ(list.column("Tq_grid1", "psc").join(u'|'), "|60200|123456|70000|11000");
 }
