@@ -30,6 +30,7 @@ struct FileRequest
     QString prompt;
     QString proposal; ///< the folder or file to start with
     QString kinds;    ///< "Tabulky (*.dbf *.DBF);;Vše (*)"
+    QString accept;   ///< the caption of the button that takes the choice; empty for the dialog's own
 };
 
 /// A question that is answered with a short line of text.

@@ -247,6 +247,8 @@ QString WindowPrompts::chooseFile(const FileRequest& request)
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    if (!request.accept.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.accept);
     return dialog.exec() ? dialog.selectedFiles().value(0) : QString();
 }
 

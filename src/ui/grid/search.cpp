@@ -131,6 +131,11 @@ Item ColumnSearch::content()
     return Line{text([this] { return "Hledání dle " + m_field.heading(); }).named("hledani_popis"), *m_box};
 }
 
+bool ColumnSearch::hasFocus() const
+{
+    return m_box && m_box->holds(window().focusWidget());
+}
+
 void ColumnSearch::open(const Field& field, bool byKey)
 {
     if (m_seeks && !byKey) {
