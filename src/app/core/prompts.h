@@ -39,6 +39,7 @@ struct LineQuestion
     QString title;
     QString proposal;
     QString helpTopic;
+    int length = 10; ///< of the answer, in characters: what the caller can take
 };
 
 /// A progress window; it closes with this object.

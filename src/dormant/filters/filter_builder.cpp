@@ -551,7 +551,8 @@ bool FilterBuilder::ulozit_filtr()
 
 bool FilterBuilder::ulozit_jako()
 {
-    const QString name = m_context.prompts.askLine({"Název filtru:", "Uložit filtr jako", defaultName(), {}}).left(100);
+    const QString name =
+        m_context.prompts.askLine({"Název filtru:", "Uložit filtr jako", defaultName(), {}, 100}).left(100);
     if (name.isEmpty())
         return false;
     m_open = m_context.db.insert(filtrTable(), {{"ozn", m_owner}, {"naz", name}});

@@ -264,6 +264,7 @@ TEST_F(FilterBuilderTest, SavesReadsBackAndRunsTheRowsNotTheStoredText)
     set(*filter, "Datum", "mezi", "1.1.2026", "31.03.2026");
     prompts.lines = {"Čtvrtletí"};
     ASSERT_TRUE(filter->ulozit_jako());
+    EXPECT_EQ(prompts.lineAsked.length, 100) << "the name box takes a whole name";
     const Id saved = filter->openFilter();
     EXPECT_THAT(prompts.notes.join(u'|').toStdString(), HasSubstr("Filtr Čtvrtletí byl uložen!"));
     EXPECT_EQ(items.log.mid(items.log.size() - 2),
