@@ -316,7 +316,8 @@ TEST_F(FilterBuilderTest, GuardsTheBuiltInRowAndReportsASaveIntoADeletedFilter)
     EXPECT_EQ(filter->favourites()[0].second, "Bez filtru");
     prompts.answers = {Answer::Yes};
     EXPECT_EQ(filter->spustit_filtr(builtIn)->text, ".T.");
-    EXPECT_EQ(items.log.last(), "select " + QString::number(builtIn)) << "the caller's list shows the chosen row";
+    EXPECT_EQ(items.log, QStringList({"select " + QString::number(builtIn)}))
+        << "the caller's list shows the chosen row";
 
     prompts.lines = {"Můj"};
     ASSERT_TRUE(filter->ulozit_jako());
