@@ -258,6 +258,14 @@ void Driver::clickCell(const QString& grid, int row, const QString& field) const
     settle();
 }
 
+void Driver::doubleClickCell(const QString& grid, int row, const QString& field) const
+{
+    clickCell(grid, row, field);
+    auto& view = dynamic_cast<QTableView&>(reach(grid));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cellOf(view, row, field)).center());
+    settle();
+}
+
 void Driver::openColumnMenu(const QString& grid) const
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});

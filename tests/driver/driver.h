@@ -57,6 +57,8 @@ public:
     int currentRow(const QString& grid) const;
     /// Clicks the cell; on a check box that ticks it.
     void clickCell(const QString& grid, int row, const QString& field) const;
+    /// As a user double-clicks the cell.
+    void doubleClickCell(const QString& grid, int row, const QString& field) const;
     /// The menu key in a grid; `Modals::onMenu` chooses from the column menu that it opens.
     void openColumnMenu(const QString& grid) const;
     void fillCell(const QString& grid, int row, const QString& field, const QString& text) const;

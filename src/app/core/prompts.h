@@ -40,6 +40,7 @@ struct LineQuestion
     QString title;
     QString proposal;
     QString helpTopic;
+    int length = 10; ///< of the answer, in characters: what the caller can take
 };
 
 /// How long a short note stays, and whether the caller waits for it.

@@ -269,7 +269,7 @@ QString WindowPrompts::askLine(const LineQuestion& question)
     QString answer = question.proposal;
     Dialog dialog(context(), question.helpTopic, question.title);
     dialog.setContent(Column{
-        Line{dialog.field(answer, Field::text("answer", 10, question.text))},
+        Line{dialog.field(answer, Field::text("answer", question.length, question.text))},
         Line{
             Stretch(),
             dialog.button("OK", "dialog-ok", [&] { dialog.accept(); }).key("Return"),

@@ -30,6 +30,8 @@ public:
     Editor(Window& window, Field field, Binding binding);
 
     Editor& mask(const QString& mask) { return set(m_field.mask, mask); }
+    /// For a box whose value changes its type or mask with what it edits: from now on it is typed as this field.
+    void retype(const Field& field);
     /// A fixed width, in characters, in place of the one that the field implies.
     Editor& chars(int count) { return set(m_chars, count); }
     /// The least height of a text of several lines; 1 makes a memo a plain line.

@@ -67,7 +67,11 @@ QWidget* Grid::createWidget()
     connect(&m_cursor, &Cursor::reset, this, &Grid::followReset);
     connect(&m_cursor, &Cursor::currentChanged, this, &Grid::followCursor);
 
+    if (m_onDoubleClick)
+        m_view->setEditTriggers(m_view->editTriggers() & ~QAbstractItemView::DoubleClicked);
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (m_onDoubleClick)
+            return window().perform(m_onDoubleClick);
         if (m_onActivate && !cell.flags().testAnyFlags(Qt::ItemIsEditable | Qt::ItemIsUserCheckable))
             window().perform(m_onActivate);
     });

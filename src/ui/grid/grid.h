@@ -42,6 +42,9 @@ public:
     Grid& onCellLeft(CellRule rule) { return set(m_onCellLeft, std::move(rule)); }
     /// Enter, or a double click on a cell that cannot be edited.
     Grid& onActivate(Action action) { return set(m_onActivate, std::move(action)); }
+    /// A double click on any cell, in place of editing it there; typing into an editable cell still edits it. Before
+    /// the grid is placed.
+    Grid& onDoubleClick(Action action) { return set(m_onDoubleClick, std::move(action)); }
     /// Takes the search in a text column, in place of `hledej`. It is told whether Ctrl+F or a right click began it.
     Grid& onTextSearch(std::function<void(const Field&, bool byKey)> search)
     {
@@ -90,6 +93,7 @@ private:
     CellRule m_onChange;
     CellRule m_onCellLeft;
     Action m_onActivate;
+    Action m_onDoubleClick;
     std::function<void(const Field&, bool)> m_onTextSearch;
 };
 
