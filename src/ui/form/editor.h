@@ -32,6 +32,8 @@ public:
     Editor(Window& window, Field field, Binding binding);
 
     Editor& mask(const QString& mask) { return set(m_field.mask, mask); }
+    /// For a box whose value changes its type or mask with what it edits: from now on it is typed as this field.
+    void retype(const Field& field);
     /// A fixed width, in characters, in place of the one that the field implies.
     Editor& chars(int count) { return set(m_chars, count); }
     /// The least height of a text of several lines; 1 makes a memo a plain line.
@@ -44,6 +46,8 @@ public:
     Editor& readOnlyIf(Test test) { return set(m_readOnlyIf, std::move(test)); }
     /// `tq_heslo`: shows asterisks and takes only digits and English letters.
     Editor& password() { return set(m_password, true); }
+    /// Entering the box empties it, so that a password is always typed whole.
+    Editor& emptiedOnEntry() { return set(m_emptiedOnEntry, true); }
     /// A number keeps the look of its mask while it is edited too: "@L " shows the leading zeros there as well.
     Editor& maskedWhileEdited() { return set(m_maskedWhileEdited, true); }
     /// A date box with a calendar to drop down (click or Alt+Down).
@@ -120,6 +124,7 @@ private:
     bool m_inside = false;
     int m_lines = 0;
     bool m_password = false;
+    bool m_emptiedOnEntry = false;
     bool m_maskedWhileEdited = false;
     bool m_calendar = false;
     bool m_enterPassesOn = false;

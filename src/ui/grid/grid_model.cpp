@@ -8,9 +8,12 @@
 
 namespace kovanta {
 
-GridModel::GridModel(Cursor& cursor, Columns columns) : m_cursor(&cursor), m_columns(std::move(columns))
+namespace {
+
+std::vector<Field> fieldsOf(const Cursor& cursor, const Columns& columns)
 {
-    for (const GridColumn& column : m_columns) {
+    std::vector<Field> fields;
+    for (const GridColumn& column : columns) {
         Field field = cursor.field(column.field);
         field.caption = column.caption.value_or(field.heading());
         field.tagged = column.sortable.value_or(field.tagged);
@@ -18,8 +21,16 @@ GridModel::GridModel(Cursor& cursor, Columns columns) : m_cursor(&cursor), m_col
             field.mask = column.mask;
         if (field.isNumeric())
             field.mask = maskOf(field);
-        m_fields.push_back(field);
+        fields.push_back(field);
     }
+    return fields;
+}
+
+} // namespace
+
+GridModel::GridModel(Cursor& cursor, Columns columns)
+    : m_cursor(&cursor), m_columns(std::move(columns)), m_fields(fieldsOf(cursor, m_columns))
+{
     connect(&cursor, &Cursor::aboutToReset, this, &GridModel::beginResetModel);
     connect(&cursor, &Cursor::reset, this, &GridModel::endResetModel);
     connect(&cursor, &Cursor::aboutToInsert, this, [this](int position) { beginInsertRows({}, position, position); });
@@ -85,6 +96,33 @@ std::vector<int> GridModel::rowsShownOtherwise(int first, int last)
         }
     }
     return changed;
+}
+
+bool GridModel::setColumns(Columns columns)
+{
+    const auto fieldNames = [](const Columns& columns) {
+        QStringList names;
+        for (const GridColumn& column : columns)
+            names.append(column.field);
+        return names;
+    };
+    // The same fields in the same sequence need no reset, which would lose the view's place in the rows.
+    const bool reshaped = fieldNames(columns) != fieldNames(m_columns);
+    const QString sorted = m_sorted >= 0 ? m_columns[m_sorted].field : QString();
+    if (reshaped)
+        beginResetModel();
+    m_fields = fieldsOf(*m_cursor, columns);
+    m_columns = std::move(columns);
+    m_sorted = columnOf(sorted);
+    m_painted.clear();
+    if (reshaped) {
+        endResetModel();
+    } else if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    return reshaped;
 }
 
 int GridModel::columnOf(const QString& field) const

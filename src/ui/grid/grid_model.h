@@ -18,6 +18,9 @@ public:
     GridModel(Cursor& cursor, Columns columns);
 
     const GridColumn& column(int index) const { return m_columns[index]; }
+    /// Takes other columns, such as those that the settings give now; the rows stay. True when other fields came in or
+    /// went, so that the columns were laid out afresh.
+    bool setColumns(Columns columns);
     /// The cursor's field with the column's caption, mask and sortability.
     const Field& field(int column) const { return m_fields[column]; }
     int columnOf(const QString& field) const;
