@@ -24,7 +24,7 @@ answer() {
             [[ $window != "$previous" && $title == "$1"* && ($1 != Kovanta || $title == Kovanta && $window != "$main") ]]; then
             previous=$window
             sleep 0.5
-            xdotool key --delay 50 "${@:2}"
+            (($# < 2)) || xdotool key --delay 50 "${@:2}"
             return
         fi
         sleep 0.1
@@ -70,7 +70,9 @@ start
 answer 'Kovanta' Return x Return Return
 answer 'Kovanta' Return
 answer 'Upozornění' Return
-answer 'Kovanta - přihlášený uživatel: Jana' F6
+answer 'Kovanta - přihlášený uživatel: Jana'
+# The list buttons have no keys of their own: the orders' button stands there on the maximised main window.
+xdotool mousemove 670 56 click 1 mousemove 683 400
 # A new order, Ctrl+S and Enter: stored.
 sleep 1 && xdotool key ctrl+n && sleep 0.5 && xdotool key Return && sleep 1 && xdotool key ctrl+s
 answer 'Dotaz' Return
