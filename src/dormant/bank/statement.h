@@ -324,20 +324,26 @@ public:
 
     /// Why the last reader refused the file; nothing when it did not.
     std::optional<Refusal> refusal;
-    /// The SHA-256 digest of the file's bytes as the last reader read them.
+    /// The SHA-256 digest of the lines that the last reader read, without the empty lines at the end: what reads as
+    /// the same lines (whatever ends them, a DOS end of file or a byte-order mark) has the same digest.
     QByteArray digest;
 
-    /// The SHA-256 digest of a file's bytes now; nothing when it cannot be read.
+    /// The digest of a file's lines now, as a reader that reads every line reads them; nothing when it cannot be read.
     static std::optional<QByteArray> digestOf(const QString& file);
+    /// The SHA-256 digest of a file's bytes, which claims of an earlier version hold; nothing when it cannot be read.
+    static std::optional<QByteArray> bytesDigestOf(const QString& file);
 
 private:
     /// What a reader does with one line: false when the line is not of the format. A reader that needs no more lines
     /// sets `enough`.
     using LineReader = std::function<bool(const QByteArray& line, bool& enough)>;
     /// Reads `imp_soubor` line by line (CR, LF or CR LF end a line) and hands each line to `read`. A byte 0x1A that
-    /// nothing but line ends and such bytes follow ends the file; the digest is still that of every byte. False when
-    /// the file cannot be read, has no lines, or is refused.
+    /// nothing but line ends and such bytes follow ends the file, and a byte-order mark of UTF-8 at its start is passed
+    /// over. A line whose row has an amount that its field cannot hold is not of the format. False when the file
+    /// cannot be read, has no lines, or is refused.
     bool readLines(const LineReader& read);
+    /// An amount read for a field N(14,2); one that the field cannot hold makes the line one not of the format.
+    Decimal amount(std::optional<Decimal> value);
     /// A blank row to fill, a head or a movement, which `finish` adds to `rows`.
     StatementRow& addRow(bool head);
     /// A head that is in `rows` already, to complete; `finish` puts it back.
@@ -348,6 +354,8 @@ private:
     /// The row being filled, and its place in `rows`.
     StatementRow m_open;
     size_t m_openAt = 0;
+    /// The line being read gave an amount that its field cannot hold.
+    bool m_unfit = false;
     /// The line decoded from the program's code page.
     static QString decoded(const QByteArray& line);
 };
