@@ -282,9 +282,9 @@ void cutToWidths(StatementRow& row)
     cut(row.mena, width::mena);
     cut(row.text1, width::text);
     cut(row.text2, width::text);
-    row.castka = fittedAmount(row.castka);
-    row.pocatek = fittedAmount(row.pocatek);
-    row.konec = fittedAmount(row.konec);
+    for (RowAmount* amount : {&row.castka, &row.pocatek, &row.konec})
+        if (!amount->fitsField())
+            *amount = RowAmount();
 }
 
 bool ZBanky::readLines(const LineReader& read)
@@ -450,7 +450,7 @@ void ZBanky::finish(StatementRow& row)
 {
     // An amount that its field cannot hold, with its sign, is no amount of the format, never 0.
     for (const RowAmount* amount : {&row.castka, &row.pocatek, &row.konec})
-        if (fittedAmount(amount->decimal()) != amount->decimal())
+        if (!amount->fitsField())
             m_unfit = true;
     cutToWidths(row);
     if (m_openAt == rows.size())
