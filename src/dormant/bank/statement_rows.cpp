@@ -26,17 +26,21 @@ enum Filled : quint32 {
     KlNucet = 1 << 9,
     KlBanka = 1 << 10,
     KlUcet = 1 << 11,
-    Mena = 1 << 12,
-    Text1 = 1 << 13,
-    Text2 = 1 << 14,
-    PsUcet = 1 << 15,
-    PsPredc = 1 << 16,
-    PsNucet = 1 << 17,
-    PsBanka = 1 << 18,
-    Pocatek = 1 << 19,
-    Konec = 1 << 20,
-    KlNazev = 1 << 21,
-    Menauctu = 1 << 22,
+    /// The client account's text is that of its prefix, base number and bank code, and takes no bytes.
+    KlUcetOfNumbers = 1 << 12,
+    Mena = 1 << 13,
+    Text1 = 1 << 14,
+    Text2 = 1 << 15,
+    PsUcet = 1 << 16,
+    /// The counter-account's text is that of its numbers.
+    PsUcetOfNumbers = 1 << 17,
+    PsPredc = 1 << 18,
+    PsNucet = 1 << 19,
+    PsBanka = 1 << 20,
+    Pocatek = 1 << 21,
+    Konec = 1 << 22,
+    KlNazev = 1 << 23,
+    Menauctu = 1 << 24,
 };
 
 /// Dates are kept as days from this one, which are few for the dates of statements.
@@ -118,11 +122,18 @@ struct StatementRows::Store
         mark(row.kl_predc != 0, KlPredc);
         mark(row.kl_nucet != 0, KlNucet);
         mark(row.kl_banka != 0, KlBanka);
-        mark(!row.kl_ucet.isEmpty(), KlUcet);
+        // The fixed-width readers make an account's text of its numbers, and a text of every row's own is costly.
+        const bool klOfNumbers =
+            !row.kl_ucet.isEmpty() && row.kl_ucet == accountText(row.kl_predc, row.kl_nucet, row.kl_banka);
+        const bool psOfNumbers =
+            !row.ps_ucet.isEmpty() && row.ps_ucet == accountText(row.ps_predc, row.ps_nucet, row.ps_banka);
+        mark(!row.kl_ucet.isEmpty() && !klOfNumbers, KlUcet);
+        mark(klOfNumbers, KlUcetOfNumbers);
         mark(!row.mena.isEmpty(), Mena);
         mark(!row.text1.isEmpty(), Text1);
         mark(!row.text2.isEmpty(), Text2);
-        mark(!row.ps_ucet.isEmpty(), PsUcet);
+        mark(!row.ps_ucet.isEmpty() && !psOfNumbers, PsUcet);
+        mark(psOfNumbers, PsUcetOfNumbers);
         mark(row.ps_predc != 0, PsPredc);
         mark(row.ps_nucet != 0, PsNucet);
         mark(row.ps_banka != 0, PsBanka);
@@ -182,7 +193,8 @@ struct StatementRows::Store
         row.kl_predc = qint32(number(KlPredc));
         row.kl_nucet = number(KlNucet);
         row.kl_banka = qint16(number(KlBanka));
-        row.kl_ucet = text(KlUcet);
+        row.kl_ucet =
+            mask & KlUcetOfNumbers ? RowText(accountText(row.kl_predc, row.kl_nucet, row.kl_banka)) : text(KlUcet);
         row.mena = text(Mena);
         row.text1 = text(Text1);
         row.text2 = text(Text2);
@@ -190,6 +202,8 @@ struct StatementRows::Store
         row.ps_predc = qint32(number(PsPredc));
         row.ps_nucet = number(PsNucet);
         row.ps_banka = qint16(number(PsBanka));
+        if (mask & PsUcetOfNumbers)
+            row.ps_ucet = accountText(row.ps_predc, row.ps_nucet, row.ps_banka);
         row.pocatek = RowAmount::fromHundredths(number(Pocatek));
         row.konec = RowAmount::fromHundredths(number(Konec));
         row.kl_nazev = text(KlNazev);

@@ -193,27 +193,32 @@ TEST_F(StatementFileRows, OfEmptyLinesAreEachARowAndTogetherACount)
 }
 
 // Lines of one character make rows that differ from the row before them and repeat those a few lines back: each row
-// takes a byte or so, well within three times its line.
-TEST_F(StatementFileRows, OfShortLinesThatRepeatTakeLittleMoreThanTheirLines)
+// takes a byte or so. Short lines that are all different, each with the account text of its numbers, take a few bytes.
+// Both well within three times their lines.
+TEST_F(StatementFileRows, OfShortLinesTakeLittleMoreThanTheirLines)
 {
     const QByteArray cycle = "1\n2\n3\n4\n5\n6\n7\n8\n9\n0\n";
     const QByteArray withEmpty = "\n1\n\n2\n\n3\n\n4\n";
     const QByteArray withTwoEmpty = "\n\n1\n\n\n2\n";
-    for (const QByteArray& pattern : {cycle, withEmpty, withTwoEmpty}) {
-        const QByteArray content = pattern.repeated(int((3 << 20) / pattern.size()));
+    QByteArray numbered;
+    for (int number = 0; number < 100'000; ++number)
+        numbered += QByteArray::number(number) + "\n";
+    for (const QByteArray& pattern : {cycle, withEmpty, withTwoEmpty, numbered}) {
+        const QByteArray content = pattern.repeated(int((2 << 20) / pattern.size()) + 1);
+        const QList<QByteArray> last = pattern.chopped(1).split('\n');
         const size_t lines = size_t(content.count('\n'));
         peakMemorySinceLastCall();
         const qint64 before = peakMemorySinceLastCall();
         const ZBanky statement = read(&ZBanky::cs_dat, content);
         const qint64 grown = peakMemorySinceLastCall() - before;
-        EXPECT_LT(grown, content.size()) << pattern.toStdString();
+        EXPECT_LT(grown, 2 * content.size()) << pattern.left(20).toStdString();
         ASSERT_EQ(statement.rows.size(), lines);
-        size_t row = 0;
-        for (const QByteArray& line : pattern.split('\n').mid(0, pattern.count('\n'))) {
-            EXPECT_EQ(statement.rows[lines - size_t(pattern.count('\n')) + row].kl_predc, line.toInt());
-            ++row;
+        for (qsizetype line = 0; line < last.size(); ++line) {
+            const StatementRow row = statement.rows[lines - size_t(last.size() - line)];
+            EXPECT_EQ(row.kl_predc, last[line].toInt()) << line;
+            EXPECT_EQ(row.kl_ucet, accountText(last[line].toInt(), 0, 800)) << line;
+            EXPECT_EQ(row.kl_banka, 800);
         }
-        EXPECT_EQ(statement.rows[lines - 1].kl_banka, 800);
     }
 }
 
