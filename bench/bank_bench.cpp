@@ -176,17 +176,18 @@ public:
 };
 
 /// In a fresh process: presses the archive's import button for the statement file `arguments[1]` of the only account
-/// with CSV statements in the working folder `arguments[0]`, which must credit `arguments[2]` invoices and leave the
-/// statement's `arguments[3]` rows open. The import is a step of the archive, which has read its list before: so the
-/// process first reads every invoice once in the engine, which fills the engine's own bounded cache as that list
-/// does, while the program is handed one number and holds nothing of them.
+/// of the import type labelled `arguments[4]` (CSV statements when it is not given) in the working folder
+/// `arguments[0]`, which must credit `arguments[2]` invoices and leave the statement's `arguments[3]` rows open. The
+/// import is a step of the archive, which has read its list before: so the process first reads every invoice once in
+/// the engine, which fills the engine's own bounded cache as that list does, while the program is handed one number and
+/// holds nothing of them.
 [[maybe_unused]] const bool importJob = Bench::registerJob("statement-import", [](const QStringList& arguments) {
     Desk desk(arguments[0], {{"ARCHIV", [](auto&) { return "Archiv faktur"; },
                               [](Workspace& in, auto&) { return std::make_unique<ImportArchive>(in); }}});
     desk.context.db.connection().fetchInteger("select count(*) from faktury where castka_uhr is not null");
     const Driver archive = desk.workspace.open("ARCHIV");
     ImportArchive& window = static_cast<ImportArchive&>(archive.window());
-    archive.choose("cmbImportBanka", "Česká spořitelna (CSV)");
+    archive.choose("cmbImportBanka", arguments.value(4, "Česká spořitelna (CSV)"));
     desk.station.prompts.files = {arguments[1]};
     archive.click("cmdImportBanka");
     const QString said = desk.station.prompts.takeSaid();
@@ -203,6 +204,8 @@ COMPARISON(bankStatement)
     row.id_firma = first.id_firma;
     row.imp_typ = bank::CsvStatement;
     const Id account = db.insert(row);
+    row.imp_typ = bank::DatStatement;
+    const Id datAccount = db.insert(row);
 
     // Every fifteenth invoice of the 150,000 is paid.
     std::vector<Payment> payments;
@@ -244,10 +247,11 @@ COMPARISON(bankStatement)
     const QString folder = bigOffice().folder();
     writeFile(file, encode(head + line(payments.front()), CodePage::Windows1250));
     const double baseline = Bench::peakMegabytesOfJob("statement-import", {folder, file, "1", "2"});
-    const auto measure = [&](const QString& name, const QByteArray& content, int credited, int rows) {
+    const auto measure = [&](const QString& name, const QByteArray& content, int credited, int rows,
+                             const QString& type = "Česká spořitelna (CSV)") {
         writeFile(file, content);
-        const double peak = Bench::peakMegabytesOfJob("statement-import",
-                                                      {folder, file, QString::number(credited), QString::number(rows)});
+        const double peak = Bench::peakMegabytesOfJob(
+            "statement-import", {folder, file, QString::number(credited), QString::number(rows), type});
         bench.compareMemory(QString("%1: peak above %2 MB with one payment").arg(name).arg(baseline, 0, 'f', 0),
                             peak - baseline, "the statement file", content.size() / 1e6, 3);
     };
@@ -282,7 +286,13 @@ COMPARISON(bankStatement)
     const int emptyLines = int(bank::ZBanky::largestFile - head.size()) / 2;
     const QByteArray empty = encode(head, CodePage::Windows1250) + QByteArray("\r\n").repeated(emptyLines);
     measure(QString("%1 empty lines").arg(emptyLines), empty, 0, emptyLines + 1);
+    // The costliest of the shortest lines: in the fixed-width statement every line is a row, and an empty line and a
+    // line of one digit in turn make rows that differ from the one before them.
+    const QByteArray pairs = QByteArray("\n1\n\n2\n\n3\n\n4\n\n5\n\n6\n\n7\n\n8\n\n9\n\n0\n").repeated(int(size / 30));
+    measure(QString("%1 empty and one-digit lines in turn, fixed width").arg(pairs.count('\n')), pairs, 0,
+            int(pairs.count('\n')), "Česká spořitelna (DAT)");
     db.remove<UctyRow>(account);
+    db.remove<UctyRow>(datAccount);
 }
 
 } // namespace

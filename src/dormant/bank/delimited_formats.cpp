@@ -107,11 +107,11 @@ bool ZBanky::cs_csv()
             } else if (begins(name, u"Počáteční zůstatek")) {
                 if (!holdsAmount(field(2)))
                     return false;
-                statement.pocatek = fittedAmount(val(field(2)));
+                statement.pocatek = amount(val(field(2)));
             } else if (begins(name, u"Konečný zůstatek")) {
                 if (!holdsAmount(field(2)))
                     return false;
-                statement.konec = fittedAmount(val(field(2)));
+                statement.konec = amount(val(field(2)));
             } else if (begins(name, u"Název účtu")) {
                 statement.kl_nazev = field(2).trimmed();
             } else if (begins(name, u"Datum splatnosti")) {
@@ -133,7 +133,7 @@ bool ZBanky::cs_csv()
         row.ps_predc = uct1;
         row.ps_nucet = uct2;
         row.ps_banka = kod_banky;
-        row.castka = fittedAmount(val(field(4)));
+        row.castka = amount(val(field(4)));
         row.mena = field(5);
         row.text2 = field(7).trimmed().isEmpty() ? field(2) : field(7).trimmed();
         row.text1 = field(8).trimmed();
@@ -164,7 +164,7 @@ bool ZBanky::cb_dsk()
                 return false;
             for (const size_t head : awaitingClose) {
                 StatementRow& row = rowAt(head);
-                row.konec = fittedAmount(val(field(3)));
+                row.konec = amount(val(field(3)));
                 if (begins(field(4), u"-"))
                     row.konec = -row.konec;
                 finish(row);
@@ -178,7 +178,7 @@ bool ZBanky::cb_dsk()
             if (!holdsNumber(field(2)) || !holdsNumber(field(5)) || !holdsAmount(field(6)))
                 return false;
             StatementRow& row = addRow(true);
-            row.pocatek = fittedAmount(val(field(6)));
+            row.pocatek = amount(val(field(6)));
             if (begins(field(7), u"-"))
                 row.pocatek = -row.pocatek;
             currency = field(8) == u"CZK" ? QString() : field(8);
@@ -207,7 +207,7 @@ bool ZBanky::cb_dsk()
                           + QString::number(row.ps_nucet) + u'/'
                           + QStringLiteral("%1").arg(row.ps_banka, 4, 10, QChar(u'0'));
             row.mena = currency;
-            row.castka = fittedAmount(val(field(8)));
+            row.castka = amount(val(field(8)));
             if (begins(field(15), u"01") || begins(field(15), u"04"))
                 row.castka = -row.castka;
             row.vs = numberField(field(22), width::symbol);

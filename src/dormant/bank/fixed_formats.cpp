@@ -59,15 +59,15 @@ bool ZBanky::kb_km()
         row.kl_ucet = ucet();
         if (head) {
             row.kl_nazev = line.text(20, 39);
-            row.pocatek = line.hundredths(46, 59, 60);
-            row.konec = line.hundredths(61, 74, 75);
+            row.pocatek = amount(line.hundredths(46, 59, 60));
+            row.konec = amount(line.hundredths(61, 74, 75));
             c_vypisu = line.number(106, 108, width::c_vypisu);
             d_vypisu = ddmmrr(line.text(109, 114));
         } else {
             int_format(line.text(20, 35));
             row.ps_predc = uct1;
             row.ps_nucet = uct2;
-            row.castka = line.hundredths(49, 60);
+            row.castka = amount(line.hundredths(49, 60));
             signBy(row, line.text(61, 61), {'1', '2', '4', '5'});
             row.vs = line.number(62, 71, width::symbol);
             row.ps_banka = kod_banky = line.number(74, 77, width::banka);
@@ -108,8 +108,8 @@ bool ZBanky::kb_best()
         if (head) {
             d_vypisu = rrrrmmdd(line.text(19, 26));
             c_vypisu = line.number(27, 29, width::c_vypisu);
-            row.pocatek = line.hundredths(43, 57, 58);
-            row.konec = line.hundredths(59, 73, 74);
+            row.pocatek = amount(line.hundredths(43, 57, 58));
+            row.konec = amount(line.hundredths(59, 73, 74));
             row.kl_nazev = line.text(107, 136);
         } else {
             row.ps_predc = uct1 = line.number(24, 29, width::predc);
@@ -117,7 +117,7 @@ bool ZBanky::kb_best()
             row.ps_banka = kod_banky = line.number(43, 46, width::banka);
             row.ps_ucet = ucet();
             row.mena = line.text(48, 50);
-            row.castka = line.hundredths(51, 65);
+            row.castka = amount(line.hundredths(51, 65));
             signBy(row, line.text(47, 47), {'0', '1', '2', '3'});
             row.vs = line.number(118, 127, width::symbol);
             row.ks = line.number(144, 147, width::ks);
@@ -156,7 +156,7 @@ bool ZBanky::gem_intb()
         row.kl_ucet = ucet();
         row.mena = line.text(43, 45);
         row.c_vypisu = c_vypisu = fitted(line.rawNumber(50, 54), 18) % 1000;
-        row.castka = fittedAmount(val(line.text(159, 177)));
+        row.castka = amount(val(line.text(159, 177)));
         if (line.text(178, 178) == u"D")
             row.castka = -row.castka;
         row.d_vypisu = d_vypisu = rrrrmmdd(line.text(227, 234));
@@ -191,9 +191,17 @@ bool ZBanky::cs_dat()
 {
     return readLines([this](const QByteArray& bytes, bool&) {
         const StatementLine line(bytes);
-        if (!holds(line,
-                   {{1, 6}, {7, 16}, {92, 95}, {96, 101}, {102, 111}, {112, 121}, {128, 131}, {132, 141}, {222, 228}},
-                   {{55, 64}, {66, 67}}))
+        if (!holds(line, {{1, 6},
+                          {7, 16},
+                          {55, 64},
+                          {66, 67},
+                          {92, 95},
+                          {96, 101},
+                          {102, 111},
+                          {112, 121},
+                          {128, 131},
+                          {132, 141},
+                          {222, 228}}))
             return false;
         StatementRow& row = addRow(false);
         row.kl_predc = uct1 = line.number(1, 6, width::predc);
@@ -201,9 +209,8 @@ bool ZBanky::cs_dat()
         row.kl_banka = kod_banky = 800;
         row.kl_ucet = ucet();
         row.text1 = line.trimmed(18, 37);
-        const std::optional<Decimal> units = val(line.text(55, 64));
-        const std::optional<Decimal> hundredths = val(line.text(66, 67));
-        row.castka = units && hundredths ? fittedAmount(*units + hundredths->dividedBy(100, 2)) : Decimal();
+        // Both parts are runs of digits; the sign of the movement is its direction alone.
+        row.castka = amount(Decimal(line.number(55, 64, 10)) + Decimal::fromUnits(line.number(66, 67, 2), 2));
         row.d_vypisu = d_vypisu = datDate(line.text(84, 91));
         row.ps_banka = kod_banky = line.number(92, 95, width::banka);
         row.ps_predc = uct1 = line.number(96, 101, width::predc);

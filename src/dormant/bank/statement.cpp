@@ -282,9 +282,9 @@ void cutToWidths(StatementRow& row)
     cut(row.mena, width::mena);
     cut(row.text1, width::text);
     cut(row.text2, width::text);
-    row.castka = fittedAmount(row.castka);
-    row.pocatek = fittedAmount(row.pocatek);
-    row.konec = fittedAmount(row.konec);
+    for (RowAmount* amount : {&row.castka, &row.pocatek, &row.konec})
+        if (!amount->fitsField())
+            *amount = RowAmount();
 }
 
 bool ZBanky::readLines(const LineReader& read)
@@ -298,7 +298,20 @@ bool ZBanky::readLines(const LineReader& read)
     QFile file(imp_soubor);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    // The digest is of the lines as they are read, so that what reads as the same lines (other line ends, the end of
+    // file of DOS, a byte-order mark, empty lines at the end, which make no payment) is the same statement.
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    qsizetype emptyLines = 0;
+    const auto hashLine = [&](const QByteArray& read) {
+        if (read.isEmpty()) {
+            ++emptyLines;
+            return;
+        }
+        for (; emptyLines > 0; --emptyLines)
+            hash.addData("\n");
+        hash.addData(read);
+        hash.addData("\n");
+    };
     QByteArray line;
     bool enough = false;
     const auto refuse = [&](const QString& reason) {
@@ -308,7 +321,11 @@ bool ZBanky::readLines(const LineReader& read)
     };
     const auto take = [&] {
         ++poc_radku;
-        if (enough || read(line, enough))
+        if (enough)
+            return true;
+        hashLine(line);
+        m_unfit = false;
+        if (read(line, enough) && !m_unfit)
             return true;
         return refuse("není ve formátu výpisu");
     };
@@ -346,18 +363,19 @@ bool ZBanky::readLines(const LineReader& read)
     const auto endsFile = [](char byte) { return byte == '\x1a' || byte == '\r' || byte == '\n'; };
     QByteArray endOfFile;
     QByteArray piece(64 * 1024, Qt::Uninitialized);
+    // A byte-order mark of UTF-8 is no part of the first line.
+    bool first = true;
     for (;;) {
         const qint64 size = file.read(piece.data(), piece.size());
         if (size < 0) {
             rows.truncate(before);
             return false;
         }
-        if (size == 0)
+        if (size == 0 || enough)
             break;
         QByteArrayView bytes(piece.constData(), size);
-        hash.addData(bytes);
-        if (enough)
-            continue;
+        if (std::exchange(first, false) && bytes.startsWith("\xef\xbb\xbf"))
+            bytes = bytes.sliced(3);
         if (!endOfFile.isEmpty()) {
             const qsizetype run = std::ranges::find_if_not(bytes, endsFile) - bytes.begin();
             endOfFile.append(bytes.first(run));
@@ -387,6 +405,15 @@ bool ZBanky::readLines(const LineReader& read)
 
 std::optional<QByteArray> ZBanky::digestOf(const QString& path)
 {
+    ZBanky lines;
+    lines.imp_soubor = path;
+    if (!lines.readLines([](const QByteArray&, bool&) { return true; }) && lines.digest.isEmpty())
+        return std::nullopt;
+    return lines.digest;
+}
+
+std::optional<QByteArray> ZBanky::bytesDigestOf(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -411,8 +438,20 @@ StatementRow& ZBanky::rowAt(size_t row)
     return m_open;
 }
 
+Decimal ZBanky::amount(std::optional<Decimal> value)
+{
+    const Decimal fitted = fittedAmount(value);
+    if (!value || fitted != value->rounded(2))
+        m_unfit = true;
+    return fitted;
+}
+
 void ZBanky::finish(StatementRow& row)
 {
+    // An amount that its field cannot hold, with its sign, is no amount of the format, never 0.
+    for (const RowAmount* amount : {&row.castka, &row.pocatek, &row.konec})
+        if (!amount->fitsField())
+            m_unfit = true;
     cutToWidths(row);
     if (m_openAt == rows.size())
         rows.push_back(row);

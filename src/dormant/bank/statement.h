@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +30,8 @@ public:
     Decimal decimal() const { return Decimal::fromUnits(m_hundredths, 2); }
     qint64 hundredths() const { return m_hundredths; }
     bool isZero() const { return m_hundredths == 0; }
+    /// Whether a field N(14,2) holds it with its sign: eleven whole places, or ten and the sign.
+    bool fitsField() const { return m_hundredths < 10'000'000'000'000 && m_hundredths > -1'000'000'000'000; }
     QString toString(int decimals) const { return decimal().toString(decimals); }
     RowAmount operator-() const { return fromHundredths(-m_hundredths); }
 
@@ -115,12 +116,17 @@ struct StatementRow
 };
 
 /// The rows of a statement, in file order, kept in little more room than the lines that they were read from: each row
-/// as the few bytes of the fields that it fills, a text that rows repeat once for all of them, and a movement row equal
-/// to the one before it (an empty line of a statement, above all) as a count, so that a file of empty lines costs
-/// next to nothing. Read as `StatementRow`s; copies share the rows until one of them changes.
+/// as the few bytes of the fields that it fills, a text that rows repeat once for all of them, and a movement equal to
+/// one before it in its stretch of rows (an empty line of a statement, a short line that others repeat) as the place
+/// of that one's bytes. The places of a stretch are kept as their distances from the nearest, in as few bytes as the
+/// farthest needs, so that a row of a short line costs a byte or two and a stretch of equal rows nothing. Read as
+/// `StatementRow`s; copies share the rows until one of them changes.
 class StatementRows
 {
 public:
+    /// The rows whose places are kept together, and whose equal movements share their bytes.
+    static constexpr size_t stretch = 4096;
+
     /// Reads the rows in their sequence; a row stays valid until the iterator moves.
     class const_iterator
     {
@@ -144,14 +150,12 @@ public:
     private:
         friend class StatementRows;
         const_iterator(const StatementRows* rows, size_t at);
-        /// Reads the row at `m_at`, which begins a record.
-        void readRecord();
+        /// Reads the row at `m_at`, unless its bytes are those of the row read last.
+        void read();
 
         const StatementRows* m_rows = nullptr;
         size_t m_at = 0;
-        size_t m_record = 0;
-        size_t m_run = 0;      ///< the first run that does not end before `m_at`
-        size_t m_sameTill = 0; ///< the rows up to here are `m_row` again
+        std::optional<quint64> m_place; ///< of the bytes of `m_row`
         StatementRow m_row;
     };
 
@@ -169,22 +173,12 @@ public:
     /// Drops the rows from `size` on.
     void truncate(size_t size);
 
-    /// How many of the rows are kept in bytes of their own; the others are counted with a row before them.
+    /// How many records of bytes the rows refer to; the other rows share one of them.
     size_t keptRows() const;
 
 private:
     struct Store;
-    /// A row that stands for itself and for the `count` - 1 rows after it, which equal it.
-    struct Run
-    {
-        quint32 firstRow;
-        quint32 count;
-        quint32 record;
-    };
 
-    /// The record of a row.
-    size_t recordOf(size_t row) const;
-    StatementRow decoded(size_t record) const;
     Store& store();
 
     std::shared_ptr<Store> m_store;
@@ -324,20 +318,26 @@ public:
 
     /// Why the last reader refused the file; nothing when it did not.
     std::optional<Refusal> refusal;
-    /// The SHA-256 digest of the file's bytes as the last reader read them.
+    /// The SHA-256 digest of the lines that the last reader read, without the empty lines at the end: what reads as
+    /// the same lines (whatever ends them, a DOS end of file or a byte-order mark) has the same digest.
     QByteArray digest;
 
-    /// The SHA-256 digest of a file's bytes now; nothing when it cannot be read.
+    /// The digest of a file's lines now, as a reader that reads every line reads them; nothing when it cannot be read.
     static std::optional<QByteArray> digestOf(const QString& file);
+    /// The SHA-256 digest of a file's bytes, which claims of an earlier version hold; nothing when it cannot be read.
+    static std::optional<QByteArray> bytesDigestOf(const QString& file);
 
 private:
     /// What a reader does with one line: false when the line is not of the format. A reader that needs no more lines
     /// sets `enough`.
     using LineReader = std::function<bool(const QByteArray& line, bool& enough)>;
     /// Reads `imp_soubor` line by line (CR, LF or CR LF end a line) and hands each line to `read`. A byte 0x1A that
-    /// nothing but line ends and such bytes follow ends the file; the digest is still that of every byte. False when
-    /// the file cannot be read, has no lines, or is refused.
+    /// nothing but line ends and such bytes follow ends the file, and a byte-order mark of UTF-8 at its start is passed
+    /// over. A line whose row has an amount that its field cannot hold is not of the format. False when the file
+    /// cannot be read, has no lines, or is refused.
     bool readLines(const LineReader& read);
+    /// An amount read for a field N(14,2); one that the field cannot hold makes the line one not of the format.
+    Decimal amount(std::optional<Decimal> value);
     /// A blank row to fill, a head or a movement, which `finish` adds to `rows`.
     StatementRow& addRow(bool head);
     /// A head that is in `rows` already, to complete; `finish` puts it back.
@@ -348,6 +348,8 @@ private:
     /// The row being filled, and its place in `rows`.
     StatementRow m_open;
     size_t m_openAt = 0;
+    /// The line being read gave an amount that its field cannot hold.
+    bool m_unfit = false;
     /// The line decoded from the program's code page.
     static QString decoded(const QByteArray& line);
 };

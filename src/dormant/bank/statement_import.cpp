@@ -435,8 +435,9 @@ void StatementImport::finishPendingRenames()
         if (QFileInfo::exists(file)) {
             // Only the statement that was credited; another file of its name is no business of the claim. A file
             // that cannot be read now keeps its claim for the next time.
+            // A claim of an earlier version holds the digest of the file's bytes.
             const std::optional<QByteArray> now = ZBanky::digestOf(file);
-            if (now && !digest.isEmpty() && *now == digest)
+            if (now && !digest.isEmpty() && (*now == digest || ZBanky::bytesDigestOf(file) == digest))
                 rename(pending, file, target);
             else if (now || !QFileInfo::exists(file))
                 m_context.db.remove(pendingRenames(), Database::whereKey(pendingRenames(), pending));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <unordered_map>
 
 namespace kovanta::bank {
 namespace {
@@ -24,17 +26,21 @@ enum Filled : quint32 {
     KlNucet = 1 << 9,
     KlBanka = 1 << 10,
     KlUcet = 1 << 11,
-    Mena = 1 << 12,
-    Text1 = 1 << 13,
-    Text2 = 1 << 14,
-    PsUcet = 1 << 15,
-    PsPredc = 1 << 16,
-    PsNucet = 1 << 17,
-    PsBanka = 1 << 18,
-    Pocatek = 1 << 19,
-    Konec = 1 << 20,
-    KlNazev = 1 << 21,
-    Menauctu = 1 << 22,
+    /// The client account's text is that of its prefix, base number and bank code, and takes no bytes.
+    KlUcetOfNumbers = 1 << 12,
+    Mena = 1 << 13,
+    Text1 = 1 << 14,
+    Text2 = 1 << 15,
+    PsUcet = 1 << 16,
+    /// The counter-account's text is that of its numbers.
+    PsUcetOfNumbers = 1 << 17,
+    PsPredc = 1 << 18,
+    PsNucet = 1 << 19,
+    PsBanka = 1 << 20,
+    Pocatek = 1 << 21,
+    Konec = 1 << 22,
+    KlNazev = 1 << 23,
+    Menauctu = 1 << 24,
 };
 
 /// Dates are kept as days from this one, which are few for the dates of statements.
@@ -44,10 +50,15 @@ constexpr qint64 dayZero = 2451545; // 1 January 2000
 /// kinds of payment, accounts), while a text that is every row's own is kept in its row.
 constexpr qsizetype mostTexts = 1000;
 
-/// Where a record's bytes are: the piece in the upper bits, the place in it in the lower ones.
+/// Where a record's bytes are: the piece in the upper bits, the place in it in the lower ones. Places grow with the
+/// bytes kept, so the places of a stretch of rows lie near each other.
 constexpr int placeBits = 20;
 constexpr size_t pieceSize = size_t(1) << placeBits;
-constexpr size_t mostPieces = size_t(1) << (32 - placeBits);
+constexpr size_t mostPieces = size_t(1) << 12;
+
+/// A movement's record of at most this many bytes is looked for among those of its stretch: a longer one comes of a
+/// line long enough to pay for its own bytes.
+constexpr size_t sharedRecord = 48;
 
 void putNatural(std::string& bytes, quint64 value)
 {
@@ -111,11 +122,18 @@ struct StatementRows::Store
         mark(row.kl_predc != 0, KlPredc);
         mark(row.kl_nucet != 0, KlNucet);
         mark(row.kl_banka != 0, KlBanka);
-        mark(!row.kl_ucet.isEmpty(), KlUcet);
+        // The fixed-width readers make an account's text of its numbers, and a text of every row's own is costly.
+        const bool klOfNumbers =
+            !row.kl_ucet.isEmpty() && row.kl_ucet == accountText(row.kl_predc, row.kl_nucet, row.kl_banka);
+        const bool psOfNumbers =
+            !row.ps_ucet.isEmpty() && row.ps_ucet == accountText(row.ps_predc, row.ps_nucet, row.ps_banka);
+        mark(!row.kl_ucet.isEmpty() && !klOfNumbers, KlUcet);
+        mark(klOfNumbers, KlUcetOfNumbers);
         mark(!row.mena.isEmpty(), Mena);
         mark(!row.text1.isEmpty(), Text1);
         mark(!row.text2.isEmpty(), Text2);
-        mark(!row.ps_ucet.isEmpty(), PsUcet);
+        mark(!row.ps_ucet.isEmpty() && !psOfNumbers, PsUcet);
+        mark(psOfNumbers, PsUcetOfNumbers);
         mark(row.ps_predc != 0, PsPredc);
         mark(row.ps_nucet != 0, PsNucet);
         mark(row.ps_banka != 0, PsBanka);
@@ -175,7 +193,8 @@ struct StatementRows::Store
         row.kl_predc = qint32(number(KlPredc));
         row.kl_nucet = number(KlNucet);
         row.kl_banka = qint16(number(KlBanka));
-        row.kl_ucet = text(KlUcet);
+        row.kl_ucet =
+            mask & KlUcetOfNumbers ? RowText(accountText(row.kl_predc, row.kl_nucet, row.kl_banka)) : text(KlUcet);
         row.mena = text(Mena);
         row.text1 = text(Text1);
         row.text2 = text(Text2);
@@ -183,6 +202,8 @@ struct StatementRows::Store
         row.ps_predc = qint32(number(PsPredc));
         row.ps_nucet = number(PsNucet);
         row.ps_banka = qint16(number(PsBanka));
+        if (mask & PsUcetOfNumbers)
+            row.ps_ucet = accountText(row.ps_predc, row.ps_nucet, row.ps_banka);
         row.pocatek = RowAmount::fromHundredths(number(Pocatek));
         row.konec = RowAmount::fromHundredths(number(Konec));
         row.kl_nazev = text(KlNazev);
@@ -219,7 +240,7 @@ struct StatementRows::Store
     }
 
     /// Keeps the bytes after the others, and says where they are.
-    quint32 place(const std::string& bytes)
+    quint64 place(const std::string& bytes)
     {
         if (pieces.empty() || pieces.back().size() + bytes.size() > pieceSize) {
             if (pieces.size() == mostPieces)
@@ -227,38 +248,98 @@ struct StatementRows::Store
             pieces.emplace_back().reserve(pieceSize);
         }
         std::string& piece = pieces.back();
-        const auto location = quint32(((pieces.size() - 1) << placeBits) | piece.size());
+        const quint64 location = (quint64(pieces.size() - 1) << placeBits) | piece.size();
         piece.append(bytes);
+        tail = location;
         return location;
     }
 
-    const char* at(quint32 location) const
+    const char* at(quint64 location) const
     {
-        return pieces[location >> placeBits].data() + (location & (pieceSize - 1));
+        return pieces[size_t(location >> placeBits)].data() + (location & (pieceSize - 1));
     }
 
-    /// The bytes of a kept record.
-    std::string bytesOf(size_t record) const
+    /// The places of a full stretch, as distances from the nearest in the fewest bytes that the farthest needs.
+    struct Stretch
     {
-        const char* begin = at(records[record]);
-        const char* end = nullptr;
-        decode(begin, &end);
-        return {begin, end};
+        quint64 base = 0;
+        int width = 0;
+        std::string distances;
+
+        quint64 operator[](size_t row) const
+        {
+            quint64 distance = 0;
+            for (int byte = width - 1; byte >= 0; --byte)
+                distance = (distance << 8) | quint8(distances[row * size_t(width) + size_t(byte)]);
+            return base + distance;
+        }
+    };
+
+    static Stretch packed(const std::vector<quint64>& places)
+    {
+        Stretch stretch;
+        if (places.empty())
+            return stretch;
+        const auto [nearest, farthest] = std::ranges::minmax(places);
+        stretch.base = nearest;
+        for (quint64 span = farthest - nearest; span != 0; span >>= 8)
+            ++stretch.width;
+        stretch.distances.reserve(places.size() * size_t(stretch.width));
+        for (const quint64 place : places)
+            for (int byte = 0; byte < stretch.width; ++byte)
+                stretch.distances.push_back(char((place - nearest) >> (8 * byte)));
+        return stretch;
     }
+
+    std::vector<quint64> unpacked(const Stretch& stretch) const
+    {
+        std::vector<quint64> places(StatementRows::stretch);
+        for (size_t row = 0; row < places.size(); ++row)
+            places[row] = stretch[row];
+        return places;
+    }
+
+    quint64 placeOf(size_t row) const
+    {
+        const size_t full = row / StatementRows::stretch;
+        return full < stretches.size() ? stretches[full][row % StatementRows::stretch]
+                                       : open[row % StatementRows::stretch];
+    }
+
+    void setPlace(size_t row, quint64 place)
+    {
+        const size_t full = row / StatementRows::stretch;
+        if (full == stretches.size()) {
+            open[row % StatementRows::stretch] = place;
+            return;
+        }
+        std::vector<quint64> places = unpacked(stretches[full]);
+        places[row % StatementRows::stretch] = place;
+        stretches[full] = packed(places);
+    }
+
+    /// Packs the open stretch, and begins the next one, whose rows share nothing with those before.
+    void closeStretch()
+    {
+        stretches.push_back(packed(open));
+        open.clear();
+        known.clear();
+    }
+
+    bool isHead(quint64 location) const { return RecordReader(at(location)).natural() & Head; }
 
     /// In pieces, so that growing never needs the bytes twice.
     std::vector<std::string> pieces;
-    /// Where each record's bytes are. Kept in blocks, for the same reason.
-    std::deque<quint32> records;
-    /// The rows that their record stands for besides its own, in the sequence of the rows.
-    std::vector<Run> runs;
+    std::vector<Stretch> stretches;
+    /// The places of the rows after the full stretches.
+    std::vector<quint64> open;
+    /// The short movements of the open stretch, by their bytes.
+    std::unordered_map<std::string, quint64> known;
     size_t size = 0;
     std::vector<RowText> texts;
     QHash<QString, quint32> textNumbers;
-    /// The bytes of the last record, which a row equal to it repeats.
-    std::string last;
-    /// The record whose bytes are the last ones kept, which may be written again in their place.
-    std::optional<size_t> tail;
+    /// The bytes kept last, which a head that is completed may write again in their place.
+    std::optional<quint64> tail;
     std::string scratch;
 };
 
@@ -279,32 +360,17 @@ size_t StatementRows::size() const
 
 size_t StatementRows::keptRows() const
 {
-    return m_store->records.size();
-}
-
-size_t StatementRows::recordOf(size_t row) const
-{
-    const std::vector<Run>& runs = m_store->runs;
-    const auto after =
-        std::upper_bound(runs.begin(), runs.end(), row, [](size_t at, const Run& run) { return at < run.firstRow; });
-    if (after == runs.begin())
-        return row;
-    const Run& run = *(after - 1);
-    if (row < size_t(run.firstRow) + run.count)
-        return run.record;
-    return run.record + 1 + (row - run.firstRow - run.count);
-}
-
-StatementRow StatementRows::decoded(size_t record) const
-{
-    return m_store->decode(m_store->at(m_store->records[record]));
+    std::set<quint64> places;
+    for (size_t row = 0; row < size(); ++row)
+        places.insert(m_store->placeOf(row));
+    return places.size();
 }
 
 StatementRow StatementRows::operator[](size_t row) const
 {
     if (row >= size())
         throw Error(ErrorCode::Internal, "Řádek výpisu " + QString::number(row) + " neexistuje.");
-    return decoded(recordOf(row));
+    return m_store->decode(m_store->at(m_store->placeOf(row)));
 }
 
 void StatementRows::push_back(const StatementRow& row)
@@ -312,21 +378,21 @@ void StatementRows::push_back(const StatementRow& row)
     Store& store = this->store();
     if (store.size >= std::numeric_limits<quint32>::max())
         throw Error(ErrorCode::Internal, "Výpis má příliš mnoho řádků.");
+    if (store.open.size() == stretch)
+        store.closeStretch();
     store.scratch.clear();
     store.encode(row, store.scratch);
-    // A movement equal to the row before it, an empty line above all, is counted with that row. A head never is, so
-    // that a head can still be completed.
-    if (!row.hlavicka && !store.records.empty() && store.scratch == store.last) {
-        if (!store.runs.empty() && store.runs.back().firstRow + store.runs.back().count == store.size)
-            ++store.runs.back().count;
-        else
-            store.runs.push_back({quint32(store.size - 1), 2, quint32(store.records.size() - 1)});
-        ++store.size;
-        return;
+    // A movement equal to one before it in the stretch, an empty line above all, takes that one's bytes. A head never
+    // does, so that a head can still be completed.
+    const bool shared = !row.hlavicka && store.scratch.size() <= sharedRecord;
+    const auto known = shared ? store.known.find(store.scratch) : store.known.end();
+    if (known != store.known.end()) {
+        store.open.push_back(known->second);
+    } else {
+        store.open.push_back(store.place(store.scratch));
+        if (shared)
+            store.known.emplace(store.scratch, store.open.back());
     }
-    store.records.push_back(store.place(store.scratch));
-    store.tail = store.records.size() - 1;
-    std::swap(store.last, store.scratch);
     ++store.size;
 }
 
@@ -335,21 +401,14 @@ void StatementRows::set(size_t row, const StatementRow& value)
     if (row >= size())
         throw Error(ErrorCode::Internal, "Řádek výpisu " + QString::number(row) + " neexistuje.");
     Store& store = this->store();
-    const size_t record = recordOf(row);
-    const bool repeated = std::ranges::any_of(store.runs, [&](const Run& run) { return run.record == record; });
-    if (repeated)
-        throw Error(ErrorCode::Internal, "Řádek výpisu " + QString::number(row) + " se opakuje, nelze jej změnit.");
     store.scratch.clear();
     store.encode(value, store.scratch);
-    // A head is completed while it is the last row kept, mostly: then its bytes are written again in their place.
-    if (store.tail == record) {
-        const quint32 location = store.records[record];
-        store.pieces[location >> placeBits].resize(location & (pieceSize - 1));
-    }
-    store.records[record] = store.place(store.scratch);
-    store.tail = record;
-    if (record + 1 == store.records.size())
-        store.last = store.scratch;
+    const quint64 old = store.placeOf(row);
+    // A head is completed while it is the last row kept, mostly: then its bytes are written again in their place. A
+    // head's bytes are its own.
+    if (store.tail == old && store.isHead(old))
+        store.pieces[size_t(old >> placeBits)].resize(old & (pieceSize - 1));
+    store.setPlace(row, store.place(store.scratch));
 }
 
 void StatementRows::truncate(size_t size)
@@ -361,43 +420,38 @@ void StatementRows::truncate(size_t size)
         return;
     }
     Store& store = this->store();
-    const size_t lastRecord = recordOf(size - 1);
-    while (!store.runs.empty() && store.runs.back().firstRow >= size)
-        store.runs.pop_back();
-    if (!store.runs.empty() && store.runs.back().firstRow + store.runs.back().count > size) {
-        store.runs.back().count = quint32(size - store.runs.back().firstRow);
-        if (store.runs.back().count < 2)
-            store.runs.pop_back();
+    const size_t full = size / stretch;
+    if (full < store.stretches.size()) {
+        store.open = store.unpacked(store.stretches[full]);
+        store.stretches.resize(full);
     }
-    store.records.resize(lastRecord + 1);
-    store.last = store.bytesOf(lastRecord);
-    // The bytes of the dropped records stay where they are; only a record kept still may be written in its place.
-    if (store.tail && *store.tail > lastRecord)
-        store.tail.reset();
+    store.open.resize(size % stretch);
+    // The bytes of the dropped rows stay where they are, and none is written again in its place.
+    store.known.clear();
+    store.tail.reset();
     store.size = size;
 }
 
 StatementRows::const_iterator::const_iterator(const StatementRows* rows, size_t at) : m_rows(rows), m_at(at)
 {
     if (m_at < m_rows->size())
-        readRecord();
+        read();
 }
 
-void StatementRows::const_iterator::readRecord()
+void StatementRows::const_iterator::read()
 {
-    m_row = m_rows->decoded(m_record);
-    const std::vector<Run>& runs = m_rows->m_store->runs;
-    while (m_run < runs.size() && size_t(runs[m_run].firstRow) + runs[m_run].count <= m_at)
-        ++m_run;
-    m_sameTill = m_run < runs.size() && runs[m_run].firstRow == m_at ? m_at + runs[m_run].count : m_at + 1;
+    const Store& store = *m_rows->m_store;
+    const quint64 place = store.placeOf(m_at);
+    if (m_place == place)
+        return;
+    m_row = store.decode(store.at(place));
+    m_place = place;
 }
 
 StatementRows::const_iterator& StatementRows::const_iterator::operator++()
 {
-    if (++m_at >= m_sameTill && m_at < m_rows->size()) {
-        ++m_record;
-        readRecord();
-    }
+    if (++m_at < m_rows->size())
+        read();
     return *this;
 }
 

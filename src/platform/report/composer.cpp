@@ -154,7 +154,7 @@ void Composer::fillCell(Block& cell, const Scope& scope)
     cell.value = exportedValue(content.value, content.text);
     cell.showsPageNumber = content.showsPageNumber;
     if (!element.alignsLike.isEmpty()
-        && m_evaluator.valueOf({Operand::Kind::Name, element.alignsLike}, scope, element.place).isNumber())
+        && m_evaluator.valueOf({ReportOperand::Kind::Name, element.alignsLike}, scope, element.place).isNumber())
         cell.align = Qt::AlignRight;
 
     const bool wraps = element.style.wraps && !content.value.isNumber() && !content.value.isDate();

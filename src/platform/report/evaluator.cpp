@@ -41,7 +41,7 @@ void Evaluator::define(const std::vector<Layout::Definition>& definitions, const
     m_defined = defined;
 }
 
-Evaluator::Text Evaluator::textOf(const Pattern& pattern, const Scope& scope, const Place& place)
+Evaluator::Text Evaluator::textOf(const Pattern& pattern, const Scope& scope, const LayoutLine& place)
 {
     Text result;
     for (const Pattern::Piece& piece : pattern.pieces) {
@@ -51,7 +51,7 @@ Evaluator::Text Evaluator::textOf(const Pattern& pattern, const Scope& scope, co
         }
         const auto [value, field] = find(*piece.operand, scope, place);
         result.text += shown(value, piece.text, field);
-        result.showsPageNumber |= piece.operand->kind == Operand::Kind::Page;
+        result.showsPageNumber |= piece.operand->kind == ReportOperand::Kind::Page;
         if (pattern.pieces.size() == 1 && (value.isNumber() || value.isDate()))
             result.value = value;
     }
@@ -59,12 +59,12 @@ Evaluator::Text Evaluator::textOf(const Pattern& pattern, const Scope& scope, co
     return result;
 }
 
-Value Evaluator::valueOf(const Operand& operand, const Scope& scope, const Place& place)
+Value Evaluator::valueOf(const ReportOperand& operand, const Scope& scope, const LayoutLine& place)
 {
     return find(operand, scope, place).value;
 }
 
-bool Evaluator::holds(const Guard& guard, const Scope& scope, const Place& place)
+bool Evaluator::holds(const Guard& guard, const Scope& scope, const LayoutLine& place)
 {
     const Value value = valueOf(guard.operand, scope, place);
     if (guard.relation.isNull())
@@ -77,7 +77,7 @@ bool Evaluator::holds(const Guard& guard, const Scope& scope, const Place& place
     return (guard.relation == u'=' ? order == 0 : guard.relation == u'<' ? order < 0 : order > 0) != guard.negated;
 }
 
-const Rows& Evaluator::list(const QString& name, const Place& place) const
+const Rows& Evaluator::list(const QString& name, const LayoutLine& place) const
 {
     const auto list = m_data.lists.find(name);
     if (list == m_data.lists.end())
@@ -85,40 +85,40 @@ const Rows& Evaluator::list(const QString& name, const Place& place) const
     return *list;
 }
 
-int Evaluator::columnOf(const Rows& rows, const QString& name, const Place& place)
+int Evaluator::columnOf(const Rows& rows, const QString& name, const LayoutLine& place)
 {
     if (!rows.hasColumn(name))
         place.fail("Sestava nemá sloupec „" + name + "“.");
     return rows.column(name);
 }
 
-Evaluator::Found Evaluator::find(const Operand& operand, const Scope& scope, const Place& place)
+Evaluator::Found Evaluator::find(const ReportOperand& operand, const Scope& scope, const LayoutLine& place)
 {
     switch (operand.kind) {
-    case Operand::Kind::Name:
+    case ReportOperand::Kind::Name:
         return findName(operand.name, scope, place);
-    case Operand::Kind::Caption: {
+    case ReportOperand::Kind::Caption: {
         const Field* field = findName(operand.name, scope, place).field;
         return {field ? field->heading() : operand.name};
     }
-    case Operand::Kind::Sum: {
+    case ReportOperand::Kind::Sum: {
         const int column = columnOf(*scope.rows, operand.name, place);
         Decimal sum = Decimal().rounded(scope.rows->fields()[column].decimals);
         for (const int row : scope.indexes)
             sum += scope.rows->value(row, column).decimal();
         return {sum, &scope.rows->fields()[column]};
     }
-    case Operand::Kind::Count:
+    case ReportOperand::Kind::Count:
         return {static_cast<qint64>(scope.indexes.size())};
-    case Operand::Kind::Page:
+    case ReportOperand::Kind::Page:
         return {page};
-    case Operand::Kind::Pages:
+    case ReportOperand::Kind::Pages:
         break;
     }
     return {pages};
 }
 
-Evaluator::Found Evaluator::findName(const QString& name, const Scope& innermost, const Place& place) const
+Evaluator::Found Evaluator::findName(const QString& name, const Scope& innermost, const LayoutLine& place) const
 {
     for (const Scope* scope = &innermost; scope; scope = scope->outer) {
         if (scope->rows->hasColumn(name)) {

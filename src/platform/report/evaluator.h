@@ -30,12 +30,12 @@ public:
 
     /// Works out the layout's `let` texts. They read the data, never each other.
     void define(const std::vector<Layout::Definition>& definitions, const Scope& scope);
-    Text textOf(const Pattern& pattern, const Scope& scope, const Place& place);
-    Value valueOf(const Operand& operand, const Scope& scope, const Place& place);
-    bool holds(const Guard& guard, const Scope& scope, const Place& place);
-    const Rows& list(const QString& name, const Place& place) const;
+    Text textOf(const Pattern& pattern, const Scope& scope, const LayoutLine& place);
+    Value valueOf(const ReportOperand& operand, const Scope& scope, const LayoutLine& place);
+    bool holds(const Guard& guard, const Scope& scope, const LayoutLine& place);
+    const Rows& list(const QString& name, const LayoutLine& place) const;
     /// Throws when the rows have no such column.
-    static int columnOf(const Rows& rows, const QString& name, const Place& place);
+    static int columnOf(const Rows& rows, const QString& name, const LayoutLine& place);
 
     int page = 1;
     int pages = 1;
@@ -48,8 +48,8 @@ private:
         const Field* field = nullptr;
     };
 
-    Found find(const Operand& operand, const Scope& scope, const Place& place);
-    Found findName(const QString& name, const Scope& scope, const Place& place) const;
+    Found find(const ReportOperand& operand, const Scope& scope, const LayoutLine& place);
+    Found findName(const QString& name, const Scope& scope, const LayoutLine& place) const;
     QString translated(const QString& phrase);
 
     const ReportData& m_data;

@@ -19,8 +19,8 @@ bool sameKey(const Value& left, const Value& right)
 
 bool readsPageCount(const Element& element, bool inTexts)
 {
-    const auto isCount = [](const std::optional<Operand>& operand) {
-        return operand && operand->kind == Operand::Kind::Pages;
+    const auto isCount = [](const std::optional<ReportOperand>& operand) {
+        return operand && operand->kind == ReportOperand::Kind::Pages;
     };
     return std::ranges::any_of(element.guards, isCount, &Guard::operand)
            || (inTexts && std::ranges::any_of(element.text.pieces, isCount, &Pattern::Piece::operand))

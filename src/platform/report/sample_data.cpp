@@ -16,7 +16,7 @@ struct Names
     {
         for (const Pattern::Piece& piece : pattern.pieces)
             if (piece.operand)
-                add(piece.operand->name, piece.operand->kind == Operand::Kind::Sum || !piece.text.isEmpty());
+                add(piece.operand->name, piece.operand->kind == ReportOperand::Kind::Sum || !piece.text.isEmpty());
     }
 
     void add(const Element& element)

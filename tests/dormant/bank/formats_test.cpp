@@ -264,7 +264,7 @@ TEST_F(StatementFormats, RefuseALineWhoseNumbersHoldAnythingButDigitsBlanksSigns
                      "234.50"},
                {362, "0000000020"}}),
          line({{159, "1 234.50 CZK"}, {362, "0000000020"}}), 1},
-        {"cs_dat", line({{55, "+000012345,67"}, {112, "20"}}), line({{55, "0000012345,67"}, {112, "20/24"}}), 1},
+        {"cs_dat", line({{55, "0000012345,67"}, {112, "20"}}), line({{55, "0000012345,67"}, {112, "20/24"}}), 1},
         {"cs_csv", "\"Datum splatnosti\"\r\n\"20240315\";\"\";\"\";\"-1.234,50\";\"\";\"\";\"\";\"\";\" 20 \"",
          "\"Datum splatnosti\"\r\n\"20240315\";\"\";\"\";\"-1.234,50\";\"\";\"\";\"\";\"\";\"VS20\"", 2},
         {"cb_dsk", "01,1,x,01.06.24,7,100.00,-,CZK\r\n02,,,,,0300,,\"1,234.50\"",
@@ -335,7 +335,12 @@ const std::map<Holds, std::vector<Reading>> readings = {
       {u"12,500", {}},
       {u"1.000,000", {}},
       {u"12,5x", {}},
-      {u"--5", {}}}},
+      {u"--5", {}},
+      // Of a field N(14,2): eleven whole places, or ten and the sign.
+      {u"99999999999,99", 99999999999.99_d},
+      {u"-9999999999,99", -9999999999.99_d},
+      {u"123456789012,00", {}},
+      {u"-12345678901", {}}}},
     {Holds::InternalAccount,
      {{u"0896123457000019", 191234567890_d},
       {u"089612345700001 ", 11234567890_d},
@@ -475,7 +480,7 @@ TEST_F(StatementFormats, ReadEachNumberAndAmountWholeOrRefuseTheStatement)
          [](const StatementRow& row) { return Decimal(row.vs); }},
         {"gem_intb", "counter-account", Holds::Number, atPositions(gemini + "\r\n", gemini, 268, 277), 2, 1,
          [](const StatementRow& row) { return Decimal(row.ps_nucet); }},
-        {"cs_dat", "amount in units", Holds::Amount, atPositions(dat + "\r\n", dat, 55, 64), 2, 1,
+        {"cs_dat", "amount in units", Holds::Number, atPositions(dat + "\r\n", dat, 55, 64), 2, 1,
          [](const StatementRow& row) { return row.castka.decimal(); }},
         {"cs_dat", "variable symbol", Holds::Number, atPositions(dat + "\r\n", dat, 112, 121), 2, 1,
          [](const StatementRow& row) { return Decimal(row.vs); }},
@@ -617,8 +622,11 @@ TEST_F(DosEndOfFile, EndsTheStatementAsTheSameFileWithoutIt)
             const ZBanky without = readBack(format, ended.left(ended.indexOf('\x1a')));
             ASSERT_FALSE(without.rows.empty()) << variant;
             EXPECT_EQ(described(statement), described(without)) << variant;
-            // The claim of a credited statement compares the digest of the file as it is on the disk.
-            EXPECT_EQ(statement.digest, QCryptographicHash::hash(ended, QCryptographicHash::Sha256)) << variant;
+            // The claim of a credited statement compares the lines as they read, so it is the same statement.
+            EXPECT_EQ(statement.digest, without.digest) << variant;
+            // As the import compares a claimed file again, of every line: the BEST statement reads none after its end.
+            if (format != "kb_best")
+                EXPECT_EQ(ZBanky::digestOf(path()), without.digest) << variant;
         }
     }
 }
@@ -687,6 +695,87 @@ TEST_F(DosEndOfFile, IsToldFromAnOrdinaryByteWhereTheFileIsReadInTwoPieces)
         EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.refusedLine) << test.content.size();
         if (test.rows == 17)
             EXPECT_EQ(statement.rows[statement.rows.size() - 1].castka, 1_d);
+    }
+}
+
+TEST_F(DosEndOfFile, ReadAFileThatBeginsWithAByteOrderMarkAsOneWithout)
+{
+    for (const auto& [format, reader] : readers) {
+        const auto [content, expected] = written(format);
+        const ZBanky without = readBack(format, content);
+        const ZBanky marked = readBack(format, "\xef\xbb\xbf" + content);
+        EXPECT_FALSE(marked.refusal) << format.toStdString();
+        EXPECT_EQ(described(marked), expected) << format.toStdString();
+        EXPECT_EQ(marked.digest, without.digest) << format.toStdString();
+        // Only at the start of the file: elsewhere the bytes are part of their line.
+        const qsizetype firstEnd = content.indexOf("\r\n") + 2;
+        const ZBanky inside = readBack(format, content.left(firstEnd) + "\xef\xbb\xbf" + content.mid(firstEnd));
+        EXPECT_NE(inside.digest, without.digest) << format.toStdString();
+    }
+}
+
+TEST_F(StatementFormats, RefuseAnAmountInHundredthsThatItsFieldCannotHold)
+{
+    // N(14,2): 99,999,999,999.99 at most, or -9,999,999,999.99 with the sign.
+    const struct
+    {
+        const char* reader;
+        QByteArray before; ///< the lines before the one that holds the amount
+        QByteArray largest;
+        QByteArray tooWide;
+        int line;
+        std::function<Decimal(const StatementRow&)> read;
+    } cases[] = {
+        {"kb_km", "", line({{1, "074"}, {46, "09999999999999"}, {60, "+"}}),
+         line({{1, "074"}, {46, "12345678901200"}, {60, "+"}}), 1,
+         [](const StatementRow& row) { return row.pocatek.decimal(); }},
+        {"kb_km", "", line({{1, "074"}, {61, "00999999999999"}, {75, "-"}}),
+         line({{1, "074"}, {61, "01000000000000"}, {75, "-"}}), 1,
+         [](const StatementRow& row) { return -row.konec.decimal(); }},
+        {"kb_best", "HO\r\n", line({{1, "51"}, {43, "009999999999999"}, {58, "+"}}),
+         line({{1, "51"}, {43, "010000000000000"}, {58, "+"}}), 2,
+         [](const StatementRow& row) { return row.pocatek.decimal(); }},
+        {"kb_best", line({{1, "51"}}) + "\r\n", line({{1, "52"}, {47, "1"}, {51, "009999999999999"}}),
+         line({{1, "52"}, {47, "1"}, {51, "999999999999999"}}), 2,
+         [](const StatementRow& row) { return row.castka.decimal(); }},
+        {"gem_intb", "", line({{159, "9999999999.99"}, {178, "D"}}), line({{159, "99999999999.99"}, {178, "D"}}), 1,
+         [](const StatementRow& row) { return -row.castka.decimal(); }},
+    };
+    for (const auto& test : cases) {
+        const std::vector<StatementRow> rows = read(test.reader, test.before + test.largest + "\r\n");
+        ASSERT_FALSE(rows.empty()) << test.reader;
+        EXPECT_THAT(test.read(rows.back()), testing::AnyOf(99999999999.99_d, 9999999999.99_d)) << test.reader;
+        writeFile(path(), test.before + test.tooWide + "\r\n");
+        ZBanky statement;
+        statement.imp_soubor = path();
+        EXPECT_FALSE((statement.*readers.at(test.reader))()) << test.reader;
+        EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, test.line) << test.reader;
+        EXPECT_TRUE(statement.rows.empty()) << test.reader;
+    }
+}
+
+TEST_F(StatementFormats, ReadADatAmountAsTwoRunsOfDigitsSignedByItsDirection)
+{
+    const auto dat = [](const QByteArray& units, const QByteArray& hundredths, const QByteArray& direction) {
+        return line({{55, units}, {66, hundredths}, {112, "20"}, {192, direction}}) + "\r\n";
+    };
+    EXPECT_EQ(read("cs_dat", dat("0000000100", "50", "11")).front().castka, 100.5_d);
+    EXPECT_EQ(read("cs_dat", dat("0000000100", "50", "12")).front().castka, -100.5_d);
+    EXPECT_EQ(read("cs_dat", dat("       100", " 5", "11")).front().castka, 100.05_d);
+    EXPECT_EQ(read("cs_dat", dat("9999999999", "99", "12")).front().castka, -9999999999.99_d);
+    for (const auto& [units, hundredths] :
+         std::initializer_list<std::pair<QByteArray, QByteArray>>{{"-000000100", "50"},
+                                                                  {"+000000100", "50"},
+                                                                  {"0000000100", ",5"},
+                                                                  {"0000000100", ".5"},
+                                                                  {"0000000100", "-5"},
+                                                                  {"00000001,0", "00"},
+                                                                  {"000 000100", "50"}}) {
+        writeFile(path(), dat(units, hundredths, "11"));
+        ZBanky statement;
+        statement.imp_soubor = path();
+        EXPECT_FALSE(statement.cs_dat()) << units.toStdString() << "|" << hundredths.toStdString();
+        EXPECT_EQ(statement.refusal ? statement.refusal->line : 0, 1) << units.toStdString();
     }
 }
 

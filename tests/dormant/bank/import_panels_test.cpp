@@ -198,7 +198,8 @@ TEST_F(ImportPanelsTest, TheArchivePanelLeavesEveryRowOfTheStatementOpenInItsPla
         rows.push_back(shown(row));
     EXPECT_EQ(rows, expected);
     EXPECT_TRUE(read.shown().isReadThroughSource());
-    EXPECT_EQ(window.lastStatement()->rows.keptRows(), 5u);
+    // The head, a blank row and a paid one.
+    EXPECT_EQ(window.lastStatement()->rows.keptRows(), 3u);
 
     // Ordered as a grid orders it, the cursor still shows the same rows.
     Cursor& ordered = window.session.cursor("z_banky");
@@ -234,7 +235,8 @@ TEST_F(ImportPanelsTest, TheArchivePanelHoldsAStatementOfEmptyLinesInNextToNoRoo
     EXPECT_TRUE(read[0].flag("hlavicka"));
     EXPECT_FALSE(read[lines].flag("hlavicka"));
     EXPECT_EQ(read[lines].integer("vs"), 0);
-    EXPECT_EQ(window.lastStatement()->rows.keptRows(), 2u);
+    // The head, and one empty row for each stretch of rows.
+    EXPECT_EQ(window.lastStatement()->rows.keptRows(), 1 + (lines + StatementRows::stretch) / StatementRows::stretch);
 }
 
 // A folder kept with a trailing backslash, as older settings hold it, is still the account's folder: both dialogs

@@ -602,6 +602,44 @@ TEST_F(StatementImportTest, RenamesOnlyTheFileThatWasCredited)
     EXPECT_EQ(db.count(pendingRenames()), 1);
 }
 
+// Credited, and the program ended before the file had its new name; then an editor or a copy gave the file, or took
+// from it, a DOS end of file. It reads as the same rows, so it is the statement that was credited.
+TEST_F(StatementImportTest, CreditsAClaimedStatementOnceWhateverEndOfFileItGainsOrLoses)
+{
+    const Id open = addInvoice(firm, 100, 1000_d);
+    writeStatement({{100, "1000,00"}});
+    const QByteArray plain = readFile(statementFile());
+    const struct
+    {
+        QByteArray credited;
+        QByteArray then;
+    } cases[] = {
+        {plain, plain + "\x1a"},
+        {plain, plain + "\r\n\x1a"},
+        {plain.chopped(2), plain.chopped(2) + "\r\n\x1a"},
+        {plain + "\x1a", plain},
+        {plain + "\r\n\x1a", plain},
+        {plain.chopped(2) + "\x1a", plain},
+        {QByteArray(plain).replace("\r\n", "\n"), plain + "\x1a"},
+    };
+    for (const auto& test : cases) {
+        const std::string variant =
+            test.credited.right(6).toHex(' ').toStdString() + " then " + test.then.right(6).toHex(' ').toStdString();
+        db.update<FakturyRow>(open, {{"castka_uhr", Decimal()}, {"uhrazeno", false}});
+        QFile::remove(folder() + "/VYPIS.BAK");
+        writeFile(statementFile(), test.credited);
+        ASSERT_NO_FATAL_FAILURE(creditWithoutRenaming()) << variant;
+        writeFile(statementFile(), test.then);
+
+        EXPECT_EQ(import(statementFile()), 0) << variant;
+        prompts.takeSaid();
+        EXPECT_EQ(invoice(open).castka_uhr, 1000_d) << variant;
+        EXPECT_FALSE(QFile::exists(statementFile())) << variant;
+        EXPECT_EQ(readFile(folder() + "/VYPIS.BAK"), test.then) << variant;
+        EXPECT_EQ(db.count(pendingRenames()), 0) << variant;
+    }
+}
+
 TEST(Currencies, AreTheSameTrimmedWithoutCaseAndTheHomeOneByAnyName)
 {
     EXPECT_TRUE(sameCurrency("", "CZK", "Kč"));

@@ -1,10 +1,11 @@
-// How a read statement keeps its rows: every row as it was read, in its place, and runs of equal rows as a count.
+// How a read statement keeps its rows: every row as it was read, in its place, and equal movements once.
 #include "data/cursor.h"
 #include "data/data_session.h"
 #include "dormant/bank/statement.h"
 #include "dormant/bank/statement_import.h"
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
+#include "support/memory.h"
 #include "support/office.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ std::pair<std::vector<StatementRow>, std::vector<StatementRow>> readBack(const S
     return {byPlace, {rows.begin(), rows.end()}};
 }
 
-TEST(StatementRows, GiveBackEveryRowInItsPlaceAndKeepEqualMovementsAsACount)
+TEST(StatementRows, GiveBackEveryRowInItsPlaceAndKeepEqualMovementsOnce)
 {
     StatementRow head;
     head.hlavicka = true;
@@ -60,7 +61,7 @@ TEST(StatementRows, GiveBackEveryRowInItsPlaceAndKeepEqualMovementsAsACount)
     full.ps_banka = 300;
     full.d_vypisu = QDate(2024, 2, 29);
 
-    // Two equal heads stay two rows of their own; equal movements after a row are a count with it.
+    // Two equal heads stay two rows of their own; equal movements of a stretch share their bytes, wherever they are.
     const std::vector<StatementRow> expected = [&] {
         std::vector<StatementRow> rows = {head, head, blank, blank, blank, full, movement(1, 100), blank};
         rows.insert(rows.end(), 1000, blank);
@@ -74,8 +75,8 @@ TEST(StatementRows, GiveBackEveryRowInItsPlaceAndKeepEqualMovementsAsACount)
     const auto [byPlace, inSequence] = readBack(rows);
     EXPECT_EQ(byPlace, expected);
     EXPECT_EQ(inSequence, expected);
-    // head, head, blank ×3, full, movement, blank ×1001, full ×2, movement, head.
-    EXPECT_EQ(rows.keptRows(), 9u);
+    // head, head, blank, full, movement, head.
+    EXPECT_EQ(rows.keptRows(), 6u);
 
     // A copy keeps its rows when the other one changes.
     const StatementRows copy = rows;
@@ -89,7 +90,7 @@ TEST(StatementRows, GiveBackEveryRowInItsPlaceAndKeepEqualMovementsAsACount)
     EXPECT_EQ(rows[expected.size() - 1], completed);
     EXPECT_EQ(rows[2], blank);
 
-    // Dropped rows leave the others as they were; a row equal to the new last one joins its count again.
+    // Dropped rows leave the others as they were; the rows after them keep bytes of their own.
     rows.truncate(500);
     ASSERT_EQ(rows.size(), 500u);
     EXPECT_EQ(rows[499], blank);
@@ -169,7 +170,8 @@ TEST_F(StatementFileRows, OfEmptyLinesAreEachARowAndTogetherACount)
     EXPECT_EQ(std::vector<StatementRow>(statement.rows.begin(), statement.rows.end()), expected);
     EXPECT_EQ(statement.rows[20001], paid);
     EXPECT_EQ(statement.rows[50001], blank);
-    EXPECT_EQ(statement.rows.keptRows(), 5u);
+    // The head, the two payments, and an empty row for each stretch of rows.
+    EXPECT_EQ(statement.rows.keptRows(), 3 + (expected.size() + StatementRows::stretch - 1) / StatementRows::stretch);
     EXPECT_TRUE(statement.hasMovement());
 
     // The DAT statement's empty lines hold the bank code of every row, and no client account.
@@ -186,7 +188,38 @@ TEST_F(StatementFileRows, OfEmptyLinesAreEachARowAndTogetherACount)
     expected.push_back(client);
     expected.insert(expected.end(), 1000, empty);
     EXPECT_EQ(std::vector<StatementRow>(fixed.rows.begin(), fixed.rows.end()), expected);
-    EXPECT_EQ(fixed.rows.keptRows(), 3u);
+    // A line of blanks reads as an empty one.
+    EXPECT_EQ(fixed.rows.keptRows(), 2u);
+}
+
+// Lines of one character make rows that differ from the row before them and repeat those a few lines back: each row
+// takes a byte or so. Short lines that are all different, each with the account text of its numbers, take a few bytes.
+// Both well within three times their lines.
+TEST_F(StatementFileRows, OfShortLinesTakeLittleMoreThanTheirLines)
+{
+    const QByteArray cycle = "1\n2\n3\n4\n5\n6\n7\n8\n9\n0\n";
+    const QByteArray withEmpty = "\n1\n\n2\n\n3\n\n4\n";
+    const QByteArray withTwoEmpty = "\n\n1\n\n\n2\n";
+    QByteArray numbered;
+    for (int number = 0; number < 100'000; ++number)
+        numbered += QByteArray::number(number) + "\n";
+    for (const QByteArray& pattern : {cycle, withEmpty, withTwoEmpty, numbered}) {
+        const QByteArray content = pattern.repeated(int((2 << 20) / pattern.size()) + 1);
+        const QList<QByteArray> last = pattern.chopped(1).split('\n');
+        const size_t lines = size_t(content.count('\n'));
+        peakMemorySinceLastCall();
+        const qint64 before = peakMemorySinceLastCall();
+        const ZBanky statement = read(&ZBanky::cs_dat, content);
+        const qint64 grown = peakMemorySinceLastCall() - before;
+        EXPECT_LT(grown, 2 * content.size()) << pattern.left(20).toStdString();
+        ASSERT_EQ(statement.rows.size(), lines);
+        for (qsizetype line = 0; line < last.size(); ++line) {
+            const StatementRow row = statement.rows[lines - size_t(last.size() - line)];
+            EXPECT_EQ(row.kl_predc, last[line].toInt()) << line;
+            EXPECT_EQ(row.kl_ucet, accountText(last[line].toInt(), 0, 800)) << line;
+            EXPECT_EQ(row.kl_banka, 800);
+        }
+    }
 }
 
 class StatementCursor : public OfficeTest

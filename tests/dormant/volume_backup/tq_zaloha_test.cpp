@@ -439,11 +439,11 @@ TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)
              addVolume({{"KOVANTA.DB", QByteArray(100 << 20, '\0')}}, CabinetCompression::Mszip);
          },
          "Archiv obsahuje soubor KOVANTA.DB, který se nedá rozbalit."},
-        {"a settings file that unpacks to over 200 times its volume",
+        {"a settings file of zeros that unpacks to over 1 MB",
          [&] {
              addVolume({{"ZERO.CFG", QByteArray(20 << 20, '\0')}}, CabinetCompression::Mszip);
          },
-         "Archiv obsahuje soubor ZERO.CFG, který se nedá rozbalit."},
+         "Archiv obsahuje soubor ZERO.CFG větší než 1 MB."},
         {"a file stated as larger than the data that its volume holds",
          [&] {
              addVolume({{"A.CFG", "tiskarna=1"}});
@@ -471,6 +471,16 @@ TEST_F(VolumeBackupTest, RefusesAHostileSetBeforeAnythingChanges)
         expectDamage(reason);
         EXPECT_FALSE(QFile::exists(context.paths.data("BIG.CFG")));
     }
+
+    // A settings file within its 1 MB comes back however tightly it packs.
+    soundSet();
+    const QByteArray padded = "{\"cesta\": \"" + QByteArray(40 << 10, ' ') + "\"}";
+    addVolume({{"MEZERY.CFG", QByteArray(16 << 10, ' ')}, {"HODNOTA.CFG", padded}}, CabinetCompression::Mszip);
+    prompts.takeSaid();
+    EXPECT_TRUE(restore());
+    EXPECT_TRUE(prompts.takeSaid().endsWith("Obnova dat ze zálohy byla dokončena."));
+    EXPECT_TRUE(readFile(context.paths.data("MEZERY.CFG")) == QByteArray(16 << 10, ' '));
+    EXPECT_TRUE(readFile(context.paths.data("HODNOTA.CFG")) == padded);
 
     // A description that counts more volumes than a set can have.
     soundSet();
@@ -519,6 +529,22 @@ TEST_F(VolumeBackupTest, RefusesASettingsFileThatItsRestoreWouldRefuseAndKeepsTh
         EXPECT_NE(claimBackupFolder(folder()), nullptr);
         QFile::remove(file);
     }
+
+    // Two names that differ only in case, which the program takes for one file: both named.
+    const QString upper = QDir(context.paths.data()).filePath("DVA.CFG");
+    const QString lower = QDir(context.paths.data()).filePath("dva.CFG");
+    writeFile(upper, "tiskarna=1");
+    writeFile(lower, "tiskarna=2");
+    backUp();
+    const QString told = prompts.takeSaid();
+    EXPECT_TRUE(told.startsWith("Soubory ") && told.contains(upper) && told.contains(lower)
+                && told.endsWith(" se liší jen velikostí písmen, ze zálohy by se data nedala obnovit. Záloha NEBYLA "
+                                 "provedena !!!"))
+        << told.toStdString();
+    EXPECT_EQ(setNow(), previous);
+    EXPECT_EQ(leftOver(), tidy);
+    QFile::remove(lower);
+    QFile::remove(upper);
 
     // Within the limits: 1 MB of settings, in pieces, and 1 MB of zeros.
     const QByteArray lines = settingsLines(1 << 20).first(1 << 20);

@@ -197,19 +197,28 @@ void restoreArchive(Context& context, ExclusiveData& live)
 
 Unrestorable unrestorable(bool database, qint64 size, qint64 packedSize, qint64 wholeSize)
 {
-    // Packed tighter than this, an entry is more likely made to fill the disk than a file of an office. A backup
-    // stores its database rather than pack it so, and refuses a settings file that packs so.
+    // A settings file is bounded by its size, and the unpacking by the size that the archive declares, so it is taken
+    // however tightly it packs: a file of blanks packs far tighter than a database ever does.
+    if (!database)
+        return std::max(size, wholeSize) > largestSettings ? Unrestorable::TooLarge : Unrestorable::No;
+    // The database has no such bound. Packed tighter than this, it is more likely made to fill the disk than a file of
+    // an office; a backup stores its database rather than pack it so.
     constexpr qint64 tightestPacking = 200;
     if (size > tightestPacking * packedSize)
         return Unrestorable::PacksTooTightly;
-    if (!database && std::max(size, wholeSize) > largestSettings)
-        return Unrestorable::TooLarge;
     return Unrestorable::No;
 }
 
 std::pair<QString, Unrestorable> unrestorableSettings(const QString& dataFolder,
                                                       const std::function<bool(const QString& name)>& restoresName)
 {
+    // A file is found whatever the case of its name, so a restore puts two names that differ only in it into one file.
+    QMap<QString, QString> byFoldedName;
+    for (const QFileInfo& file : QDir(dataFolder).entryInfoList({"*.CFG"}, QDir::Files)) {
+        if (const QString twin = byFoldedName.value(file.fileName().toCaseFolded()); !twin.isEmpty())
+            return {twin + " a " + file.filePath(), Unrestorable::SameName};
+        byFoldedName[file.fileName().toCaseFolded()] = file.filePath();
+    }
     for (const QFileInfo& file : QDir(dataFolder).entryInfoList({"*.CFG"}, QDir::Files)) {
         if (!restoresName(file.fileName()))
             return {file.filePath(), Unrestorable::Name};
@@ -221,6 +230,8 @@ std::pair<QString, Unrestorable> unrestorableSettings(const QString& dataFolder,
 
 QString unrestorableMessage(const QString& file, Unrestorable reason)
 {
+    if (reason == Unrestorable::SameName)
+        return "Soubory " + file + " se liší jen velikostí písmen, ze zálohy by se data nedala obnovit.";
     const QString why = reason == Unrestorable::TooLarge          ? " je větší než 1 MB"
                         : reason == Unrestorable::PacksTooTightly ? " se zabalí víc než 200krát"
                                                                   : " má jméno, pod kterým ho obnova nevrátí";
@@ -236,6 +247,7 @@ void checkUnpackedSize(const QString& entry, bool database, qint64 size, qint64 
     case Unrestorable::TooLarge:
         throw Error(ErrorCode::Format, "Archiv obsahuje soubor " + entry + " větší než 1 MB.");
     case Unrestorable::Name:
+    case Unrestorable::SameName:
     case Unrestorable::No:
         break;
     }

@@ -36,27 +36,29 @@ void restoreSnapshotFolder(Context& context, const QString& folder, const QStrin
 /// Why a restore refuses a file of a backup, whatever the disk that it unpacks to.
 enum class Unrestorable {
     No,
-    /// It unpacks to more than 200 times what it takes packed.
+    /// The database unpacks to more than 200 times what it takes packed.
     PacksTooTightly,
     /// A settings file (not the database) of more than 1 MB.
     TooLarge,
     /// The restore refuses its name, or puts it back under another.
     Name,
+    /// Two settings files whose names differ only in the case of their letters, which a restore puts into one file.
+    SameName,
 };
 /// What a restore makes of an entry of `size` bytes packed into `packedSize`, `wholeSize` being the whole file when the
 /// entry is a piece of it. The backups ask it of what they pack, so that none leaves a set that its restore refuses.
 Unrestorable unrestorable(bool database, qint64 size, qint64 packedSize, qint64 wholeSize = 0);
 /// The first settings file of the data folder, as a backup takes them, that a restore would refuse however it is
 /// packed, with the reason; `restoresName` says whether the restore takes back a file of that name under it. An empty
-/// path when there is none.
+/// path when there is none; for `SameName`, the two paths joined by " a ".
 std::pair<QString, Unrestorable> unrestorableSettings(const QString& dataFolder,
                                                       const std::function<bool(const QString& name)>& restoresName);
 /// What a backup says, in a sentence, when its restore would refuse the file for that reason.
 QString unrestorableMessage(const QString& file, Unrestorable reason);
 
-/// Refuses, before any of it is unpacked, an entry of a backup that would unpack to more than a backup holds: more than
-/// 200 times `packedSize`, a settings file (not the `database`) of more than 1 MB, `wholeSize` being the whole file
-/// when the entry is a piece of it, or more than the `room` left on the disk, which it then takes.
+/// Refuses, before any of it is unpacked, an entry of a backup that would unpack to more than a backup holds: a
+/// database of more than 200 times `packedSize`, a settings file (not the `database`) of more than 1 MB, `wholeSize`
+/// being the whole file when the entry is a piece of it, or more than the `room` left on the disk, which it then takes.
 void checkUnpackedSize(const QString& entry, bool database, qint64 size, qint64 packedSize, qint64& room,
                        qint64 wholeSize = 0);
 

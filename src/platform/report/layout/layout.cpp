@@ -63,7 +63,7 @@ private:
         return Pattern::parse(statement.texts.value(0), statement.place);
     }
 
-    void use(const QString& name, const Place& place)
+    void use(const QString& name, const LayoutLine& place)
     {
         const QString file = safeFileName(name) + ".inc";
         const std::optional<QByteArray> text = tryReadFile(":/reports/" + file);
@@ -97,7 +97,7 @@ private:
         return result;
     }
 
-    [[noreturn]] static void refuse(const QString& word, const Place& place)
+    [[noreturn]] static void refuse(const QString& word, const LayoutLine& place)
     {
         place.fail("Neznámá vlastnost nebo styl „" + word + "“.");
     }
@@ -118,7 +118,7 @@ private:
         m_layout.bands.push_back(std::move(band));
     }
 
-    int groupOf(const QString& column, const Place& place)
+    int groupOf(const QString& column, const LayoutLine& place)
     {
         auto& groups = m_layout.groups;
         const size_t index = std::ranges::find(groups, column, &Layout::Group::column) - groups.begin();
@@ -130,7 +130,7 @@ private:
     Element elementOf(const Statement& written, const TextStyle& inherited, bool withinEach)
     {
         const Statement statement = expanded(written);
-        const Place& place = statement.place;
+        const LayoutLine& place = statement.place;
         if (!elementKinds.contains(statement.keyword))
             place.fail("Neznámý prvek „" + statement.keyword + "“.");
 
@@ -214,7 +214,7 @@ Layout Layout::parse(const LayoutSource& source)
     Layout layout{source.name, parsePageSetup(source.frx, source.name + ".FRX")};
     Parser(layout).read(source.frt, source.name + ".FRT");
     if (layout.bands.empty())
-        Place{source.name + ".FRT", 1}.fail("Sestava nemá žádný pás.");
+        LayoutLine{source.name + ".FRT", 1}.fail("Sestava nemá žádný pás.");
     return layout;
 }
 

@@ -14,7 +14,7 @@ struct Element
     enum class Kind { Box, Row, Cell, Picture };
 
     Kind kind = Kind::Box;
-    Place place;
+    LayoutLine place;
     Style style;
     Pattern text;
     std::vector<Element> children;
@@ -64,12 +64,12 @@ struct Layout
     {
         QString name;
         Pattern text;
-        Place place;
+        LayoutLine place;
     };
     struct Group
     {
         QString column;
-        Place place;
+        LayoutLine place;
     };
 
     /// Throws an error that names the file and the line.

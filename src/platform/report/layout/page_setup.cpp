@@ -27,7 +27,7 @@ struct PageSection
     bool leads = false;
 };
 
-QPageSize paperOf(const QString& number, const Place& place)
+QPageSize paperOf(const QString& number, const LayoutLine& place)
 {
     const QHash<QString, QPageSize::PageSizeId> papers{
         {"1", QPageSize::Letter}, {"8", QPageSize::A3}, {"9", QPageSize::A4}, {"11", QPageSize::A5}};
@@ -36,7 +36,7 @@ QPageSize paperOf(const QString& number, const Place& place)
     return QPageSize(papers[number]);
 }
 
-QMarginsF marginsOf(const QString& lengths, const Place& place)
+QMarginsF marginsOf(const QString& lengths, const LayoutLine& place)
 {
     Style style;
     style.apply("pad=" + lengths, place);
@@ -52,13 +52,13 @@ QPageLayout parsePageSetup(const QString& text, const QString& file)
 {
     const PageSection section(text);
     if (!section.leads)
-        Place{file, section.first}.fail("Soubor musí začínat oddílem [page].");
+        LayoutLine{file, section.first}.fail("Soubor musí začínat oddílem [page].");
 
     QPageSize paper(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins(15, 12, 15, 12);
     for (int line = section.first; line < section.end; ++line) {
-        const Place place{file, line + 1};
+        const LayoutLine place{file, line + 1};
         if (section.key(line) == "ORIENTATION")
             orientation = section.value(line) == "1" ? QPageLayout::Landscape : QPageLayout::Portrait;
         else if (section.key(line) == "PAPERSIZE")

@@ -4,7 +4,7 @@
 
 namespace kovanta {
 
-Operand Operand::parse(const QString& text, const Place& place)
+ReportOperand ReportOperand::parse(const QString& text, const LayoutLine& place)
 {
     static const QRegularExpression form(R"(^(?:(sum|caption)\(([\w.]+)\)|([\w.]+)|count\(\))$)");
     const QRegularExpressionMatch match = form.match(text.trimmed().toLower());
@@ -18,7 +18,7 @@ Operand Operand::parse(const QString& text, const Place& place)
     return {name == "page" ? Kind::Page : name == "pages" ? Kind::Pages : Kind::Name, name};
 }
 
-Pattern Pattern::parse(const QString& text, const Place& place)
+Pattern Pattern::parse(const QString& text, const LayoutLine& place)
 {
     Pattern pattern;
     QString plain;
@@ -41,7 +41,7 @@ Pattern Pattern::parse(const QString& text, const Place& place)
                 pattern.pieces.push_back({inside, true});
             else
                 pattern.pieces.push_back(
-                    {inside.section(u':', 1), false, Operand::parse(inside.section(u':', 0, 0), place)});
+                    {inside.section(u':', 1), false, ReportOperand::parse(inside.section(u':', 0, 0), place)});
             at = end;
         } else {
             plain += text[at];
@@ -51,11 +51,11 @@ Pattern Pattern::parse(const QString& text, const Place& place)
     return pattern;
 }
 
-Guard Guard::parse(QString text, const Place& place)
+Guard Guard::parse(QString text, const LayoutLine& place)
 {
     static const QRegularExpression form("^(!?)(.*?)(?:([=<>])(.*))?$");
     const QRegularExpressionMatch match = form.match(text);
-    return {Operand::parse(match.captured(2), place), match.capturedLength(1) > 0,
+    return {ReportOperand::parse(match.captured(2), place), match.capturedLength(1) > 0,
             match.hasCaptured(3) ? match.captured(3).front() : QChar(), match.captured(4)};
 }
 

@@ -5,10 +5,10 @@
 namespace kovanta {
 
 /// Something that has a value while a report runs: `name`, `sum(name)`, `count()`, `caption(name)`, `page`, `pages`.
-struct Operand
+struct ReportOperand
 {
     enum class Kind { Name, Sum, Count, Caption, Page, Pages };
-    static Operand parse(const QString& text, const Place& place);
+    static ReportOperand parse(const QString& text, const LayoutLine& place);
 
     Kind kind = Kind::Name;
     QString name; ///< lower case
@@ -21,9 +21,9 @@ struct Pattern
     {
         QString text; ///< of a placeholder, its mask
         bool translated = false;
-        std::optional<Operand> operand;
+        std::optional<ReportOperand> operand;
     };
-    static Pattern parse(const QString& text, const Place& place);
+    static Pattern parse(const QString& text, const LayoutLine& place);
 
     std::vector<Piece> pieces;
 };
@@ -31,9 +31,9 @@ struct Pattern
 /// What follows "if=": an operand, with "!" in front or with a comparison behind.
 struct Guard
 {
-    static Guard parse(QString text, const Place& place);
+    static Guard parse(QString text, const LayoutLine& place);
 
-    Operand operand;
+    ReportOperand operand;
     bool negated = false;
     QChar relation; ///< =, < or >; none asks whether the value is not empty
     QString constant;

@@ -8,7 +8,7 @@ namespace {
 constexpr size_t deepestNesting = 20;
 
 /// Takes the text in quotes off the start of `rest`.
-QString takeText(QStringView& rest, const Place& place)
+QString takeText(QStringView& rest, const LayoutLine& place)
 {
     qsizetype end = 1;
     while (end < rest.size() && rest[end] != u'"')
@@ -24,7 +24,7 @@ QString takeWord(QStringView& rest)
     return std::exchange(rest, rest.mid(end)).left(end).toString();
 }
 
-Statement readLine(QStringView rest, const Place& place)
+Statement readLine(QStringView rest, const LayoutLine& place)
 {
     Statement statement{place, takeWord(rest)};
     while (!(rest = rest.trimmed()).isEmpty() && !rest.startsWith(u'#')) {
@@ -45,7 +45,7 @@ Statement readLine(QStringView rest, const Place& place)
 
 } // namespace
 
-void Place::fail(const QString& problem) const
+void LayoutLine::fail(const QString& problem) const
 {
     throw Error(ErrorCode::Format,
                 QString("Chyba v sestavě %1 na řádku %2:\n%3").arg(file, QString::number(line), problem));
@@ -63,7 +63,7 @@ std::vector<Statement> readStatements(const QString& text, const QString& file)
 {
     Statement root;
     std::vector<std::pair<qsizetype, Statement*>> open{{-1, &root}};
-    Place place{file};
+    LayoutLine place{file};
     for (const QString& line : text.split(u'\n')) {
         ++place.line;
         const QStringView content = QStringView(line).trimmed();

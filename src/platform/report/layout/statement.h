@@ -7,8 +7,8 @@
 
 namespace kovanta {
 
-/// A line of a layout file.
-struct Place
+/// A line of a layout file, where a fault of the layout is told.
+struct LayoutLine
 {
     /// Throws the error that names the file and the line.
     [[noreturn]] void fail(const QString& problem) const;
@@ -23,7 +23,7 @@ struct Statement
     /// The value of the last word of the form name=value.
     std::optional<QString> option(const QString& name) const;
 
-    Place place;
+    LayoutLine place;
     QString keyword;
     std::optional<double> number;
     QStringList texts; ///< what stood in quotes, escapes still in it

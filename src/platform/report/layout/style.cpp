@@ -64,7 +64,7 @@ struct Setting
     }
 
     const QString& word;
-    const Place& place;
+    const LayoutLine& place;
 };
 
 const QHash<QString, void (*)(Style&, Setting)> attributes{
@@ -94,7 +94,7 @@ const QHash<QString, void (*)(Style&, Setting)> attributes{
 
 } // namespace
 
-bool Style::apply(const QString& word, const Place& place)
+bool Style::apply(const QString& word, const LayoutLine& place)
 {
     const auto set = attributes.value(word.section(u'=', 0, 0));
     if (set)

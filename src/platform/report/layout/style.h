@@ -27,7 +27,7 @@ struct TextStyle
 struct Style
 {
     /// Takes a word such as "bold" or "pad=1,2". False when it is not about looks. Throws for a bad value.
-    bool apply(const QString& word, const Place& place);
+    bool apply(const QString& word, const LayoutLine& place);
 
     TextStyle text;
     bool wraps = true;

@@ -264,7 +264,7 @@ TEST_F(Backup, RefusesAHostileArchiveBeforeUnpackingMoreThanABackupHolds)
     };
 
     archiveWith(QByteArray(20 << 20, '\0'), false);
-    expectRefusal("DATA/ftp.cfg, který se nedá rozbalit");
+    expectRefusal("DATA/ftp.cfg větší než 1 MB");
     archiveWith(readFile(database) + QByteArray(30 << 20, '\0'), true);
     expectRefusal("DATA/KOVANTA.DB, který se nedá rozbalit");
     QByteArray noise(2 << 20, Qt::Uninitialized);
@@ -331,8 +331,6 @@ TEST_F(Backup, RefusesASettingsFileThatItsRestoreWouldRefuseAndKeepsTheLastArchi
         const char* reason;
     } refused[] = {
         {"VELKY.CFG", settingsLines((1 << 20) + 1), " je větší než 1 MB"},
-        {"NULY.CFG", QByteArray(1 << 20, '\0'), " se zabalí víc než 200krát"},
-        {"MEZERY.CFG", QByteArray(300'000, ' '), " se zabalí víc než 200krát"},
         {"a:b.CFG", "tiskarna=1", " má jméno, pod kterým ho obnova nevrátí"},
     };
     const QByteArray last = readFile(archive);
@@ -362,6 +360,51 @@ TEST_F(Backup, RefusesASettingsFileThatItsRestoreWouldRefuseAndKeepsTheLastArchi
     EXPECT_EQ(stateOf(db), saved);
     EXPECT_EQ(readFile(settings), "changed");
     EXPECT_TRUE(readFile(context.paths.data("VELKY.CFG")) == settingsLines(1 << 20).first(1 << 20));
+}
+
+// A settings file is bounded by its 1 MB, so it is taken however tightly it packs, by the backup and by the restore.
+TEST_F(Backup, TakesASettingsFileWithinItsBoundHoweverTightlyItPacks)
+{
+    const std::map<QString, QByteArray> tight = {
+        {"MEZERY.CFG", QByteArray(16 << 10, ' ')},
+        {"HODNOTA.CFG", "{\"cesta\": \"" + QByteArray(40 << 10, ' ') + "\"}"},
+        {"NULY.CFG", QByteArray(1 << 20, '\0')},
+    };
+    for (const auto& [name, content] : tight)
+        writeFile(context.paths.data(name), content);
+    EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    EXPECT_THAT(said(), EndsWith("\nZáloha dat byla dokončena."));
+    for (const ZipContent& entry : ZipReader(archive).contents())
+        if (entry.name == u"DATA/HODNOTA.CFG")
+            EXPECT_GT(entry.size, 200 * entry.packedSize);
+    for (const auto& [name, content] : tight)
+        QFile::remove(context.paths.data(name));
+    EXPECT_TRUE(answering(station, restoreData, {Yes}));
+    EXPECT_THAT(said(), EndsWith("\nRozbalení dat bylo dokončeno."));
+    for (const auto& [name, content] : tight)
+        EXPECT_TRUE(readFile(context.paths.data(name)) == content) << name.toStdString();
+}
+
+// The program finds a file whatever the case of its name, so a restore would put two such files into one.
+TEST_F(Backup, RefusesTwoSettingsFilesWhoseNamesDifferOnlyInCaseAndNamesThem)
+{
+    const QByteArray last = readFile(archive);
+    const QString upper = QDir(context.paths.data()).filePath("DVA.CFG");
+    const QString lower = QDir(context.paths.data()).filePath("dva.CFG");
+    writeFile(upper, "tiskarna=1");
+    writeFile(lower, "tiskarna=2");
+    EXPECT_FALSE(answering(station, backUpData, {Yes}));
+    const std::string told = said();
+    EXPECT_THAT(told, HasSubstr("Soubory "));
+    EXPECT_THAT(told, HasSubstr(upper.toStdString()));
+    EXPECT_THAT(told, HasSubstr(lower.toStdString()));
+    EXPECT_THAT(told, EndsWith(" se liší jen velikostí písmen, ze zálohy by se data nedala obnovit. Záloha dat nebude "
+                               "provedena."));
+    EXPECT_TRUE(readFile(archive) == last);
+    EXPECT_NE(claimBackupFolder(context.paths.resolve("ZAL")), nullptr);
+    QFile::remove(lower);
+    EXPECT_TRUE(answering(station, backUpData, {Yes}));
+    EXPECT_THAT(said(), EndsWith("\nZáloha dat byla dokončena."));
 }
 
 // A database that would pack tighter than its restore takes goes into the archive as it is: no backup can do without
