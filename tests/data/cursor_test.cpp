@@ -276,7 +276,7 @@ TEST_F(Views, OrdersComeWithTheirNamesAndAreNeverWrittenBack)
     db.insert(ObjednRow::table(),
               {{"datum", QDate(2024, 12, 31)}, {"id_zakaz", partner}, {"id_dopr", partner}, {"palety", 2}});
     db.insert(ObjednRow::table(), {{"datum", QDate(2025, 1, 1)}});
-    db.insert(ObjednRow::table(), {{"id_dopr", partner}});
+    db.insert(ObjednRow::table(), {{"id_dopr", partner}, {"datum", QDate()}}); // of no year
     EXPECT_EQ(db.fetch(p_objedn_zak(partner)).size(), 2);
 
     Cursor orders(db, p_objedn(2024));
