@@ -40,8 +40,11 @@ public:
     std::function<QColor(const Row&)> rowColour;
     /// The headings' font where it is not the program's.
     std::optional<QFont> headingFont;
-    /// Shown after the caption of a column that can be sorted; none in the program's own grids.
+    /// Shown after the caption of every column that can be sorted, in place of the program's own mark, which only the
+    /// columns whose heading is their field's caption show.
     QIcon sortablePicture;
+    /// Whether the heading shows a picture after its caption.
+    bool isPictured(int column) const { return headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid(); }
     std::function<bool(const Row&, const QString& field)> mayEdit;
 
 private:
@@ -57,7 +60,8 @@ private:
     /// Rows came into view or left it at `first`: the notes of the rows after them move.
     void shift(int first, int count);
 
-    QPointer<Cursor> m_cursor; ///< a window's cursors die before its widgets
+    QPointer<Cursor> m_cursor;  ///< a window's cursors die before its widgets
+    std::vector<bool> m_marked; ///< by column: the heading is the field's caption, with the sortable mark
     Columns m_columns;
     std::vector<Field> m_fields;
     int m_sorted = -1;
