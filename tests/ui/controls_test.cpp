@@ -125,6 +125,28 @@ TEST_F(ControlsTest, ThePartnerIsFoundByNumberNameOrPickAndLosesAnotherOnesBranc
     EXPECT_EQ(order.id_dopr, alfa);
 }
 
+TEST_F(ControlsTest, APartnersMarkingsAreToldAtEveryLossOfFocusOfHisNumber)
+{
+    insert("zakaz_ozn",
+           {{"id_zakaz", beta}, {"id_ozn", insert("ozn_zak", {{"popis", "Neplatič"}, {"upozorneni", true}})}});
+    const QString warning = "UPOZORNĚNÍ: partner je označen jako:\r\nNeplatič\r\n";
+    order.id_dopr = beta;
+    const ObjednRow before = order;
+    const Driver card = workspace.open("SAMPLE");
+    for (int pass = 0; pass < 2; ++pass) {
+        card.focus("txt_zakaz1");
+        card.press("Tab");
+        EXPECT_EQ(prompts.takeSaid(), warning) << "tabbing through, pass " << pass;
+        EXPECT_NE(card.focused(), "txt_zakaz1");
+    }
+    EXPECT_EQ(order, before);
+
+    card.fill("txt_zakaz1", "1");
+    EXPECT_EQ(prompts.takeSaid(), "") << "Alfa carries no warning marking";
+    card.fill("txt_zakaz1", "2");
+    EXPECT_EQ(prompts.takeSaid(), warning) << "a change warns once";
+}
+
 TEST_F(ControlsTest, PostCodeAndTownCompleteEachOther)
 {
     const Driver card = workspace.open("SAMPLE");
