@@ -8,12 +8,13 @@ table
   column 10 "Vystaveno" "{vystaveno}"
   column 12 "Zdaň. plnění" "{zdan_pln}"
   column 10 "Splatnost" "{splatno}"
-  column  8 "Zákazník" "{cislo_z:@Z 9999999999}"
-  column 28 "Název" "{nazev1_z}"
-  column 16 "Město" "{mesto_z}"
+  column  9 "Zákazník" "{cislo_z:@Z 9999999999}"
+  column 24 "Název" "{nazev1_z}"
+  column 14 "Město" "{mesto_z}"
+  column 16 "Objednávka" "{objednavka}"
   column 15 "Částka" "{castka}" sum
   column  6 "Měna" "{mena}"
-  column  9 "Uhrazeno" "{uhrazeno}"
+  column 10 "Uhrazeno" "{uhrazeno}"
   column 10 "Dne" "{dat_uhr}"
   column 11 "Stornována" "{stornovano}"
   total "Celkem ({count()})" per=mena

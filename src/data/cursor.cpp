@@ -643,6 +643,12 @@ void Cursor::setPosition(int position)
         emit currentChanged();
 }
 
+void Cursor::leaveRows()
+{
+    if (std::exchange(loaded().position, -1) != -1)
+        emit currentChanged();
+}
+
 std::optional<Row> Cursor::current() const
 {
     return position() < 0 ? std::nullopt : std::optional((*this)[position()]);

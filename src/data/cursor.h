@@ -55,6 +55,8 @@ public:
     /// -1 while no row is shown.
     int position() const;
     void setPosition(int position);
+    /// Makes no row current, though rows are shown, until the next move; a new arrangement goes to a row again.
+    void leaveRows();
     std::optional<Row> current() const;
     /// The first position whose row passes, or -1.
     int find(const RowFilter& passes) const;

@@ -38,6 +38,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override
     {
+        // A password box shows "*" for each character, as the office has always seen it.
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
         return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
     }
 

@@ -258,6 +258,14 @@ void Driver::clickCell(const QString& grid, int row, const QString& field) const
     settle();
 }
 
+void Driver::doubleClickCell(const QString& grid, int row, const QString& field) const
+{
+    clickCell(grid, row, field);
+    auto& view = dynamic_cast<QTableView&>(reach(grid));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cellOf(view, row, field)).center());
+    settle();
+}
+
 void Driver::openColumnMenu(const QString& grid) const
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
@@ -297,7 +305,7 @@ void Driver::screenshot(const QString& name) const
 {
     settle();
     // The menus cannot be reached while a message box is open, so its buttons may take their letters.
-    expectOwnAccessKeys(name, qobject_cast<QMessageBox*>(&window()) ? QStringView() : menuAccessKeys);
+    expectOwnAccessKeys(name, qobject_cast<QMessageBox*>(&window()) ? QStringView() : reservedAccessKeys);
     QWidget* framed = qobject_cast<QMdiSubWindow*>(window().parentWidget()) ? window().parentWidget() : &window();
     const QSize room = framed->isWindow() ? QSize(1366, 730) : QSize(1366, 640);
     const QSize least = framed->minimumSizeHint();

@@ -57,13 +57,15 @@ public:
     int currentRow(const QString& grid) const;
     /// Clicks the cell; on a check box that ticks it.
     void clickCell(const QString& grid, int row, const QString& field) const;
+    /// As a user double-clicks the cell.
+    void doubleClickCell(const QString& grid, int row, const QString& field) const;
     /// The menu key in a grid; `Modals::onMenu` chooses from the column menu that it opens.
     void openColumnMenu(const QString& grid) const;
     void fillCell(const QString& grid, int row, const QString& field, const QString& text) const;
 
     /// Fails for each captioned button without an Alt letter, with one that another button or a menu pad has too. A
     /// message box, which keeps the menus out of reach, reserves no letters.
-    void expectOwnAccessKeys(const QString& name, QStringView reserved = menuAccessKeys) const;
+    void expectOwnAccessKeys(const QString& name, QStringView reserved = reservedAccessKeys) const;
     /// Saves a picture into the folder KOVANTA_SCREENSHOTS, if that is set, and fails when the window cannot be made
     /// to fit a screen of 1366 × 768, or when a captioned button lacks an Alt letter of its own.
     void screenshot(const QString& name) const;

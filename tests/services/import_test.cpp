@@ -109,6 +109,16 @@ TEST_F(ImportTest, BringsOverFandFiles)
               (std::vector{12000.5_d, Decimal(400), -250.25_d}));
 }
 
+TEST_F(ImportTest, TellsEveryLineOfTheOldTextFiles)
+{
+    writeFandFiles();
+    writeFile(source.filePath("firmy.txt"), "\r\n\r\n" + readFile(source.filePath("firmy.txt")));
+    prompts.files = {source.path()};
+    prompts.answers = {Answer::No, Answer::Yes};
+    ASSERT_TRUE(importer.Import_Dat()) << prompts.takeSaid().toStdString();
+    EXPECT_THAT(prompts.progressTexts, testing::IsSupersetOf({"1 / 4", "2 / 4", "3 / 4", "4 / 4"}));
+}
+
 TEST_F(ImportTest, ARefusalOrAnUnreadableSourceChangesNothing)
 {
     const QString before = dumpOf(db);

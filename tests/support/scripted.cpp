@@ -15,9 +15,19 @@ T next(std::deque<T>& queue, T otherwise)
     return value;
 }
 
-class SilentProgress : public Progress
+/// Keeps the texts that it is given.
+class RecordedProgress : public Progress
 {
-    void show(int, const QString&) override {}
+public:
+    explicit RecordedProgress(QStringList& texts) : m_texts(texts) {}
+    void show(int, const QString& text) override
+    {
+        if (!text.isEmpty())
+            m_texts.append(text);
+    }
+
+private:
+    QStringList& m_texts;
 };
 
 } // namespace
@@ -38,14 +48,15 @@ void ScriptedPrompts::notice(const QString& firstLine, const QString& secondLine
     said.append((firstLine + u'\n' + secondLine).trimmed());
 }
 
-void ScriptedPrompts::note(const QString& text)
+void ScriptedPrompts::note(const QString& text, NoteStay stay)
 {
     notes.append(text);
+    noteStays.append(stay);
 }
 
 std::unique_ptr<Progress> ScriptedPrompts::progress(const QString&)
 {
-    return std::make_unique<SilentProgress>();
+    return std::make_unique<RecordedProgress>(progressTexts);
 }
 
 QString ScriptedPrompts::chooseFile(const FileRequest& request)

@@ -16,7 +16,7 @@ class ScriptedPrompts : public Prompts
 public:
     Answer ask(const Message& message) override;
     void notice(const QString& firstLine, const QString& secondLine) override;
-    void note(const QString& text) override;
+    void note(const QString& text, NoteStay stay = NoteStay::Passing) override;
     void status(const QString& text) override { statuses.append(text); }
     std::unique_ptr<Progress> progress(const QString& title) override;
     QString chooseFile(const FileRequest& request) override;
@@ -36,11 +36,13 @@ public:
     /// Runs while a message is on the screen: the moment for another workstation to act.
     std::function<void(const Message&)> whileAsking;
 
-    QStringList said;       ///< messages, questions, notices and texts
-    LineQuestion lineAsked; ///< the last one
-    FileRequest fileAsked;  ///< the last one
-    QStringList notes;      ///< the self-closing notes
-    QStringList statuses;   ///< the texts of the status bar
+    QStringList said;          ///< messages, questions, notices and texts
+    LineQuestion lineAsked;    ///< the last one
+    FileRequest fileAsked;     ///< the last one
+    QStringList notes;         ///< the self-closing notes
+    QList<NoteStay> noteStays; ///< how long each of them stays
+    QStringList statuses;      ///< the texts of the status bar
+    QStringList progressTexts; ///< the texts of every progress window, each time it was given one
 };
 
 /// A fixed clock, and a record of what was handed to other programs.

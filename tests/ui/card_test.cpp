@@ -354,6 +354,11 @@ TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
         modals.onDialog("rok", [key](const Driver& dialog) { dialog.press(key); });
         EXPECT_EQ(real.askLine({"Zadejte rok", "Export", "2024", "rok"}), answer);
     }
+    // The box takes as much as the caller asks for.
+    for (const auto& [length, answer] : {std::pair(30, "Dopravní služby Brno"), {10, "Dopravní s"}}) {
+        modals.onDialog("hodnota", [](const Driver& dialog) { dialog.type("Dopravní služby Brno\n"); });
+        EXPECT_EQ(real.askLine({"?Firma", "Doplnění hodnoty filtru:", {}, "hodnota", length}), answer);
+    }
 
     modals.onDialog("fmdatum", [](const Driver& dialog) {
         dialog.screenshot("fmdatum");

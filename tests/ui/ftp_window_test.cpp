@@ -71,7 +71,7 @@ TEST_F(FtpWindowTest, TheSettingsPanelHidesAPasswordOfAnyCharacters)
     dialog.setContent(dialog.add<tq_www::FmNastav>(addresses, ftp));
     modals.onDialog("panel", [](const Driver& window) {
         window.fill("xx_heslo_ftp", "a+b/c");
-        EXPECT_EQ(window.find<QLineEdit>("xx_heslo_ftp").echoMode(), QLineEdit::Password);
+        EXPECT_EQ(window.find<QLineEdit>("xx_heslo_ftp").displayText(), "*****");
         window.screenshot("fm_nastav");
         window.press("Esc");
     });

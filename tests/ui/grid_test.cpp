@@ -20,17 +20,21 @@ class SampleList : public ChildWindow
 public:
     explicit SampleList(Workspace& workspace) : ChildWindow(workspace, "sample"), rows(db(), Query("prij_fa"))
     {
-        Grid& list = add<Grid>(grid, rows,
-                               Columns{{.field = "popis", .width = 150, .cell = Cell::Editable, .sortable = true},
-                                       {"castka", 90, Cell::Editable, "Kč/km", "9,999.99"},
-                                       {"dat_prij", 60, Cell::Editable},
-                                       {"uhrazeno", 40, Cell::Editable},
-                                       {"mena", 30, Cell::ReadOnly, "1. měna (%)"}})
-                         .storesAtOnce();
-        setContent(Column{list, add<ColumnSearch>(list)});
+        list = &add<Grid>(grid, rows, columns()).storesAtOnce();
+        setContent(Column{*list, add<ColumnSearch>(*list)});
+    }
+
+    static Columns columns()
+    {
+        return {{.field = "popis", .width = 150, .cell = Cell::Editable, .sortable = true},
+                {"castka", 90, Cell::Editable, "Kč/km", "9,999.99"},
+                {"dat_prij", 60, Cell::Editable},
+                {"uhrazeno", 40, Cell::Editable},
+                {"mena", 30, Cell::ReadOnly, "1. měna (%)"}};
     }
 
     Cursor rows;
+    Grid* list = nullptr;
 };
 
 /// A list whose colours and one computed text depend on the window, not only on the row.
@@ -397,6 +401,22 @@ TEST_F(GridTest, TheInteractiveSearchWalksThroughTheMatches)
     EXPECT_EQ(prompts.notes, QStringList{"Nenašel jsem"});
 }
 
+TEST_F(GridTest, AnUnmaskedTextIsSoughtInTwelveCapitalsAsTyped)
+{
+    db.update<PrijFaRow>(ids[0], {{"popis", "Dopravní služby Brno"}});
+    const Driver list = workspace.open("COLOURED");
+    ASSERT_EQ(list.column(grid, "popis"), (QStringList{"=1+1", "Čech", "Dopravní služby Brno", "Hora \"100%\""}));
+    list.clickCell(grid, 2, "popis");
+    modals.onDialog("fm_hledej", [](const Driver& dialog) {
+        EXPECT_EQ(dialog.text("hodnota"), "DOPRAVNÍ SLU") << "of its first fifteen characters what the mask admits";
+        dialog.type("hora \"100%\" ano");
+        EXPECT_EQ(dialog.text("hodnota"), "HORA \"100%\" ");
+        dialog.type("\n\n");
+    });
+    list.press("Ctrl+F");
+    EXPECT_EQ(list.currentRow(grid), 3);
+}
+
 TEST_F(GridTest, TheSearchRemembersItsValueForTheGridsOfTheWorkspaceBeyondTheWindow)
 {
     db.update<PrijFaRow>(ids[1], {{"castka", 7}});
@@ -439,6 +459,42 @@ TEST_F(GridTest, TheLayoutComesBackPerUserAndADamagedOneIsIgnored)
     context.uz_cislo = 7;
     writeFile(context.paths.data("7.INI"), "[sample]\nTq_grid1=this.Column2.Width;x#this.Column99.Visible;.F.#\xff;#");
     EXPECT_EQ(layout(), standard);
+}
+
+TEST_F(GridTest, ColumnsBuiltAnewKeepWhatTheUserArrangedOfThem)
+{
+    const Driver list = workspace.open("SAMPLE");
+    Grid& sample = *dynamic_cast<SampleList&>(list.window()).list;
+    QHeaderView& headings = *list.find<QTableView>(grid).horizontalHeader();
+    // In the sequence shown: each column's heading, its width where the user set it, and whether it is hidden.
+    const auto arranged = [&] {
+        QStringList columns;
+        for (int place = 0; place < headings.count(); ++place) {
+            const int column = headings.logicalIndex(place);
+            QString shown = headings.model()->headerData(column, Qt::Horizontal).toString();
+            if (headings.sectionSize(column) == 222)
+                shown += " 222";
+            columns.append(headings.isSectionHidden(column) ? shown + " (skrytý)" : shown);
+        }
+        return columns.join(", ");
+    };
+    headings.moveSection(headings.visualIndex(3), 0);
+    headings.resizeSection(0, 222);
+    headings.hideSection(4);
+    list.clickCell(grid, 1, "castka");
+
+    Columns fewer = SampleList::columns();
+    fewer.erase(fewer.begin() + 2);
+    fewer[1].caption = "Částka";
+    sample.setColumns(fewer);
+    // A sortable heading of its field's caption ends in five blanks.
+    EXPECT_EQ(arranged(), "Faktura byla uhrazena, Popis      222, Částka, 1. měna (%) (skrytý)");
+    EXPECT_EQ(list.currentRow(grid), 1);
+    EXPECT_EQ(sample.currentField(), "castka");
+
+    sample.setColumns(SampleList::columns());
+    EXPECT_EQ(arranged(), "Faktura byla uhrazena, Popis      222, Datum přijetí faktury, Kč/km, 1. měna (%) (skrytý)")
+        << "a new column at its place";
 }
 
 TEST_F(GridTest, ACellTypedPastItsWidthIsToldInTheMainWindowsStatusBar)

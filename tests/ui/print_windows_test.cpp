@@ -5,6 +5,7 @@
 #include "ui/print/window_printing.h"
 
 #include <QPrinter>
+#include <QPushButton>
 
 namespace kovanta {
 namespace {
@@ -55,11 +56,15 @@ protected:
         LayoutSource{{}, page, bands}.write(path(name));
     }
 
-    void variant(const QString& report, int poradi, const QString& file, bool main = false)
+    /// Described by its file's name in lower case unless a description is given.
+    void variant(const QString& report, int poradi, const QString& file, bool main = false,
+                 std::optional<QString> description = {})
     {
-        db.insert(
-            UreportyRow::table(),
-            {{"report", report}, {"poradi", poradi}, {"ureport", file}, {"upopis", file.toLower()}, {"uhlavni", main}});
+        db.insert(UreportyRow::table(), {{"report", report},
+                                         {"poradi", poradi},
+                                         {"ureport", file},
+                                         {"upopis", description.value_or(file.toLower())},
+                                         {"uhlavni", main}});
     }
 
     /// The stored rows of the test's own reports.
@@ -85,11 +90,14 @@ TEST_F(PrintWindowsTest, TheDialogPrintsAndPreviewsWhatIsChosen)
 {
     printing.installed = {"Kancelář", "Sklad"};
     layout("REPORTY/MOJE", "Moje");
+    layout("REPORTY/BEZPOPISU", "Bez popisu");
     variant("RDRUHA", 0, "MOJE", true);
+    variant("RDRUHA", 1, "BEZPOPISU", false, "");
     job.lnKopie = 2;
     modals.onDialog("fm_tiskw", [&](const Driver& dialog) {
         dialog.screenshot("fm_tiskw");
         EXPECT_THAT(dialog.entries("Tq_combobox1"), ElementsAre(" Kancelář", " Sklad", " Export do souboru"));
+        EXPECT_THAT(dialog.entries("sestava"), ElementsAre("Základní sestava", "moje", ""));
         dialog.press("Return");
 
         dialog.choose("Tq_combobox1", " Sklad");
@@ -236,6 +244,31 @@ TEST_F(PrintWindowsTest, AStandardLayoutIsCopiedEditedAndStripped)
     writeFile(path("REPORTY/MOJE.FRX"), "[catalogue]\n[page]");
     prompts.answers = {Answer::Yes};
     EXPECT_THAT(answerTo("printer"), HasText("Objtype=1 neni prvni zaznam."));
+}
+
+TEST_F(PrintWindowsTest, TheVariantsButtonsShowPicturesAndTheStandardLayoutIsSoughtByItsBareNameFirst)
+{
+    layout("DATA/RDRUHA", "Z datové složky");
+    const Driver window = workspace.open("FMUZIV_SESTAVY");
+    for (const char* command : {"Uložení změn", "Oprava sestavy", "Uložit standardní sestavu jako...", "Další sestava",
+                                "Smazat / zrušit smazání"}) {
+        const auto& button = window.find<QPushButton>(command);
+        EXPECT_EQ(button.text(), "") << command;
+        EXPECT_FALSE(button.icon().isNull()) << command;
+        EXPECT_EQ(button.toolTip(), command);
+        EXPECT_EQ(button.focusPolicy(), Qt::TabFocus) << command;
+    }
+
+    const auto copied = [&](const QString& name) {
+        window.fillCell("Tq_grid1", 1, "ureport", name);
+        window.clickCell("Tq_grid1", 1, "popis");
+        window.click("Uložit standardní sestavu jako...");
+        EXPECT_EQ(prompts.takeSaid(), "Byla vytvořena sestava REPORTY\\" + name + ".FRX");
+        return QString::fromUtf8(readFile(path("REPORTY/" + name + ".FRT")));
+    };
+    EXPECT_THAT(copied("ZDAT"), HasText("Z datové složky")) << "along the search path before REPORTS";
+    layout("RDRUHA", "Z pracovní složky");
+    EXPECT_THAT(copied("ZPRACOVNI"), HasText("Z pracovní složky"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "data/database.h"
 
+#include <functional>
+
 namespace kovanta {
 
 class Prompts;
@@ -23,6 +25,14 @@ public:
     Condition whereDispatcherVisible(SqlLiteral column);
 
     QString xx_text_sestavy; ///< the footer of reports
+
+    /// The main toolbar, as far as a dialog that must not let it be used switches it off while it is open. Empty
+    /// while there is no toolbar.
+    struct Tool
+    {
+        std::function<bool()> isEnabled;
+        std::function<void(bool)> setEnabled;
+    } tool;
 
 private:
     Database& m_db;

@@ -32,9 +32,15 @@ std::optional<QString> takeElement(QStringView& rest, const QString& tag)
 
 void appendFromXml(Rows& news, const QString& xml)
 {
-    QStringView rest = xml;
-    while (const auto entryText = takeElement(rest, "novinky")) {
-        QStringView entry = *entryText;
+    const QString closing = "</novinky>";
+    const qsizetype start = xml.indexOf("<novinky>");
+    if (start < 0)
+        return;
+    // An entry is what stands before the next closing tag; the entries after the first need no opening tag.
+    QStringView rest = QStringView(xml).sliced(start);
+    for (qsizetype end = rest.indexOf(closing); end >= 0; end = rest.indexOf(closing)) {
+        QStringView entry = rest.first(end);
+        rest = rest.sliced(end + closing.size());
         if (const auto date = takeElement(entry, "datum"))
             news.append({{"datum", QDate::fromString(date->trimmed(), "d.M.yyyy")},
                          {"popis", takeElement(entry, "nadpis").value_or("").left(titleWidth)},

@@ -30,6 +30,7 @@ struct FileRequest
     QString prompt;
     QString proposal; ///< the folder or file to start with
     QString kinds;    ///< "Tabulky (*.dbf *.DBF);;Vše (*)"
+    QString accept;   ///< the caption of the button that takes the choice; empty for the dialog's own
 };
 
 /// A question that is answered with a short line of text.
@@ -39,6 +40,15 @@ struct LineQuestion
     QString title;
     QString proposal;
     QString helpTopic;
+    int length = 10; ///< of the answer, in characters: what the caller can take
+};
+
+/// How long a short note stays, and whether the caller waits for it.
+enum class NoteStay {
+    Passing,        ///< a few seconds; the caller goes on at once
+    OneSecond,      ///< one second; the caller goes on at once
+    OneSecondOrKey, ///< the caller waits one second, or until a key is pressed
+    UntilKey,       ///< the caller waits until a key is pressed
 };
 
 /// A progress window; it closes with this object.
@@ -58,8 +68,8 @@ public:
     virtual Answer ask(const Message& message) = 0;
     /// The two-line notice `fm_oznam`; callers use `tq.oznam`.
     virtual void notice(const QString& firstLine, const QString& secondLine) = 0;
-    /// A short note that closes itself and does not wait. An empty text takes the last one away.
-    virtual void note(const QString& text) = 0;
+    /// A short note that closes itself, after as long as `stay` says. An empty text takes the last one away.
+    virtual void note(const QString& text, NoteStay stay = NoteStay::Passing) = 0;
     /// The text of the main window's status bar, where there is one. An empty text clears it.
     virtual void status(const QString&) {}
     virtual std::unique_ptr<Progress> progress(const QString& title) = 0;

@@ -27,10 +27,18 @@ std::optional<qint64> countUsers(Context& context)
     }
 }
 
+/// Blanks after the switch do not count; blanks before it make it another argument.
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 Program::Program(Context& context, std::vector<FormEntry> forms, const QString& startSwitch)
-    : m_context(context), m_startSwitch(startSwitch.trimmed().toUpper()),
+    : m_context(context), m_startSwitch(startSwitch.toUpper()),
       m_inDevelopment(QFile::exists(context.paths.resolve("KOVANTA.PJX"))), m_window(context, std::move(forms)),
       m_errors(m_window.workspace())
 {
@@ -55,7 +63,8 @@ void Program::prepare()
 {
     Paths& paths = m_context.paths;
     paths.restore();
-    const QString ownIcon = paths.in(paths.ccfexe == u'\\' ? "." : paths.ccfexe, "kovanta.ico");
+    // "\" in front stands for the working folder, whatever follows it.
+    const QString ownIcon = paths.in(paths.ccfexe.startsWith(u'\\') ? "." : paths.ccfexe, "kovanta.ico");
     if (QFile::exists(ownIcon))
         QApplication::setWindowIcon(QIcon(ownIcon));
     if (m_inDevelopment)
@@ -95,7 +104,7 @@ void Program::beginWork()
         m_errors.guard([&] { makeFolder(folder); });
     m_window.enableCommands();
     m_window.activateWindow();
-    if (m_startSwitch == "/IMPORT")
+    if (withoutTrailingBlanks(m_startSwitch) == "/IMPORT")
         m_errors.guard([this] { Import(m_context).Import_Dat(); });
     m_errors.guard([this] { runDailyChecks(m_context); });
 }

@@ -105,7 +105,8 @@ void QueryWindow::run()
         if (m_filter != 0) {
             const Rows filter = db().fetch(Query(filtryTable()).filter(Database::whereKey(filtryTable(), m_filter)));
             const auto ask = [this](const QString& prompt) {
-                return prompts().askLine({prompt, "Doplnění hodnoty filtru:", {}, {}});
+                // A value is text 30, and the box takes it whole.
+                return prompts().askLine({prompt, "Doplnění hodnoty filtru:", {}, {}, 30});
             };
             if (!filter.isEmpty())
                 condition = conditionOf(readFilterMemo(filter[0].text("filtr")), designer.fields(), *table, ask);

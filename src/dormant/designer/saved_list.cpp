@@ -143,10 +143,21 @@ void SavedList::vyber(Id id)
 
 void SavedList::activated()
 {
-    const int position = m_rows.position();
-    m_rows.requery();
-    if (!m_rows.isEmpty())
-        m_rows.setPosition(std::clamp(position, 0, m_rows.size() - 1));
+    // Rows that others added or deleted wait for a reload; names and types follow at once, and the current row stays.
+    if (m_rows.isEmpty())
+        return;
+    const Rows stored =
+        db().fetch(Query(m_kind.table()).columns({"id", "typ", "nazev"}).filter(where("upper(tabulka) = ?", m_table)));
+    QHash<Id, int> records;
+    for (int at = 0; at < stored.size(); ++at)
+        records.insert(stored[at].integer("id"), at);
+    for (int position = 0; position < m_rows.size(); ++position) {
+        const auto record = records.constFind(m_rows[position].integer("id"));
+        if (record == records.cend())
+            continue;
+        m_rows.show(position, "typ_text", stored[*record].text("typ") == u"S" ? privateType : publicType);
+        m_rows.show(position, "nazev", stored[*record].text("nazev"));
+    }
 }
 
 QString SavedList::tableDescription() const

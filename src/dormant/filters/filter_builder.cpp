@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/sql/connection.h"
 #include "platform/values/dates.h"
+#include "platform/values/mask.h"
 
 namespace kovanta::tq_proc {
 namespace {
@@ -206,19 +207,66 @@ void FilterBuilder::resetByType(FilterRow& row)
     switch (typeOf(row)) {
     case FieldType::Number:
     case FieldType::Integer:
-        row.value1 = "0";
+        m_value1 = m_value2 = row.value1 = "0";
         break;
     case FieldType::Date:
-        row.value1 = dayText(m_context.uz_datum.isValid() ? m_context.uz_datum : QDate::currentDate());
+        m_value1 = m_value2 = row.value1 =
+            dayText(m_context.uz_datum.isValid() ? m_context.uz_datum : QDate::currentDate());
         break;
     case FieldType::Text:
     case FieldType::Logical:
         row.value1.clear();
+        m_value1.clear();
+        m_value2.clear();
         break;
     default:
         row.word.clear();
         m_context.prompts.inform("Neznámý typ položky - " + row.field, "Oznámení");
     }
+}
+
+Value FilterBuilder::boxValue(const QString& text) const
+{
+    if (m_current < 0 || m_current >= std::ssize(m_rows))
+        return Value(QString());
+    switch (typeOf(m_rows[m_current])) {
+    case FieldType::Number:
+    case FieldType::Integer:
+        return Value(Decimal::parse(text).value_or(Decimal(0)));
+    case FieldType::Date:
+        return Value(dateOf(text));
+    default:
+        return Value(text);
+    }
+}
+
+Field FilterBuilder::valueField(const QString& name, const QString& caption) const
+{
+    constexpr int room = 25;
+    Field box = Field::text(name, room, caption);
+    if (m_current < 0 || m_current >= std::ssize(m_rows))
+        return box;
+    const FilterRow& row = m_rows[m_current];
+    const Field* field = fieldOf(row.field);
+    const FilterColumn* column = columnOf(row.field);
+    const QString mask = column ? column->mask.left(room) : QString();
+    if (!field)
+        return box;
+    switch (field->type) {
+    case FieldType::Number:
+        box = Field::number(name, std::min(field->width, room), field->decimals, caption);
+        break;
+    case FieldType::Integer:
+        box = Field::integer(name, caption);
+        break;
+    case FieldType::Date:
+        box = Field::date(name, caption);
+        break;
+    default:
+        break;
+    }
+    box.mask = mask;
+    return box;
 }
 
 bool FilterBuilder::choose(int at)
@@ -236,6 +284,21 @@ bool FilterBuilder::choose(int at)
         m_context.prompts.inform("Neznámý typ položky - " + row.caption, "Oznámení");
         return false;
     }
+    const auto converted = [this, &row](const QString& text) {
+        switch (typeOf(row)) {
+        case FieldType::Number:
+        case FieldType::Integer:
+            return formatNumber(Decimal::parse(text).value_or(Decimal(0)));
+        case FieldType::Date:
+            return dayText(dateOf(text));
+        case FieldType::Logical:
+            return QString();
+        default:
+            return text;
+        }
+    };
+    m_value1 = converted(row.value1);
+    m_value2 = converted(row.value2);
     if (!words.contains(row.word)) {
         m_context.prompts.warn("Nenašel " + row.word + " v poli - podmínka", "Varování");
         return false;
@@ -273,8 +336,12 @@ void FilterBuilder::chooseWord(const QString& word)
         return;
     FilterRow& row = m_rows[m_current];
     row.word = word;
-    if (word != between)
+    if (word == between) {
+        row.value2 = m_value2;
+    } else {
         row.value2.clear();
+        row.value1 = m_value1;
+    }
     m_edited = true;
 }
 
@@ -291,8 +358,9 @@ namespace {
 QString typedText(FieldType type, const QString& typed)
 {
     const QString text = cleanValue(typed).trimmed();
+    // With the decimal comma, as numbers become text here; reading the row takes either mark.
     if (isNumeric(type))
-        return Decimal::parse(text).value_or(Decimal(0)).toString();
+        return formatNumber(Decimal::parse(text).value_or(Decimal(0)));
     if (type == FieldType::Date)
         return dayText(dateOf(text));
     return text;
@@ -305,7 +373,7 @@ void FilterBuilder::typeValue1(const QString& text)
     if (m_rows.empty())
         return;
     FilterRow& row = m_rows[m_current];
-    row.value1 = typedText(typeOf(row), text);
+    m_value1 = row.value1 = typedText(typeOf(row), text);
     m_edited = true;
 }
 
@@ -314,7 +382,7 @@ void FilterBuilder::typeValue2(const QString& text)
     if (m_rows.empty() || m_rows[m_current].word != between)
         return;
     FilterRow& row = m_rows[m_current];
-    row.value2 = typedText(typeOf(row), text);
+    m_value2 = row.value2 = typedText(typeOf(row), text);
     m_edited = true;
 }
 
@@ -483,7 +551,8 @@ bool FilterBuilder::ulozit_filtr()
 
 bool FilterBuilder::ulozit_jako()
 {
-    const QString name = m_context.prompts.askLine({"Název filtru:", "Uložit filtr jako", defaultName(), {}}).left(100);
+    const QString name =
+        m_context.prompts.askLine({"Název filtru:", "Uložit filtr jako", defaultName(), {}, 100}).left(100);
     if (name.isEmpty())
         return false;
     m_open = m_context.db.insert(filtrTable(), {{"ozn", m_owner}, {"naz", name}});
@@ -552,20 +621,23 @@ void FilterBuilder::upravit_filtr(Id id)
     if (m_rows.empty())
         vlozit_za(false);
     m_name = name;
+    m_mayStore = true;
     choose(0);
     m_edited = false;
 }
 
-void FilterBuilder::smazat_filtr(Id id)
+bool FilterBuilder::smazat_filtr(Id id)
 {
     const std::vector<std::pair<Id, QString>> listed = favourites();
     const auto chosen = std::ranges::find(listed, id, &std::pair<Id, QString>::first);
     if (chosen == listed.end())
-        return;
-    if (id == m_builtIn)
-        return m_context.prompts.inform("Filtr\n" + chosen->second + "\nnelze smazat.", "Informace");
+        return false;
+    if (id == m_builtIn) {
+        m_context.prompts.inform("Filtr\n" + chosen->second + "\nnelze smazat.", "Informace");
+        return false;
+    }
     if (!m_context.prompts.confirm("Smazat filtr\n" + chosen->second + " ?", Answer::Yes, "Dotaz"))
-        return;
+        return false;
     if (m_items)
         m_items->removeItem(id);
     m_context.db.remove(filtrTable(), Database::whereKey(filtrTable(), id));
@@ -573,6 +645,7 @@ void FilterBuilder::smazat_filtr(Id id)
         m_open = 0;
         m_edited = true;
     }
+    return true;
 }
 
 std::optional<FilterResult> FilterBuilder::spustit_filtr(Id id)
@@ -584,6 +657,8 @@ std::optional<FilterResult> FilterBuilder::spustit_filtr(Id id)
     if (id == m_builtIn) {
         if (!m_context.prompts.confirm("Spustit bez filtru ?", Answer::Yes, "Dotaz"))
             return std::nullopt;
+        if (m_items)
+            m_items->selectItem(id);
         return finished({Criterion::always(), ".T.", chosen->second});
     }
     if (!m_context.prompts.confirm("Spustit filtr\n" + chosen->second + " ?", Answer::Yes, "Dotaz"))
@@ -650,9 +725,10 @@ std::optional<FilterResult> FilterBuilder::close()
 {
     if (!m_context.prompts.confirm("Spustit beze změny filtru ?", Answer::Yes, "Dotaz"))
         return std::nullopt;
+    // What the table had, or no restriction; the default condition must hold all the same.
     if (m_before)
-        return FilterResult{*m_before, m_before->text(), {}};
-    return FilterResult{Criterion::always(), ".T.", {}};
+        return finished(FilterResult{*m_before, m_before->text(), {}});
+    return finished(FilterResult{Criterion::always(), ".T.", {}});
 }
 
 } // namespace kovanta::tq_proc

@@ -77,6 +77,13 @@ public:
     bool isEdited() const { return m_edited; }
     QString name() const { return m_name; }
     void setName(const QString& name);
+    /// What the value boxes hold, typed as the current row's field: a row takes value 2 only for "mezi".
+    Value valueBox1() const { return boxValue(m_value1); }
+    Value valueBox2() const { return boxValue(m_value2); }
+    /// How the value boxes of the current row are typed: as its field, with its column's mask, within 25 characters.
+    Field valueField(const QString& name, const QString& caption) const;
+    /// "Uložit filtr" is offered once a saved filter has been opened with "Upravit filtr".
+    bool canStore() const { return m_mayStore; }
     /// The favourites of this owner mark, the built-in row first, as (id, name).
     std::vector<std::pair<Id, QString>> favourites() const;
     Id builtInRow() const { return m_builtIn; }
@@ -105,7 +112,8 @@ public:
     bool ulozit_filtr();
     bool ulozit_jako();
     void upravit_filtr(Id id);
-    void smazat_filtr(Id id);
+    /// True when the filter was deleted.
+    bool smazat_filtr(Id id);
     /// The run ways end the builder with a result; nothing when the user stopped.
     std::optional<FilterResult> spustit_filtr(Id id);
     std::optional<FilterResult> spustit();
@@ -118,6 +126,7 @@ private:
 
     const Field* fieldOf(const QString& field) const;
     void resetByType(FilterRow& row);
+    Value boxValue(const QString& text) const;
     QString rowText(const FilterRow& row) const;
     Criterion clause(const FilterRow& row, bool& known) const;
     FilterResult built(const std::vector<FilterRow>& rows) const;
@@ -139,7 +148,11 @@ private:
     Id m_open = 0;
     Id m_builtIn = 0;
     bool m_edited = false;
+    bool m_mayStore = false;
     QString m_name = "NOVÝ FILTR";
+    /// The texts of the value boxes "Hodnota 1" and "Hodnota 2".
+    QString m_value1;
+    QString m_value2;
 };
 
 } // namespace kovanta::tq_proc

@@ -1,5 +1,7 @@
 #include "dormant/filters/filtr_dialog.h"
 
+#include "platform/values/mask.h"
+
 namespace kovanta::tq_proc {
 
 FiltrDialog::FiltrDialog(Context& context, FilterBuilder& builder, const QString& title)
@@ -29,10 +31,8 @@ FiltrDialog::FiltrDialog(Context& context, FilterBuilder& builder, const QString
             m_builder.rename(m_favourites[position].integer("id"), value.text().trimmed());
             m_favourites.requery();
         })
-        .onActivate([this] {
-            m_builder.upravit_filtr(chosenFavourite());
-            changed();
-        });
+        .onActivate([this] { edit(); })
+        .onDoubleClick([this] { edit(); });
 
     const auto rowText = [this](QString FilterRow::*member) {
         return [this, member] { return row() ? row()->*member : QString(); };
@@ -43,20 +43,22 @@ FiltrDialog::FiltrDialog(Context& context, FilterBuilder& builder, const QString
             changed();
         });
     };
-    Editor& value1 =
-        field(Field::text("hodnota1", 25, "Hodnota 1"), {[rowText] { return Value(rowText(&FilterRow::value1)()); },
-                                                         [this](const Value& value) {
-                                                             m_builder.typeValue1(value.text());
-                                                             changed();
-                                                         }})
-            .enabledIf([this] { return row() && m_builder.typeOf(*row()) != FieldType::Logical; });
-    Editor& value2 =
-        field(Field::text("hodnota2", 25, "Hodnota 2"), {[rowText] { return Value(rowText(&FilterRow::value2)()); },
-                                                         [this](const Value& value) {
-                                                             m_builder.typeValue2(value.text());
-                                                             changed();
-                                                         }})
-            .enabledIf([this] { return row() && row()->word == u"mezi"; });
+    Editor& value1 = field(m_builder.valueField("hodnota1", "Hodnota 1"), {[this] { return m_builder.valueBox1(); },
+                                                                           [this](const Value& value) {
+                                                                               m_builder.typeValue1(formatValue(value));
+                                                                               changed();
+                                                                           }})
+                         .chars(25)
+                         .enabledIf([this] { return row() && m_builder.typeOf(*row()) != FieldType::Logical; });
+    Editor& value2 = field(m_builder.valueField("hodnota2", "Hodnota 2"), {[this] { return m_builder.valueBox2(); },
+                                                                           [this](const Value& value) {
+                                                                               m_builder.typeValue2(formatValue(value));
+                                                                               changed();
+                                                                           }})
+                         .chars(25)
+                         .enabledIf([this] { return row() && row()->word == u"mezi"; });
+    m_value1 = &value1;
+    m_value2 = &value2;
 
     setContent(Column{
         Line{
@@ -102,14 +104,14 @@ FiltrDialog::FiltrDialog(Context& context, FilterBuilder& builder, const QString
                             [this](const Value& value) { m_builder.setName(value.text().trimmed()); }})
                          .enabledIf([this] { return m_builder.openFilter() != 0; })},
                 tall(Item(*m_favouriteGrid)),
-                Line{command("Upravit filtr", "document-edit", [this] { m_builder.upravit_filtr(chosenFavourite()); }),
-                     command("Smazat filtr", "edit-delete", [this] { m_builder.smazat_filtr(chosenFavourite()); })},
+                Line{Item(button("Upravit filtr", "document-edit", [this] { edit(); })),
+                     Item(button("Smazat filtr", "edit-delete", [this] { removeFavourite(); }))},
                 Line{Item(button("Uložit filtr", "document-save",
                                  [this] {
                                      m_builder.ulozit_filtr();
                                      changed();
                                  })
-                              .enabledIf([this] { return m_builder.openFilter() != 0; })),
+                              .enabledIf([this] { return m_builder.canStore(); })),
                      command("Uložit jako", "document-save-as", [this] { m_builder.ulozit_jako(); })},
                 Line{Item(button("Spustit filtr", "view-filter",
                                  [this] { end(m_builder.spustit_filtr(chosenFavourite())); })),
@@ -170,12 +172,36 @@ Options FiltrDialog::wordOptions() const
 void FiltrDialog::follow()
 {
     const int at = m_rows.position();
-    if (!m_settling && at >= 0 && at != m_builder.current())
+    if (!m_settling && at >= 0 && at != m_builder.current()) {
         m_builder.choose(at);
+        retypeValues();
+    }
+}
+
+void FiltrDialog::retypeValues()
+{
+    m_value1->retype(m_builder.valueField("hodnota1", "Hodnota 1"));
+    m_value2->retype(m_builder.valueField("hodnota2", "Hodnota 2"));
+}
+
+void FiltrDialog::edit()
+{
+    m_builder.upravit_filtr(chosenFavourite());
+    changed();
+}
+
+void FiltrDialog::removeFavourite()
+{
+    const int at = m_favourites.position();
+    const bool removed = m_builder.smazat_filtr(chosenFavourite());
+    changed();
+    if (removed && !m_favourites.isEmpty())
+        m_favourites.setPosition(std::clamp(at - 1, 0, m_favourites.size() - 1));
 }
 
 void FiltrDialog::changed()
 {
+    retypeValues();
     m_settling = true;
     m_rows.requery();
     if (!m_rows.isEmpty())

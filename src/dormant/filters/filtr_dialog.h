@@ -25,6 +25,9 @@ private:
     const FilterRow* row() const;
     void follow();
     void changed();
+    void retypeValues();
+    void edit();
+    void removeFavourite();
     Id chosenFavourite() const;
     void end(std::optional<FilterResult> result);
     Options columnOptions() const;
@@ -35,6 +38,8 @@ private:
     Cursor m_favourites;
     Grid* m_grid = nullptr;
     Grid* m_favouriteGrid = nullptr;
+    Editor* m_value1 = nullptr;
+    Editor* m_value2 = nullptr;
     std::optional<FilterResult> m_result;
     bool m_settling = false;
 };

@@ -2,6 +2,9 @@
 
 #include "platform/values/mask.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 namespace kovanta::tq_proc {
 namespace {
 
@@ -77,12 +80,32 @@ void KeyedList::spusti()
                     .enabledIf([this] { return m_keyOpen; })
                     .onLeave([this] { lookUp(); });
     setContent(Line{tall(*m_grid, 1), buttons()}, picks() ? StatusBar::None : StatusBar::Shown);
-    // The grid widens its columns by an eighth, and has a frame and a scroll bar; the buttons stand beside it.
-    int width = 0;
-    for (const GridColumn& column : m_columns)
-        width += column.width;
-    setPreferredSize(width * 9 / 8 + 200, 700);
     startIn(*m_grid);
+}
+
+void KeyedList::place(const QRect& room)
+{
+    // The grid is 35 pixels wider than its columns as it shows them, which leaves room for its scroll bar; the
+    // buttons stand beside it. The pick list is 70 pixels wider than the buttons' left edge; the editor reaches 10
+    // pixels past its key box when that is wider than 75 pixels, else 80 past the buttons. Where the buttons and
+    // their captions need more room than that, the window takes it.
+    auto& view = static_cast<QTableView&>(*m_grid->widget());
+    const int grid = std::min(35 + view.horizontalHeader()->length(), room.width() - 250);
+    view.setMinimumWidth(grid);
+    const int buttonsLeft = grid + (picks() ? 5 : 10);
+    const int keyBox = m_columns.empty() ? 0 : view.horizontalHeader()->sectionSize(0) + (picks() ? 10 : 15);
+    if (keyBox > 0)
+        m_keyBox->widget()->setFixedWidth(keyBox);
+    const int width = picks() ? buttonsLeft + 70 : keyBox > 75 ? buttonsLeft + keyBox + 10 : buttonsLeft + 80;
+    const QSize size = QSize(width, room.height() - 50).expandedTo(minimumSizeHint());
+    resize(size);
+    // The edges are those of the frame.
+    const QSize framed = size + (frameGeometry().size() - geometry().size());
+    int left = picks() ? room.right() + 1 - 10 - framed.width() : room.left() + (room.width() - framed.width()) / 2;
+    if (framed.width() > room.width())
+        left = room.left();
+    const int top = framed.height() > room.height() ? room.top() : room.top() + 10;
+    move(left, top);
 }
 
 Item KeyedList::buttons()
@@ -160,10 +183,9 @@ void KeyedList::lookUp()
     Value sought = key.normalized(m_key);
     if (!picks() && key.isText() && key.name.contains("ean", Qt::CaseInsensitive) && !sought.text().isEmpty()) {
         // A code that is no number counts as no code, so that no blank EAN is ever offered.
-        bool corrected = false;
-        sought = k_ean13(sought.text(), &corrected);
+        sought = k_ean13(prompts(), sought.text());
         if (!sought.text().isEmpty())
-            zapis(corrected ? "Opravil jsem kontrolní číslici" : "Doplněno na kód EAN-13");
+            zapis("Doplněno na kód EAN-13");
     }
     if (sought == key.emptyValue())
         return;
@@ -228,7 +250,7 @@ void KeyedList::printList()
     showNormal();
 }
 
-QString KeyedList::k_ean13(const QString& code, bool* corrected)
+QString KeyedList::k_ean13(Prompts& prompts, const QString& code)
 {
     const QString trimmed = code.trimmed();
     // Its number is what its leading digits read as.
@@ -245,8 +267,8 @@ QString KeyedList::k_ean13(const QString& code, bool* corrected)
     }
     const int check = (10 - sum % 10) % 10;
     const QString result = twelve + QString::number(check);
-    if (corrected)
-        *corrected = result != trimmed;
+    if (result != trimmed)
+        prompts.note("Opravil jsem kontrolní číslici");
     return result;
 }
 

@@ -38,8 +38,14 @@ public:
     /// Lays the window out; then `exec` shows it. For the pick list `exec` is true when the user chose a row.
     void spusti();
 
-    /// `k_ean13`: the EAN-13 code with its check digit, or an empty text for a code whose number is 0.
-    static QString k_ean13(const QString& code, bool* corrected = nullptr);
+    /// `k_ean13` of `tq`: the EAN-13 code with its check digit, or an empty text for a code whose number is 0. When
+    /// the code had to be completed or its check digit was wrong, it says so in a note.
+    static QString k_ean13(Prompts& prompts, const QString& code);
+
+protected:
+    /// The pick list stands at the right edge of the screen, the editor in its middle; both as high as the screen
+    /// less 50 pixels, 10 pixels from its top.
+    void place(const QRect& room) override;
 
 private:
     bool picks() const { return m_purpose == Purpose::Pick; }

@@ -219,7 +219,7 @@ std::optional<Value> TqSpare::vyber(DataSession& session, const QString& alias, 
     const QString name = session.resolve(alias);
     Cursor* cursor = session.find(name);
     if (!cursor) {
-        m_context.tq.oznam("TQ.VYBER - Alias: " + name + " není otevřeno.");
+        m_context.tq.oznam("TQ.VYBER - Alias: " + alias + " není otevřeno.");
         return std::nullopt;
     }
     const KeepSelection keep(session);

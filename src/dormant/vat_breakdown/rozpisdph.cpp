@@ -1,5 +1,8 @@
 #include "dormant/vat_breakdown/rozpisdph.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace kovanta::dormant {
 namespace {
 
@@ -16,7 +19,11 @@ Decimal baseOf(const Decimal& gross, const Decimal& rate)
     return (gross * Decimal(100)).dividedBy(Decimal(100) + rate, 2);
 }
 
-/// A box that runs a rule as the focus enters it, before it selects its text.
+const QColor enabledColour(255, 255, 255);
+const QColor disabledColour(212, 212, 212);
+
+/// A box that runs a rule as the focus enters it, before it selects its text. It is white while it can be used and
+/// grey while it cannot, whether the panel or the box itself is disabled.
 class EnteredBox : public Editor
 {
 public:
@@ -32,7 +39,31 @@ public:
         Editor::entered();
     }
 
+protected:
+    QWidget* createWidget() override
+    {
+        QWidget* box = Editor::createWidget();
+        paint(*box);
+        return box;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt tells a box of its own state and of its panel's alike.
+        if (event->type() == QEvent::EnabledChange)
+            if (auto* box = qobject_cast<QWidget*>(watched))
+                paint(*box);
+        return Editor::eventFilter(watched, event);
+    }
+
 private:
+    static void paint(QWidget& box)
+    {
+        QPalette palette = box.palette();
+        palette.setColor(QPalette::Base, box.isEnabled() ? enabledColour : disabledColour);
+        box.setPalette(palette);
+    }
+
     std::function<void()> m_onEntry;
 };
 

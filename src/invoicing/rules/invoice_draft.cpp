@@ -356,12 +356,12 @@ void InvoiceDraft::reloadCustomer()
 
 bool InvoiceDraft::save()
 {
-    // The save itself tells of a customer who is gone.
+    // Reloading names a customer who is gone; the save then refuses him, unless a manual invoice has none at all.
+    reloadCustomer();
     if (!faktura.Ulozeni()) {
         m_uses.prompts.warn("Faktura nebyla uložena!");
         return false;
     }
-    reloadCustomer();
     faktura.Tisk();
     if (faktura.export_ && m_uses.osecurity.allows(Right::EditClosedDocuments)) {
         m_uses.prompts.warn("Faktura již byla exportována do účetního programu. Nezapomeňte případné změny provést "

@@ -18,7 +18,9 @@ bool PrijFa::Nacti(Id invoice)
 {
     const auto stored = m_uses.db.find<PrijFaRow>(invoice);
     if (!stored) {
-        m_uses.prompts.stop(QString("Faktura ID = %1 nebyla nalezena v seznamu přijatých faktur.").arg(invoice));
+        // The received invoices' record titles its messages with a trailing blank.
+        m_uses.prompts.stop(QString("Faktura ID = %1 nebyla nalezena v seznamu přijatých faktur.").arg(invoice),
+                            "Upozornění ... ");
         return false;
     }
     PrijFaRow::operator=(m_loaded = *stored);

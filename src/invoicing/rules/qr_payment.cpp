@@ -9,9 +9,8 @@ QString qrPayment(const TqQrFaktura::Uses& uses, const DodRow& firm, qint64 name
 {
     constexpr int longestMessage = 30;
     constexpr int usualPixels = 100;
+    // Without any account the picture fails and says so, as any other failure does.
     const QString account = QString(ucet.contains(u'/') || iban.trimmed().isEmpty() ? ucet : iban).remove(u' ');
-    if (account.isEmpty())
-        return {};
     payment.message.truncate(longestMessage);
     const QString file = uses.paths.scratch(QString("QR%1.PNG").arg(name));
     const int pixels = firm.qrsize != 0 ? static_cast<int>(firm.qrsize) : usualPixels;

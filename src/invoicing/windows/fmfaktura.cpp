@@ -118,7 +118,7 @@ Item FmFaktura::termsBlock()
     const auto accounts = [this] {
         Options options;
         for (const UctyRow& account : m_draft.laUcty)
-            options.push_back({account.banka + "  " + account.ucet, static_cast<qint64>(options.size())});
+            options.push_back({account.banka.trimmed(), static_cast<qint64>(options.size())});
         return options;
     };
     Editor& currency = checked(field(m_invoice.mena));

@@ -3,6 +3,7 @@
 
 #include "invoicing/rules/export/invoice_export.h"
 #include "invoicing/rules/faktura.h"
+#include "orders/rules/order_number.h"
 #include "ui/base/popup_menu.h"
 #include "ui/grid/search.h"
 
@@ -14,10 +15,12 @@ FmFaktury::FmFaktury(Workspace& workspace)
     Grid& grid = addGrid(m_archive, columns()).rowColour([this](const Row& invoice) { return colourOf(invoice); });
     setContent(Column{commandBar(), selectionBar(grid), grid});
     onKey("Ctrl+F", [this] { prompts().inform("Není aktivní mřížka pro vyhledávání.", "Upozornění ... "); });
-    const auto reload = [this] {
-        m_archive.NactiData();
-        m_settings = m_archive.firmAsRead(m_archive.current("id_firma"));
+    // The settings of the invoice that is current once the list is read decide its heading, mask and colours.
+    m_archive.afterReading = [this, &grid] {
+        m_settings = m_archive.firm();
+        grid.setColumns(columns());
     };
+    const auto reload = [this] { m_archive.NactiData(); };
     on(context().events, &Events::invoiceSaved, reload);
     on(context().events, &Events::invoiceCancelled, reload);
 }
@@ -39,8 +42,12 @@ Columns FmFaktury::columns() const
         {"mesto_z", 150},
         {"castka", 80},
         {"mena", 50},
-        {"castka_kc", 80},
-        orderNumberColumn(m_settings, 90, "Číslo objednávky"),
+        {"castka_kc", 80, ReadOnly, "Částka v " + m_settings.mena.trimmed()},
+        {.field = "cislo_obj",
+         .width = 90,
+         .caption = "Číslo objednávky",
+         .mask = orderNumberMask(m_settings),
+         .sortable = false},
         {"cislo_objz", 140, ReadOnly, "Číslo obj. zákazníka"},
         {"castka_uhr", 80},
         {.field = "nazev_dod", .width = 110, .caption = "Firma", .sortable = false},
@@ -122,7 +129,7 @@ void FmFaktury::exportInvoices()
 void FmFaktury::print()
 {
     popupMenu({
-        {"Opis faktury", [this] { m_archive.printCopy(); }, !m_archive.pom_data.isEmpty()},
+        {"Opis faktury", [this] { m_archive.printCopy(); }},
         {},
         {"Tisky soupisu faktur", [this] { m_archive.printList(); }},
         {},

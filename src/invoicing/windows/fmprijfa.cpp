@@ -11,10 +11,12 @@ FmPrijFa::FmPrijFa(Workspace& workspace)
 {
     Grid& grid = addGrid(m_archive, columns()).rowColour([this](const Row& invoice) { return colourOf(invoice); });
     setContent(Column{commandBar(), selectionBar(), grid});
-    on(context().events, &Events::receivedInvoiceSaved, [this] {
-        m_archive.NactiData();
+    // The column set, the order number's mask and the colours follow the settings as they are at each reading.
+    m_archive.afterReading = [this, &grid] {
         m_settings = firstFirm(db());
-    });
+        grid.setColumns(columns());
+    };
+    on(context().events, &Events::receivedInvoiceSaved, [this] { m_archive.NactiData(); });
 }
 
 Columns FmPrijFa::columns() const
@@ -68,9 +70,9 @@ Item FmPrijFa::selectionBar()
                         {"Splatné v období", ReceivedArchive::DueInPeriod}};
     return Line{
         optionGroup(m_archive.view, views).named("stav").onChange(thenToGrid(applyFilter)),
-        field(m_archive.ldDatum1, Field::date("ldDatum1")).calendar().onChange(applyFilter),
+        field(m_archive.ldDatum1, Field::date("ldDatum1")).calendar().onChange(thenToGrid(applyFilter)),
         text("-"),
-        field(m_archive.ldDatum2, Field::date("ldDatum2")).calendar().onChange(applyFilter),
+        field(m_archive.ldDatum2, Field::date("ldDatum2")).calendar().onChange(thenToGrid(applyFilter)),
         firmFilter(m_archive.id_firma, applyFilter),
         Stretch(),
     };

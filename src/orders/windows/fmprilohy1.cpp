@@ -29,7 +29,8 @@ FmPrilohy1::FmPrilohy1(Workspace& workspace, const AttachmentCard& request)
 
 void FmPrilohy1::chooseFile()
 {
-    if (const QString path = prompts().chooseFile({.prompt = "Vyberte soubor", .kinds = "Všechny soubory (*)"});
+    if (const QString path =
+            prompts().chooseFile({.prompt = "Vyberte soubor", .kinds = "Všechny soubory (*)", .accept = "Vybrat"});
         !path.isEmpty())
         loPriloha.soubor = path;
 }

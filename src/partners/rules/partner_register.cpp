@@ -21,10 +21,17 @@ Query partnerList()
         .join("staty", "staty", "staty.id = zakaz.id_stat")
         .columns({"id", "cislo", "nazev1", "ulice", "mesto", "psc", "ico", "dic", "tel", "staty.ozn as stat",
                   "obch_proc", "id_stat"})
-        .computed(
-            Field::logical("problemovy"),
-            "zakaz.id in (select id_zakaz from zakaz_ozn where id_ozn in (select id from ozn_zak where upozorneni))")
         .orderBy({{"cislo"}});
+}
+
+QSet<Id> warnedPartners(Database& database)
+{
+    QSet<Id> warned;
+    const Query links =
+        Query("zakaz_ozn").columns({"id_zakaz"}).filter(where("id_ozn in (select id from ozn_zak where upozorneni)"));
+    for (const Row link : database.fetch(links))
+        warned.insert(link.integer("id_zakaz"));
+    return warned;
 }
 
 PartnerRows::PartnerRows(Database& database)
@@ -37,9 +44,9 @@ PartnerRows::PartnerRows(Database& database)
                                                query.filter(whereIn("zakaz.id", *keys));
                                            return m_database.fetch(query);
                                        }),
-      m_cursor(m_followed.loader(), &ZakazRow::table())
+      m_cursor(m_followed.loader(), &ZakazRow::table()), m_warned(warnedPartners(database))
 {
-    m_followed.joins("staty", m_followed.linkedBy("id_stat")).joins("zakaz_ozn").joins("ozn_zak");
+    m_followed.joins("staty", m_followed.linkedBy("id_stat"));
     m_cursor.setOrder({{"cislo"}});
 }
 

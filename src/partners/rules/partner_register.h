@@ -5,6 +5,8 @@
 #include "data/change_journal.h"
 #include "data/database.h"
 
+#include <QSet>
+
 // The register of customers and carriers as a whole.
 namespace kovanta {
 
@@ -23,11 +25,14 @@ struct PartnerRegisterUses
     }
 };
 
-/// The partner list, by number: with the country's mark `stat` and `problemovy` for a warning marking.
+/// The partner list, by number, with the country's mark `stat`.
 Query partnerList();
+/// `POM_UPO`: the partners who carry a warning marking.
+QSet<Id> warnedPartners(Database& database);
 
 /// The partner list of a window, kept in step with the register: `reload` reads again only the partners saved since
-/// the last reading, and reads whole when a country or a marking was saved.
+/// the last reading, and reads whole when a country was saved. Who carries a warning marking is read once, when the
+/// list is made: markings changed meanwhile show in a list made after them.
 class PartnerRows
 {
 public:
@@ -35,11 +40,13 @@ public:
 
     Cursor& rows() { return m_cursor; }
     void reload() { m_followed.catchUp(m_cursor); }
+    bool isWarned(Id partner) const { return m_warned.contains(partner); }
 
 private:
     Database& m_database;
     FollowedRows m_followed;
     Cursor m_cursor;
+    const QSet<Id> m_warned;
 };
 
 /// Stores a partner with only his number and the home country. Number 0 takes the highest one plus 1.

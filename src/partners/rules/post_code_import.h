@@ -25,7 +25,8 @@ enum class PostCodeFile {
     Workbook,        ///< code and town in the first two columns; known codes are left as they are
 };
 
-/// Asks for the file and imports it, wholly or not at all. False, after a message, when nothing was imported.
+/// Asks for the file and imports it row by row; a row that cannot be read ends it, and the rows before it stay. False,
+/// after a message, when nothing was imported.
 bool importPostCodes(const PostCodeImportUses& uses, PostCodeFile kind);
 
 } // namespace kovanta

@@ -24,18 +24,19 @@ Columns partnerColumns()
             {.field = "obch_proc", .width = 50, .caption = "% obch."}};
 }
 
-QColor colourOf(const Row& partner)
+QColor colourOf(const PartnerRows& list, const Row& partner)
 {
     if (!partner.decimal("obch_proc").isZero())
         return {220, 255, 220};
-    return partner.flag("problemovy") ? QColor(255, 128, 128) : QColor();
+    return list.isWarned(partner.integer("id")) ? QColor(255, 128, 128) : QColor();
 }
 
 } // namespace
 
 FmZak::FmZak(Workspace& workspace, const PartnerList& request)
     : ChildWindow(workspace, "fmzak"), m_onPick(request.onPick), m_list(db()), m_partners(m_list.rows()),
-      m_grid(add<Grid>("Tq_grid1", m_partners, partnerColumns()).rowColour(colourOf)),
+      m_grid(
+          add<Grid>("Tq_grid1", m_partners, partnerColumns()).rowColour(std::bind_front(colourOf, std::cref(m_list)))),
       m_search(add<ColumnSearch>(m_grid))
 {
     // Opened from the menu, the list stands on its first partner; a look-up by key would only index them all.
@@ -48,6 +49,16 @@ FmZak::FmZak(Workspace& workspace, const PartnerList& request)
     if (m_onPick)
         onKey("Ctrl+Return", [this] { pick(); });
     on(context().events, &Events::partnerSaved, [this] { m_list.reload(); });
+    // The search box has every key to itself; the country box keeps Del for its text, and Ctrl+F is the grid's.
+    takeKeysFirst([this](const QKeySequence& key) {
+        using enum KeyRoute;
+        if (m_search.hasFocus())
+            return ControlOnly;
+        if (key == QKeySequence(Qt::CTRL | Qt::Key_F)
+            || (key == QKeySequence(Qt::Key_Delete) && m_countryBox->holds(focusWidget())))
+            return ControlFirst;
+        return WindowFirst;
+    });
 }
 
 Item FmZak::commands()
@@ -56,7 +67,7 @@ Item FmZak::commands()
     Button& edit = button(" Oprava", "document-edit", [this] { openCard(); });
     m_grid.onActivate([&edit] { edit.press(); });
     Label& warning = text("Problémový zákazník").named("problemovy").bold().visibleIf([this] {
-        return m_partners.current() && m_partners.current()->flag("problemovy");
+        return m_list.isWarned(currentId());
     });
     warning.widget()->setStyleSheet("color: #c00000");
     return Line{
@@ -79,10 +90,11 @@ Item FmZak::commands()
 
 Item FmZak::filters()
 {
+    // Whenever it is left, also unchanged: the filter used last is in force.
     Editor& country = field(m_country, Field::text("stat", 3, "Stát je rovno").masked("!!!"))
                           .hint("CTRL+S: Možnost omezení seznamu zákazníků dle označení státu.")
-                          .onChange([this] { filterByCountry(); })
-                          .onKey("Return", [this] { filterByCountry(); });
+                          .onLeave([this] { filterByCountry(); });
+    m_countryBox = &country;
     onKey("Ctrl+S", [&country] { country.focus(); });
     // The two boxes share one filter: the one used last is in force.
     m_search.startsOn(m_partners.field("nazev1")).filtersBy([this](const QString& field, const QString& text) {

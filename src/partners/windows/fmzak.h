@@ -31,6 +31,7 @@ private:
     Cursor& m_partners;
     Grid& m_grid;
     ColumnSearch& m_search;
+    Editor* m_countryBox = nullptr;
     QString m_country;
     bool m_filtersByCountry = false;
 };

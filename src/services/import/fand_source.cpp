@@ -59,8 +59,7 @@ void forEachLine(const QStringList& lines, Progress& progress, const std::functi
 {
     const int count = int(lines.size());
     for (int number = 1; number <= count; ++number) {
-        if (number % 50 == 1 || number == count)
-            progress.show(int(100LL * number / count), QString::number(number) + " / " + QString::number(count));
+        progress.show(int(100LL * number / count), QString::number(number) + " / " + QString::number(count));
         store({lines[number - 1], number});
     }
 }

@@ -4,8 +4,12 @@
 
 namespace kovanta {
 
-/// The Alt letters of the main menu's pads. No button takes them, so that Alt+K always opens the same menu.
-inline constexpr QStringView menuAccessKeys = u"KNSP";
+/// The Alt letters of the main menu's pads, in their order: "Nastavení" and "Nápověda" share N, and a second Alt+N
+/// goes on to the help.
+inline constexpr QStringView menuAccessKeys = u"KNSN";
+/// The letters that no button takes, so that Alt+K always opens the same menu. P, the help's letter until it took N,
+/// stays among them, so that the buttons keep the letters that their users know.
+inline constexpr QStringView reservedAccessKeys = u"KNSP";
 
 /// The letter that a caption marks with &, upper case, or a null character.
 QChar accessKeyOf(const QString& caption);
@@ -22,6 +26,6 @@ struct AccessKey
 /// letters are all taken gets a free letter of its hint, else any free one, which its caption cannot show. Only plain
 /// letters and digits are given, since the others cannot be typed with Alt on every keyboard.
 std::vector<AccessKey> accessKeys(const QStringList& captions, const QStringList& hints,
-                                  QStringView taken = menuAccessKeys);
+                                  QStringView taken = reservedAccessKeys);
 
 } // namespace kovanta

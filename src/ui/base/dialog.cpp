@@ -60,13 +60,18 @@ bool Dialog::exec()
 
 void Dialog::centreOver(const QWidget* owner)
 {
-    const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
-    resize(preferredSize().boundedTo(room.size() - QSize(20, 60)));
-    move(room.center() - rect().center());
-    // Not its parent, which would delete it; the window manager still keeps it above the owner.
+    // Made first, so that a placement knows the frame's size.
     winId();
+    place((owner ? owner->screen() : screen())->availableGeometry());
+    // Not its parent, which would delete it; the window manager still keeps it above the owner.
     if (owner)
         windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void Dialog::place(const QRect& room)
+{
+    resize(preferredSize().boundedTo(room.size() - QSize(20, 60)));
+    move(room.center() - rect().center());
 }
 
 void Dialog::finish(bool accepted)

@@ -24,6 +24,8 @@ public:
 protected:
     void escape() override;
     void closeEvent(QCloseEvent* event) override;
+    /// Sizes and places the window in the screen's room as it opens: by default at its preferred size, centred.
+    virtual void place(const QRect& room);
 
 private:
     void finish(bool accepted);

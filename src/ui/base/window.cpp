@@ -3,6 +3,7 @@
 #include "ui/base/access_keys.h"
 #include "ui/form/button.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +72,33 @@ private:
 
     QLabel& m_label;
     std::pair<int, int> m_heights;
+};
+
+/// Shows the window the keys typed into its controls before they have them.
+class KeyPreview : public QObject
+{
+public:
+    KeyPreview(Window& window, std::function<bool(const QKeySequence&)> take)
+        : QObject(&window), m_window(window), m_take(std::move(take))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // A dialog opened over the window is a window of its own, whose controls it does not hold.
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget || widget == &m_window || !m_window.isAncestorOf(widget))
+            return false;
+        return m_take(keyOf(*static_cast<const QKeyEvent*>(event)));
+    }
+
+private:
+    Window& m_window;
+    std::function<bool(const QKeySequence&)> m_take;
 };
 
 /// On a page of a tab frame, rather than on the window itself.
@@ -214,6 +242,26 @@ void Window::addKey(const QString& key, Action action)
     m_keys.emplace_back(keyNamed(key), std::move(action));
 }
 
+void Window::takeKeysFirst(std::function<KeyRoute(const QKeySequence&)> route)
+{
+    m_keyRoute = std::move(route);
+    new KeyPreview(*this, [this](const QKeySequence& key) { return runOwnKey(key, true); });
+}
+
+bool Window::runOwnKey(const QKeySequence& key, bool beforeControl)
+{
+    const KeyRoute route = m_keyRoute ? m_keyRoute(key) : KeyRoute::ControlFirst;
+    if (route == KeyRoute::ControlOnly || (beforeControl && route != KeyRoute::WindowFirst))
+        return false;
+    const auto own = std::ranges::find(m_keys, key, [](const auto& entry) { return entry.first; });
+    if (own == m_keys.end())
+        return false;
+    // The box that the user leaves may refuse, and keep him in it.
+    if (m_focus.settle())
+        own->second();
+    return true;
+}
+
 void Window::showEvent(QShowEvent*)
 {
     if (std::exchange(m_wasShown, true))
@@ -236,7 +284,7 @@ void Window::giveAccessKeys()
     // The window's own buttons choose first, then those of its pages, then those that a setting hides; none takes a
     // letter from a group before it, so the save button keeps its letter however many pages offer a colour to choose.
     std::array<std::vector<Button*>, 3> groups;
-    QString taken = menuAccessKeys.toString();
+    QString taken = reservedAccessKeys.toString();
     for (const auto& control : m_controls) {
         auto* button = dynamic_cast<Button*>(control.get());
         if (!button
@@ -271,12 +319,9 @@ void Window::keyPressEvent(QKeyEvent* event)
 
 bool Window::handleKey(const QKeySequence& key)
 {
-    if (!m_focus.settle() || (m_focus.current() && m_focus.current()->handleKey(key)))
+    if (!m_focus.settle() || (m_focus.current() && m_focus.current()->handleKey(key)) || runOwnKey(key, false))
         return true;
-    if (const auto own = std::ranges::find(m_keys, key, [](const auto& entry) { return entry.first; });
-        own != m_keys.end())
-        own->second();
-    else if (key == QKeySequence(Qt::Key_Return))
+    if (key == QKeySequence(Qt::Key_Return))
         focusNextPrevChild(true);
     else if (key == QKeySequence(Qt::Key_Escape))
         escape();

@@ -38,6 +38,10 @@ public:
     void onKey(const QString& key, Action command);
     /// The same for an action that sees to the focus rules itself.
     void addKey(const QString& key, Action action);
+    /// Who has a key first: the window's own keys, its focused control, or that control alone.
+    enum class KeyRoute { WindowFirst, ControlFirst, ControlOnly };
+    /// The window's own keys come before its controls' (`KeyPreview`), as far as `route` lets them.
+    void takeKeysFirst(std::function<KeyRoute(const QKeySequence&)> route);
 
     /// As Tab does.
     void focusNext() { focusNextPrevChild(true); }
@@ -79,6 +83,8 @@ protected:
 private:
     friend class Builder;
     bool handleKey(const QKeySequence& key);
+    /// Runs the window's own key, if it has one and its route lets the window have it at that moment.
+    bool runOwnKey(const QKeySequence& key, bool beforeControl);
     void giveAccessKeys();
     QWidget* tabStopAfter(QWidget* from, bool next) const;
 
@@ -87,6 +93,7 @@ private:
     std::vector<RecordView> m_records;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<std::pair<QKeySequence, Action>> m_keys;
+    std::function<KeyRoute(const QKeySequence&)> m_keyRoute;
     FocusRules m_focus{*this};
     QLabel* m_statusBar = nullptr;
     Control* m_firstControl = nullptr;

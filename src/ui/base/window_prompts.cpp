@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -82,6 +83,42 @@ void prepareForSaving(QFileDialog& dialog)
     QObject::connect(&dialog, &QFileDialog::filterSelected, takeSuffix);
 }
 
+/// Waits until a key or a mouse button is pressed, or until the time is up when one is given. The key only ends the
+/// wait and reaches no control.
+void waitForKey(std::optional<std::chrono::milliseconds> longest)
+{
+    class KeyWait : public QObject
+    {
+    public:
+        explicit KeyWait(QEventLoop& loop) : m_loop(loop) {}
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            const QEvent::Type type = event->type();
+            if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::ShortcutOverride)
+                return false;
+            if (type != QEvent::ShortcutOverride)
+                m_loop.quit();
+            return true;
+        }
+
+    private:
+        QEventLoop& m_loop;
+    };
+
+    QEventLoop loop;
+    KeyWait wait(loop);
+    qApp->installEventFilter(&wait);
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (longest)
+        timer.start(*longest);
+    loop.exec();
+    qApp->removeEventFilter(&wait);
+}
+
 class ProgressWindow : public Progress
 {
 public:
@@ -156,7 +193,7 @@ void WindowPrompts::notice(const QString& firstLine, const QString& secondLine)
     execWithAccessKeys(box);
 }
 
-void WindowPrompts::note(const QString& text)
+void WindowPrompts::note(const QString& text, NoteStay stay)
 {
     if (text.isEmpty()) {
         m_note.hide();
@@ -169,7 +206,20 @@ void WindowPrompts::note(const QString& text)
     m_note.move(room.right() - m_note.width() - 24, room.top() + 72);
     m_note.show();
     m_note.repaint();
-    m_noteTimer.start(3s);
+    switch (stay) {
+    case NoteStay::Passing:
+        return m_noteTimer.start(3s);
+    case NoteStay::OneSecond:
+        return m_noteTimer.start(1s);
+    case NoteStay::OneSecondOrKey:
+        waitForKey(1s);
+        break;
+    case NoteStay::UntilKey:
+        waitForKey({});
+        break;
+    }
+    m_noteTimer.stop();
+    m_note.hide();
 }
 
 void WindowPrompts::status(const QString& text)
@@ -197,6 +247,8 @@ QString WindowPrompts::chooseFile(const FileRequest& request)
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    if (!request.accept.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.accept);
     return dialog.exec() ? dialog.selectedFiles().value(0) : QString();
 }
 
@@ -218,7 +270,7 @@ QString WindowPrompts::askLine(const LineQuestion& question)
     QString answer = question.proposal;
     Dialog dialog(context(), question.helpTopic, question.title);
     dialog.setContent(Column{
-        Line{dialog.field(answer, Field::text("answer", 10, question.text))},
+        Line{dialog.field(answer, Field::text("answer", question.length, question.text))},
         Line{
             Stretch(),
             dialog.button("OK", "dialog-ok", [&] { dialog.accept(); }).key("Return"),

@@ -19,7 +19,7 @@ public:
 
     Answer ask(const Message& message) override;
     void notice(const QString& firstLine, const QString& secondLine) override;
-    void note(const QString& text) override;
+    void note(const QString& text, NoteStay stay = NoteStay::Passing) override;
     void status(const QString& text) override;
     std::unique_ptr<Progress> progress(const QString& title) override;
     QString chooseFile(const FileRequest& request) override;

@@ -94,7 +94,7 @@ ChildWindow* Workspace::launch(const FormEntry& form, const std::any& request)
         open != m_registered.end()) {
         ChildWindow* window = open->window;
         const bool asWanted = record != 0 || !form.sameSubject || form.sameSubject(open->request, request);
-        activate(*window);
+        bringForward(*window);
         // A passing note would let the user enter one order's invoice or file under another.
         if (asWanted)
             m_context.prompts.note("Formulář existuje.");
@@ -217,6 +217,11 @@ ChildWindow* Workspace::pre_form() const
 void Workspace::activate(ChildWindow& window)
 {
     window.restore();
+    bringForward(window);
+}
+
+void Workspace::bringForward(ChildWindow& window)
+{
     setActiveSubWindow(frameOf(window));
     noteActivation(frameOf(window));
 }

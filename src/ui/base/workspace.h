@@ -106,6 +106,8 @@ public:
     ChildWindow* pre_form() const;
     /// Brings it forward, restoring it when it is minimised.
     void activate(ChildWindow& window);
+    /// Brings it forward as it is: a minimised window stays minimised.
+    void bringForward(ChildWindow& window);
     void minimiseAll();
 
 signals:

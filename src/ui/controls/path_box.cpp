@@ -10,7 +10,9 @@ PathBox::PathBox(Window& window, QString& path, QString tq_soubor)
 
 Item PathBox::content()
 {
-    m_box = &field(m_path, Field::memo("cesta")).lines(1).hint(std::exchange(m_hint, {})).onChange([this] {
+    // Every box that holds text is checked when it is left, also one that the user only passed through; only what he
+    // changed is shortened, so that a "\\" that he did not touch stays as it is.
+    m_box = &field(m_path, Field::memo("cesta")).lines(1).hint(std::exchange(m_hint, {})).onLeave([this] {
         if (!m_path.trimmed().isEmpty())
             m_file.isEmpty() ? checkFolder() : checkFile();
     });
@@ -31,7 +33,7 @@ void PathBox::checkFile()
     const QString file = m_path.contains(m_file, Qt::CaseInsensitive) ? paths.resolve(m_path.trimmed())
                                                                       : paths.in(m_path.trimmed(), m_file);
     if (QFileInfo(file).isFile())
-        m_path = mincesta(file);
+        shorten(file);
     else
         prompts().note("Soubor se na zadané cestě nenachází.");
 }
@@ -45,7 +47,13 @@ void PathBox::checkFolder()
         if (!QDir().mkpath(folder))
             return context().tq.oznam("Adresář " + m_path.trimmed() + " nelze vytvořit.");
     }
-    m_path = mincesta(folder);
+    shorten(folder);
+}
+
+void PathBox::shorten(const QString& path)
+{
+    if (m_path != m_box->entryValue().text())
+        m_path = mincesta(path);
 }
 
 void PathBox::browse()

@@ -17,6 +17,8 @@ private:
     QString mincesta(const QString& path) const;
     void checkFile();
     void checkFolder();
+    /// Writes the path its shortest way when the user changed the box.
+    void shorten(const QString& path);
     void browse();
 
     QString& m_path;

@@ -93,6 +93,19 @@ Editor& Editor::onDoubleClick(Action action)
     });
 }
 
+void Editor::retype(const Field& field)
+{
+    const bool same = field.type == m_field.type && field.width == m_field.width && field.decimals == m_field.decimals
+                      && field.mask == m_field.mask;
+    m_field = field;
+    if (same || !hasWidget())
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(widget()))
+        restrictTyping(*line, m_field,
+                       [this] { QMetaObject::invokeMethod(this, &Editor::tellOverflow, Qt::QueuedConnection); });
+    refresh();
+}
+
 QString Editor::labelText() const
 {
     return m_field.type == FieldType::Logical ? QString() : m_label;
@@ -265,6 +278,8 @@ void Editor::showValue()
 
 void Editor::entered()
 {
+    if (m_emptiedOnEntry && !isReadOnly() && !value().text().isEmpty())
+        m_binding.set(m_field.emptyValue());
     m_inside = true;
     m_entryValue = value();
     refresh();

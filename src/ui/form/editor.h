@@ -30,6 +30,8 @@ public:
     Editor(Window& window, Field field, Binding binding);
 
     Editor& mask(const QString& mask) { return set(m_field.mask, mask); }
+    /// For a box whose value changes its type or mask with what it edits: from now on it is typed as this field.
+    void retype(const Field& field);
     /// A fixed width, in characters, in place of the one that the field implies.
     Editor& chars(int count) { return set(m_chars, count); }
     /// The least height of a text of several lines; 1 makes a memo a plain line.
@@ -42,6 +44,8 @@ public:
     Editor& readOnlyIf(Test test) { return set(m_readOnlyIf, std::move(test)); }
     /// `tq_heslo`: shows asterisks and takes only digits and English letters.
     Editor& password() { return set(m_password, true); }
+    /// Entering the box empties it, so that a password is always typed whole.
+    Editor& emptiedOnEntry() { return set(m_emptiedOnEntry, true); }
     /// A date box with a calendar to drop down (click or Alt+Down).
     Editor& calendar() { return set(m_calendar, true); }
     /// Enter on this check box passes on to the next control, as it does in every other box.
@@ -116,6 +120,7 @@ private:
     bool m_inside = false;
     int m_lines = 0;
     bool m_password = false;
+    bool m_emptiedOnEntry = false;
     bool m_calendar = false;
     bool m_enterPassesOn = false;
     Test m_readOnlyIf;

@@ -12,6 +12,8 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include <ranges>
+
 namespace kovanta {
 
 Grid::Grid(Window& window, const QString& name, Cursor& cursor, Columns columns)
@@ -65,7 +67,11 @@ QWidget* Grid::createWidget()
     connect(&m_cursor, &Cursor::reset, this, &Grid::followReset);
     connect(&m_cursor, &Cursor::currentChanged, this, &Grid::followCursor);
 
+    if (m_onDoubleClick)
+        m_view->setEditTriggers(m_view->editTriggers() & ~QAbstractItemView::DoubleClicked);
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (m_onDoubleClick)
+            return window().perform(m_onDoubleClick);
         if (m_onActivate && !cell.flags().testAnyFlags(Qt::ItemIsEditable | Qt::ItemIsUserCheckable))
             window().perform(m_onActivate);
     });
@@ -86,6 +92,58 @@ QWidget* Grid::createWidget()
     });
     followCursor();
     return m_view;
+}
+
+void Grid::setColumns(Columns columns)
+{
+    const bool sameFields =
+        std::ranges::equal(columns, std::views::iota(0, m_model->columnCount()), {}, &GridColumn::field,
+                           [this](int column) { return m_model->column(column).field; });
+    if (!m_view || sameFields) {
+        m_model->setColumns(std::move(columns));
+        return;
+    }
+
+    struct Arranged
+    {
+        int width;
+        bool hidden;
+        int place;
+    };
+    QHeaderView& headings = *m_view->horizontalHeader();
+    std::map<QString, Arranged> before;
+    for (int column = 0; column < headings.count(); ++column) {
+        // The header tells the width of a hidden column only while it is shown.
+        const bool hidden = headings.isSectionHidden(column);
+        headings.showSection(column);
+        before[m_model->column(column).field] = {headings.sectionSize(column), hidden, headings.visualIndex(column)};
+        headings.setSectionHidden(column, hidden);
+    }
+    const QString field = currentField();
+
+    m_model->setColumns(std::move(columns));
+    m_view->fitColumns();
+    m_view->arrangeColumns([&](QHeaderView& arranged) {
+        // The columns that were there keep their sequence; a new one comes in at its own place.
+        std::vector<int> sequence;
+        std::vector<int> added;
+        for (int column = 0; column < arranged.count(); ++column)
+            (before.contains(m_model->column(column).field) ? sequence : added).push_back(column);
+        std::ranges::stable_sort(sequence, {},
+                                 [&](int column) { return before.at(m_model->column(column).field).place; });
+        for (const int column : added)
+            sequence.insert(sequence.begin() + std::min<qsizetype>(column, std::ssize(sequence)), column);
+        for (int place = 0; place < std::ssize(sequence); ++place)
+            arranged.moveSection(arranged.visualIndex(sequence[place]), place);
+        for (int column = 0; column < arranged.count(); ++column) {
+            const auto kept = before.find(m_model->column(column).field);
+            arranged.setSectionHidden(column, kept != before.end() && kept->second.hidden);
+            if (kept != before.end())
+                arranged.resizeSection(column, kept->second.width);
+        }
+    });
+    m_column = m_model->columnOf(field);
+    followCursor();
 }
 
 QString Grid::layoutFile() const

@@ -42,6 +42,9 @@ public:
     Grid& onCellLeft(CellRule rule) { return set(m_onCellLeft, std::move(rule)); }
     /// Enter, or a double click on a cell that cannot be edited.
     Grid& onActivate(Action action) { return set(m_onActivate, std::move(action)); }
+    /// A double click on any cell, in place of editing it there; typing into an editable cell still edits it. Before
+    /// the grid is placed.
+    Grid& onDoubleClick(Action action) { return set(m_onDoubleClick, std::move(action)); }
     /// Takes the search in a text column, in place of `hledej`. It is told whether Ctrl+F or a right click began it.
     Grid& onTextSearch(std::function<void(const Field&, bool byKey)> search)
     {
@@ -49,6 +52,9 @@ public:
     }
 
     Cursor& cursor() const { return m_cursor; }
+    /// Builds the columns anew, as a list does at each reading when its settings decide them. A column that was
+    /// there before keeps the width, place and visibility that the user gave it.
+    void setColumns(Columns columns);
     /// Sorts by a column as its menu does, the current row keeping its place on the screen.
     void reorder(const QString& field, Qt::SortOrder order = Qt::AscendingOrder);
     /// The field of the column that the user is in.
@@ -87,6 +93,7 @@ private:
     CellRule m_onChange;
     CellRule m_onCellLeft;
     Action m_onActivate;
+    Action m_onDoubleClick;
     std::function<void(const Field&, bool)> m_onTextSearch;
 };
 

@@ -27,26 +27,36 @@ QIcon sortMark()
     return arrow;
 }
 
-} // namespace
-
-GridModel::GridModel(Cursor& cursor, Columns columns) : m_cursor(&cursor), m_columns(std::move(columns))
+/// A heading that the window gives stays as it is; one taken from the field marks a sortable column with five blanks
+/// after the caption and the arrow.
+bool isMarked(const GridColumn& column, const Field& field)
 {
-    for (const GridColumn& column : m_columns) {
+    return field.tagged && !column.caption;
+}
+
+std::vector<Field> fieldsOf(const Cursor& cursor, const Columns& columns)
+{
+    std::vector<Field> fields;
+    for (const GridColumn& column : columns) {
         Field field = cursor.field(column.field);
         field.caption = column.caption.value_or(field.heading());
         field.tagged = column.sortable.value_or(field.tagged);
-        // A heading that the window gives stays as it is; one taken from the field marks a sortable column with five
-        // blanks after the caption and the arrow.
-        const bool marked = field.tagged && !column.caption;
-        if (marked)
+        if (isMarked(column, field))
             field.caption += "     ";
-        m_marked.push_back(marked);
         if (!column.mask.isEmpty())
             field.mask = column.mask;
         if (field.isNumeric())
             field.mask = maskOf(field);
-        m_fields.push_back(field);
+        fields.push_back(field);
     }
+    return fields;
+}
+
+} // namespace
+
+GridModel::GridModel(Cursor& cursor, Columns columns)
+    : m_cursor(&cursor), m_columns(std::move(columns)), m_fields(fieldsOf(cursor, m_columns))
+{
     connect(&cursor, &Cursor::aboutToReset, this, &GridModel::beginResetModel);
     connect(&cursor, &Cursor::reset, this, &GridModel::endResetModel);
     connect(&cursor, &Cursor::aboutToInsert, this, [this](int position) { beginInsertRows({}, position, position); });
@@ -112,6 +122,33 @@ std::vector<int> GridModel::rowsShownOtherwise(int first, int last)
         }
     }
     return changed;
+}
+
+bool GridModel::setColumns(Columns columns)
+{
+    const auto fieldNames = [](const Columns& columns) {
+        QStringList names;
+        for (const GridColumn& column : columns)
+            names.append(column.field);
+        return names;
+    };
+    // The same fields in the same sequence need no reset, which would lose the view's place in the rows.
+    const bool reshaped = fieldNames(columns) != fieldNames(m_columns);
+    const QString sorted = m_sorted >= 0 ? m_columns[m_sorted].field : QString();
+    if (reshaped)
+        beginResetModel();
+    m_fields = fieldsOf(*m_cursor, columns);
+    m_columns = std::move(columns);
+    m_sorted = columnOf(sorted);
+    m_painted.clear();
+    if (reshaped) {
+        endResetModel();
+    } else if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    return reshaped;
 }
 
 int GridModel::columnOf(const QString& field) const
@@ -181,7 +218,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case Qt::DecorationRole:
         if (!sortablePicture.isNull())
             return field(section).tagged ? QVariant(sortablePicture) : QVariant();
-        return m_marked[section] ? QVariant(sortMark()) : QVariant();
+        return isMarked(column(section), field(section)) ? QVariant(sortMark()) : QVariant();
     case Qt::FontRole: {
         QFont font = headingFont.value_or(QFont());
         font.setBold(sorted);

@@ -18,6 +18,9 @@ public:
     GridModel(Cursor& cursor, Columns columns);
 
     const GridColumn& column(int index) const { return m_columns[index]; }
+    /// Takes other columns, such as those that the settings give now; the rows stay. True when other fields came in or
+    /// went, so that the columns were laid out afresh.
+    bool setColumns(Columns columns);
     /// The cursor's field with the column's caption, mask and sortability.
     const Field& field(int column) const { return m_fields[column]; }
     int columnOf(const QString& field) const;
@@ -60,8 +63,7 @@ private:
     /// Rows came into view or left it at `first`: the notes of the rows after them move.
     void shift(int first, int count);
 
-    QPointer<Cursor> m_cursor;  ///< a window's cursors die before its widgets
-    std::vector<bool> m_marked; ///< by column: the heading is the field's caption, with the sortable mark
+    QPointer<Cursor> m_cursor; ///< a window's cursors die before its widgets
     Columns m_columns;
     std::vector<Field> m_fields;
     int m_sorted = -1;

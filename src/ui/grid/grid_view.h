@@ -24,6 +24,8 @@ public:
     QSize sizeHint() const override;
     /// Paints again the rows that would now show another colour or computed text, after a change beyond the rows.
     void repaintChangedRows();
+    /// Gives each column the width that its declaration and its values ask for.
+    void fitColumns();
     /// Sets the columns' widths, places and visibility through the headings.
     void arrangeColumns(const std::function<void(QHeaderView&)>& arrange);
 
@@ -55,7 +57,6 @@ private:
         Value value;
     };
 
-    void fitColumns();
     /// A row came or went: only the rows from it on are painted again, where the table would lay out and paint all.
     void rowCountChanged();
     void noteMoved(int first, int rows);

@@ -1,12 +1,17 @@
 #include "ui/grid/search.h"
 
 #include "platform/text/czech.h"
+#include "platform/values/mask.h"
 #include "ui/base/dialog.h"
 
 namespace kovanta {
 namespace {
 
 constexpr int longestSoughtText = 20;
+/// The mask of a text column without one of its own: twelve characters, in capitals as they are typed.
+constexpr QStringView unmaskedText = u"!!!!!!!!!!!!";
+/// What such a column proposes of its value, before the box takes what the mask admits.
+constexpr int proposedOfUnmasked = 15;
 
 enum class Direction { FromTop, Onward, Back };
 
@@ -55,12 +60,17 @@ bool matches(const SearchMemory& tq, const Value& stored, const Value& sought)
     return !wanted.isEmpty() && text.contains(wanted);
 }
 
-Value proposal(const SearchMemory& tq, const Cursor& cursor, const Field& field, const QString& key)
+Value proposal(const SearchMemory& tq, const Cursor& cursor, const Field& field, const QString& key, int length)
 {
     const Value value = tq.hlpole == key   ? tq.hlhodnota
                         : cursor.current() ? cursor.current()->value(field.name)
                                            : Value();
-    return field.isText() ? cutTo(value.text(), field.width).trimmed() : field.normalized(value);
+    if (!field.isText())
+        return field.normalized(value);
+    const QString proposed = cutTo(value.text(), length).trimmed();
+    const int room = placesOf(field.mask);
+    const QString shown = room > 0 ? proposed.left(room) : proposed;
+    return conformToMask(shown, field.mask).value_or(shown);
 }
 
 } // namespace
@@ -70,12 +80,18 @@ bool hledej(Window& window, Cursor& cursor, const Field& column)
     Context& context = window.context();
     SearchMemory& tq = window.searchMemory();
     Field field = column;
+    int proposedLength = 0;
     if (field.isText()) {
-        field.width = field.type == FieldType::Memo ? longestSoughtText : std::min(field.width, longestSoughtText);
+        const bool ownMask = !field.mask.isEmpty();
+        field.mask = ownMask ? field.mask.left(longestSoughtText) : unmaskedText.toString();
+        field.width = !ownMask                        ? placesOf(unmaskedText)
+                      : field.type == FieldType::Memo ? longestSoughtText
+                                                      : std::min(field.width, longestSoughtText);
         field.type = FieldType::Text;
+        proposedLength = ownMask ? longestSoughtText : proposedOfUnmasked;
     }
     const QString key = (cursor.table() ? cursor.table()->name : QString()) + u'.' + field.name;
-    Value sought = proposal(tq, cursor, field, key);
+    Value sought = proposal(tq, cursor, field, key, proposedLength);
     const auto direction = askWhatToFind(context, field, sought);
     tq.hlpole = key;
     tq.hlhodnota = sought;
@@ -113,6 +129,11 @@ Item ColumnSearch::content()
     for (const char* key : {"Return", "Esc", "Down"})
         m_box->onKey(key, [this] { backToGrid(); });
     return Line{text([this] { return "Hledání dle " + m_field.heading(); }).named("hledani_popis"), *m_box};
+}
+
+bool ColumnSearch::hasFocus() const
+{
+    return m_box && m_box->holds(window().focusWidget());
 }
 
 void ColumnSearch::open(const Field& field, bool byKey)

@@ -34,6 +34,8 @@ public:
 
     /// Empties the box without touching the filter.
     void clear() { m_text.clear(); }
+    /// The user is in the box.
+    bool hasFocus() const;
 
 private:
     Item content() override;

@@ -71,7 +71,9 @@ void FmChyby::napln_cursor()
     const Rows entries =
         file.isEmpty() ? logEntries({}) : logEntries(readFile(file), prompts().progress(caption).get());
     m_entries.requery([entries] { return entries; });
-    setWindowTitle(file.isEmpty() ? caption : m_options.fileCaption + file.trimmed());
+    // Without a file the list is only emptied: the caption still names the file shown before.
+    if (!file.isEmpty())
+        setWindowTitle(m_options.fileCaption + file.trimmed());
     m_grid.focus();
 }
 

@@ -49,8 +49,13 @@ Item FmUzivSestavy::notes()
 
 Item FmUzivSestavy::commands()
 {
-    const auto command = [this](const QString& caption, const QString& iconName, Action action) -> Button& {
-        return button(caption, iconName, [this, action] {
+    // Pictures, with the texts as their tooltips.
+    const auto picture = [this](const QString& text, const QString& iconName, Action action) -> Button& {
+        Button& shown = button({}, iconName, std::move(action));
+        return text.isEmpty() ? shown : shown.named(text).hint(text);
+    };
+    const auto command = [this, picture](const QString& text, const QString& iconName, Action action) -> Button& {
+        return picture(text, iconName, [this, action] {
             action();
             m_grid.focus();
         });
@@ -63,11 +68,11 @@ Item FmUzivSestavy::commands()
         command({}, "printer", [this] { m_variants.stripPrinterSettings(); })
             .hint("Odstranit nastavení tiskárny ze všech uživatelských sestav"),
         Stretch(),
-        button("Uložení změn", "document-save",
-               [this] {
-                   if (m_variants.save())
-                       Release();
-               })
+        picture("Uložení změn", "document-save",
+                [this] {
+                    if (m_variants.save())
+                        Release();
+                })
             .key("Ctrl+S"),
     };
 }

@@ -1,5 +1,6 @@
 #include "app/core/print/mail_out.h"
 #include "app/core/print/print_run.h"
+#include "platform/error.h"
 #include "platform/files/files.h"
 #include "platform/report/sample_data.h"
 #include "support/judges.h"
@@ -79,6 +80,7 @@ TEST_F(PrintTest, OnlyPaperNeedsAPrinterAndPagesCanBeAppended)
     printing.installed.clear();
     EXPECT_FALSE(context.tq.tiskw(job));
     EXPECT_THAT(prompts.notes, ElementsAre("Není nainstalována žádná tiskárna"));
+    EXPECT_THAT(prompts.noteStays, ElementsAre(NoteStay::OneSecond));
 
     job.xx_SOUBOR = "EXPORTY\\FA_1 ";
     for (const auto& [append, pages] : {std::pair{true, 3}, {true, 6}, {false, 3}}) {
@@ -135,6 +137,23 @@ TEST_F(PrintTest, NoMailFollowsAFailedExport)
     EXPECT_THAT(prompts.takeSaid(), HasText("RTEST.FRT na řádku 2"));
     EXPECT_EQ(readFile(path("old.PDF")), "older");
     EXPECT_TRUE(desktop.mails.isEmpty());
+}
+
+TEST_F(PrintTest, AnErrorOfTheLayoutGoesToTheErrorHandlerWhenPrintingOrPreviewing)
+{
+    QStringList handled;
+    context.tq.errorHandler = [&](const std::exception& error) {
+        handled.append(dynamic_cast<const Error&>(error).message());
+    };
+    layout("REPORTS/RTEST", "{neni}");
+    EXPECT_FALSE(context.tq.tiskw(job)) << "on paper at once";
+    EXPECT_FALSE(inDialog([](PrintRun& run) { run.printOn("Kancelář"); }));
+    EXPECT_FALSE(inDialog([](PrintRun& run) { EXPECT_FALSE(run.render()) << "the preview"; }));
+    EXPECT_EQ(handled.size(), 3);
+    for (const QString& error : handled)
+        EXPECT_THAT(error, HasText("Sestava nemá údaj „neni“."));
+    EXPECT_EQ(prompts.takeSaid(), "");
+    EXPECT_TRUE(printing.printouts.isEmpty());
 }
 
 TEST_F(PrintTest, TheUntouchedRangeIsTheWholeReport)

@@ -171,6 +171,7 @@ TEST_F(Administration, TheLogViewerKeepsItsFilterForTheNextFile)
         EXPECT_EQ(viewer.column("Tq_grid1", "hlaseni"), (QStringList{"Selhání", "Další"}));
         viewer.click("document-open");
         EXPECT_EQ(viewer.column("Tq_grid1", "hlaseni"), QStringList());
+        EXPECT_EQ(viewer.window().windowTitle(), "Výpisy programu - " + file) << "nothing else happens";
         viewer.press("Esc");
     });
     FmChyby(context).exec();
@@ -180,10 +181,14 @@ TEST_F(Administration, TheLogViewerKeepsItsFilterForTheNextFile)
 TEST_F(Administration, NewsAreSearchedInTitlesOrInTexts)
 {
     writeFile(context.paths.resolve("NOVINKY.XML"),
-              "<novinky><datum>01.02.2020</datum><nadpis>Mýto</nadpis><popis>Na objednávce.</popis></novinky>"
-              "<novinky><datum>03.04.2021</datum><nadpis>Faktury</nadpis><popis>Tisknou mýto.</popis></novinky>");
+              "<datum>01.01.2019</datum><nadpis>Před prvním</nadpis></novinky>\n"
+              "<novinky><datum>01.02.2020</datum><nadpis>Mýto</nadpis><popis>Na objednávce.</popis></novinky>\n"
+              "<datum>03.04.2021</datum><nadpis>Faktury</nadpis><popis>Tisknou mýto.</popis></novinky>\n"
+              "<nadpis>Bez data</nadpis></novinky>");
     modals.onDialog("fmzmeny", [](const Driver& news) {
         news.screenshot("fmzmeny");
+        // An entry ends with its closing tag and needs no opening one; reading begins at the first opening tag.
+        EXPECT_EQ(news.column("seznam", "popis"), (QStringList{"Mýto", "Faktury"}));
         news.fill("hledat", " MÝTO");
         news.click("Vyhledat");
         EXPECT_EQ(news.column("seznam", "popis"), QStringList{"Mýto"});

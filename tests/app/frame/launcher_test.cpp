@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(LauncherTest, AWindowOpenForTheSameRecordIsBroughtForwardAndNotOpenedTwice)
+TEST_F(LauncherTest, AWindowOpenForTheSameRecordIsBroughtForwardAsItIsAndNotOpenedTwice)
 {
     const struct
     {
@@ -41,11 +41,13 @@ TEST_F(LauncherTest, AWindowOpenForTheSameRecordIsBroughtForwardAndNotOpenedTwic
         SCOPED_TRACE(card.name);
         ChildWindow* first = card.open();
         ASSERT_TRUE(first);
+        first->parentWidget()->showMinimized();
         workspace.frm_reg("FMFAKTURY");
         prompts.notes.clear();
 
         EXPECT_EQ(card.open(), first);
         EXPECT_EQ(workspace.active_form(), first);
+        EXPECT_TRUE(first->parentWidget()->isMinimized()) << "its window state is not changed";
         EXPECT_EQ(prompts.notes, QStringList{"Formulář existuje."});
         EXPECT_EQ(prompts.takeSaid(), "");
         EXPECT_EQ(workspace.windows().size(), 2U);

@@ -1,5 +1,7 @@
 #include "app/frame/program_fixture.h"
 
+#include "app/core/print/print_run.h"
+
 #include "platform/error.h"
 #include "platform/files/files.h"
 #include "ui/base/access_keys.h"
@@ -38,7 +40,7 @@ TEST_F(MainWindowTest, TheToolbarWorksOnTheWindowThatIsMeant)
     EXPECT_FALSE(main.isEnabled("cmdCloseActive"));
     main.click("cmdCommand1");
     main.click("cmdCommand2");
-    main.press("F7");
+    main.click("cmdCommand3");
     main.choose("combo1", "Okno FMZAK");
     EXPECT_EQ(activeWindow(), "fmzak");
     main.click("cmdPreForm");
@@ -88,8 +90,31 @@ TEST_F(MainWindowTest, EachForbiddenRightSwitchesOffItsOwnCommand)
         context->osecurity.set(Right(slot), false);
         EXPECT_EQ(switchedOff(), command);
     }
-    main.press("F6");
+    main.click("cmdCommand1");
+    EXPECT_EQ(activeWindow(), "fmzak");
+}
+
+TEST_F(MainWindowTest, TheListButtonsHaveNoKeysOfTheirOwnAndThePrintDialogSwitchesTheToolbarOff)
+{
+    const Driver main = startWork();
+    QStringList tips;
+    for (const char* key : {"F5", "F6", "F7", "F8"})
+        main.press(key);
     EXPECT_EQ(activeWindow(), "");
+    for (const QAction* command : program->window().tool().actions())
+        if (!command->statusTip().isEmpty())
+            tips.append(command->statusTip());
+    EXPECT_EQ(tips, (QStringList{"Seznam zákazníků.", "Seznam objednávek.", "Archiv vydaných faktur.",
+                                 "Archiv přijatých faktur."}));
+
+    for (const bool enabledBefore : {true, false}) {
+        program->window().tool().setEnabled(enabledBefore);
+        std::optional<bool> enabledWhileOpen;
+        printing.inPrintDialog = [&](PrintRun&) { enabledWhileOpen = program->window().tool().isEnabled(); };
+        context->tq.tiskw({"REPORTS\\RSTATY"});
+        EXPECT_EQ(enabledWhileOpen, false);
+        EXPECT_EQ(program->window().tool().isEnabled(), enabledBefore);
+    }
 }
 
 TEST_F(MainWindowTest, AnErrorInAnEventIsLoggedShownAndRolledBack)
@@ -140,6 +165,7 @@ TEST_F(MainWindowTest, MenuLettersAreTheCommandsOwnAndThePadsKeepTheirsFromTheBu
                 bars += letter;
         menus << bars;
     }
+    EXPECT_EQ(pads, "KNSN") << "the settings and the help both have Alt+N";
     EXPECT_EQ(pads, menuAccessKeys);
     // The settings menu gives s, t and i to two commands each, as the office has always had them; within every other
     // menu a letter chooses one command.

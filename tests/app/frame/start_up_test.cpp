@@ -2,7 +2,12 @@
 
 #include "app/core/users/password.h"
 #include "app/core/users/users.h"
+#include "app/frame/start/fm_login.h"
 #include "platform/files/files.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 
 namespace kovanta {
 namespace {
@@ -74,6 +79,62 @@ TEST_F(StartUp, EndsAfterFourFailedAttempts)
     });
     EXPECT_FALSE(startUp());
     EXPECT_EQ(programLog(), "");
+}
+
+TEST_F(StartUp, ThePathDialogChecksEveryBoxItPassesAndShortensOnlyChangedOnes)
+{
+    makeFolder(folder.filePath("DATA"));
+    modals.onDialog("fmcesty", [this](const Driver& dialog) {
+        prompts.answers = std::deque(5, Answer::No); // and the database's
+        dialog.focus("ccfuzi/cesta");
+        dialog.type("\t\t\t\t\t\t\t");
+        EXPECT_EQ(prompts.notes, QStringList{"Soubor se na zadané cestě nenachází."});
+        EXPECT_EQ(prompts.said, QStringList(4, "Požadovaný adresář neexistuje.\nMá se vytvořit ?"))
+            << "the help, backup, export and report folders";
+        EXPECT_EQ(dialog.text("ccfcis/cesta"), "DATA\\");
+        EXPECT_EQ(dialog.text("ccfexe/cesta"), "\\");
+        dialog.window().close();
+    });
+    EXPECT_FALSE(startUp("/I"));
+}
+
+TEST_F(StartUp, AWrongPasswordIsToldOnlyWhenTheDialogIsAskedToAndEnteringThePasswordClearsIt)
+{
+    install();
+    modals.onDialog("fm_login", [](const Driver& login) {
+        login.type("Jana\nspatne\n");
+        EXPECT_EQ(login.focused(), "heslo");
+        EXPECT_EQ(login.text("refusal"), "") << "start-up's dialog says nothing of a wrong password";
+        login.type("tajne");
+        EXPECT_EQ(login.find<QLineEdit>("heslo").displayText(), "*****");
+        login.type("\t");
+        EXPECT_EQ(login.focused(), "START");
+        login.press("Shift+Tab");
+        EXPECT_EQ(login.focused(), "heslo");
+        EXPECT_EQ(login.text("heslo"), "");
+        login.type("tajne\n\n");
+    });
+    expectStartDialog();
+    ASSERT_TRUE(startUp());
+    program->shutDown();
+    prompts.said.clear();
+
+    const QString question = "Heslo nebylo zadáno, nebo je zadáno chybně. Opakovat zadání hesla?";
+    modals.onDialog("fm_login", [&](const Driver& login) {
+        login.type("Jana\n");
+        prompts.answers = std::deque(5, Answer::Yes);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            login.type("spatne\n");
+            EXPECT_EQ(login.focused(), "heslo");
+            EXPECT_EQ(login.text("heslo"), "");
+            EXPECT_EQ(login.text("refusal"), "Opakujte zadání hesla.");
+        }
+        EXPECT_TRUE(login.isOpen()) << "a try again uses no attempt";
+        prompts.answers = {Answer::No};
+        login.type("spatne\n");
+    });
+    EXPECT_FALSE(FmLogin(*context, true).exec());
+    EXPECT_EQ(prompts.said, QStringList(6, question));
 }
 
 TEST_F(StartUp, OfTwoNamesakesTheNameLogsInTheFirstAndTheNumberItsOwn)
@@ -159,6 +220,46 @@ TEST_F(StartUp, ThePathDialogTakesEffectAtOnceAndAtEveryLaterStart)
     EXPECT_EQ(context->paths.ccfcis, "Firma/");
     EXPECT_EQ(context->paths.ccfhlp, "Nikde");
     EXPECT_EQ(context->paths.ccfexe, "\\");
+}
+
+TEST_F(StartUp, TheSwitchOpensThePathDialogFromItsFirstCharacterAndTheImportOnlyWhole)
+{
+    install();
+    const struct
+    {
+        const char* argument;
+        bool pathDialog;
+        bool import;
+    } cases[] = {
+        {"/i", true, false},   {"/Import", true, true},    {"/IMPORT  ", true, true}, {"/IMPORTY", true, false},
+        {" /I", false, false}, {" /IMPORT", false, false}, {"/X", false, false},      {"", false, false},
+    };
+    for (const auto& [argument, pathDialog, import] : cases) {
+        if (pathDialog)
+            modals.onDialog("fmcesty", [](const Driver& dialog) { dialog.window().close(); });
+        expectLogin();
+        expectStartDialog();
+        ASSERT_TRUE(startUp(argument)) << argument;
+        EXPECT_EQ(prompts.takeSaid().contains("Import dat nebyl proveden."), import) << argument;
+        program->shutDown();
+    }
+}
+
+TEST_F(StartUp, AProgramFolderThatBeginsWithABackslashTakesTheIconFromTheWorkingFolder)
+{
+    install();
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(folder.filePath("kovanta.ico"), "ICO"));
+    for (const char* programFolder : {"\\", "\\PROGRAMY\\"}) {
+        writeFile(folder.filePath("icesty.cfg"), QJsonDocument(QJsonObject{{"ccfexe", programFolder}}).toJson());
+        QApplication::setWindowIcon(QIcon());
+        expectLogin();
+        expectStartDialog();
+        ASSERT_TRUE(startUp());
+        EXPECT_FALSE(QApplication::windowIcon().pixmap(16).isNull()) << programFolder;
+        program->shutDown();
+    }
 }
 
 } // namespace

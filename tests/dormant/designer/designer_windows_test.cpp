@@ -159,6 +159,29 @@ TEST_F(DesignerWindowsTest, TheFilterListShowsWhatTheUserMaySeeAndGuardsOthersFi
               2);
 }
 
+TEST_F(DesignerWindowsTest, OnActivationTheListedFiltersTakeTheirNamesAndTypesAndTheCurrentRowStays)
+{
+    const Id first = storeFilter("První", 1, "S", {});
+    const Id second = storeFilter("Druhý", 1, "S", {});
+    storeFilter("Třetí", 1, "V", {});
+    context.uz_cislo = 1;
+    const Driver list = workspace.open("FMFILTRY");
+    list.choose("tabulka", "Zásilky  (T_ZASILKY)");
+    list.clickCell("grid", 1, "nazev");
+    list.press("Return");
+    // Meanwhile another workstation deletes the first filter and renames the second, and makes it public.
+    db.remove(filtryTable(), Database::whereKey(filtryTable(), first));
+    db.update(filtryTable(), {{"nazev", "Druhý nově"}, {"typ", "V"}}, Database::whereKey(filtryTable(), second));
+    workspace.opened("fmfiltr1").press("Esc");
+    EXPECT_EQ(list.column("grid", "nazev"), QStringList({"První", "Druhý nově", "Třetí"}))
+        << "a deleted row waits for a reload";
+    EXPECT_EQ(list.column("grid", "typ_text"), QStringList({"Soukromý", "Veřejný", "Veřejný"}));
+    EXPECT_EQ(list.currentRow("grid"), 1) << "still on the same filter";
+    list.click("aktualizovat");
+    EXPECT_EQ(list.column("grid", "nazev"), QStringList({"Druhý nově", "Třetí"}));
+    EXPECT_EQ(list.currentRow("grid"), 0) << "the reload keeps the current filter";
+}
+
 TEST_F(DesignerWindowsTest, TheFilterEditorBuildsConditionsAndRefusesUnpairedBrackets)
 {
     const Id id =
@@ -276,6 +299,8 @@ TEST_F(DesignerWindowsTest, TheQueryWindowRunsAViewWithAFilterIntoAGridThatExpor
 
     prompts.lines = {"ch"};
     query.click("provest");
+    EXPECT_EQ(prompts.lineAsked.text, "?Co hledat");
+    EXPECT_EQ(prompts.lineAsked.length, 30) << "a value of 30 characters is taken whole";
     EXPECT_EQ(query.column("xdata", "cislo"), QStringList({"2"}));
     EXPECT_EQ(query.column("xdata", "t_firmy__nazev"), QStringList({"Beta"}));
     EXPECT_TRUE(query.isEnabled("export"));

@@ -3,7 +3,10 @@
 #include "dormant/filters/filtr_dialog.h"
 #include "driver/window_test.h"
 #include "platform/sql/connection.h"
+#include "support/printers.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <gmock/gmock.h>
 
 namespace kovanta::tq_proc {
@@ -23,11 +26,10 @@ struct RecordedItems : FilterListItems
     QStringList log;
 };
 
-const std::vector<FilterColumn> columns{{"Číslo", "zasilky.cislo", "999999"},
-                                        {"Popis", "zasilky.popis", {}},
-                                        {"Datum", "zasilky.datum", {}},
-                                        {"Hotovo", "zasilky.hotovo", {}},
-                                        {"Poznámka", "zasilky.poznamka", {}}};
+const std::vector<FilterColumn> columns{
+    {"Číslo", "zasilky.cislo", "999999"}, {"Popis", "zasilky.popis", QString(30, u'X')},
+    {"Datum", "zasilky.datum", {}},       {"Hotovo", "zasilky.hotovo", {}},
+    {"Poznámka", "zasilky.poznamka", {}}, {"Váha", "zasilky.vaha", "99 999.99"}};
 
 class FilterBuilderTest : public WindowTest
 {
@@ -161,6 +163,86 @@ TEST_F(FilterBuilderTest, JoinsLeftToRightWithAndBeforeOrAndWithTheDefaultCondit
     EXPECT_THAT(result->name.toStdString(), HasSubstr("Číslo rovno 1"));
 }
 
+TEST_F(FilterBuilderTest, TheCloseBoxKeepsTheDefaultConditionBesideTheFilterTheTableHad)
+{
+    const auto below = [](int number) {
+        return Criterion::compare(Operand::field("cislo"), Comparison::Less, Operand::value(Value(number)));
+    };
+    const struct
+    {
+        std::optional<Criterion> before;
+        std::vector<int> expected;
+    } cases[] = {{std::nullopt, {1}}, {Criterion::isTrue("hotovo"), {1}}, {Criterion::isFalse("hotovo"), {}}};
+    for (const auto& each : cases) {
+        if (!db.connection().tableNames().contains("filtr"))
+            prompts.answers.push_back(Answer::Yes);
+        const auto filter = FilterBuilder::open(context, session, "zasilky", columns, "OBJ", below(2), each.before);
+        prompts.answers = {Answer::Yes};
+        const auto result = filter->close();
+        ASSERT_TRUE(result);
+        EXPECT_THAT(numbers(result->condition), ElementsAreArray(each.expected)) << result->text.toStdString();
+    }
+}
+
+TEST_F(FilterBuilderTest, BetweenTakesWhatTheSecondBoxHoldsAndNumbersKeepTheDecimalComma)
+{
+    context.uz_datum = QDate(2026, 3, 31);
+    auto filter = builder();
+    filter->chooseColumn("Datum");
+    EXPECT_EQ(filter->valueBox2(), Value(QDate(2026, 3, 31))) << "both boxes start on the working date";
+    filter->typeValue1("01.01.2000");
+    filter->chooseWord("mezi");
+    EXPECT_EQ(filter->rows()[0].value2, "31.03.2026");
+    EXPECT_THAT(numbers(filter->condition().condition), ElementsAreArray({1, 3, 4}));
+    filter->chooseWord("rovno");
+    EXPECT_EQ(filter->rows()[0].value2, "");
+    EXPECT_EQ(filter->rows()[0].value1, "01.01.2000") << "value 1 is written again";
+
+    filter->chooseColumn("Číslo");
+    filter->typeValue1(" 4.5 ");
+    filter->chooseWord("větší než");
+    EXPECT_EQ(filter->rows()[0].value1, "4,5");
+    prompts.lines = {"Nad čtyři"};
+    ASSERT_TRUE(filter->ulozit_jako());
+    const Id saved = filter->openFilter();
+    EXPECT_THAT(db.fetch(Query(filtrTable()).filter(Database::whereKey(filtrTable(), saved)))[0].text("polozka"),
+                HasText("4,5"));
+    filter = builder();
+    filter->upravit_filtr(saved);
+    EXPECT_EQ(filter->rows()[0].value1, "4,5");
+    EXPECT_EQ(filter->valueBox1(), Value(*Decimal::parse(u"4.5"))) << "the box reads the row's text back";
+    EXPECT_EQ(filter->valueBox2(), Value(Decimal(0)));
+    filter->chooseWord("mezi");
+    EXPECT_EQ(filter->rows()[0].value2, "0");
+    filter->typeValue2("5");
+    EXPECT_THAT(numbers(filter->condition().condition), ElementsAreArray({5}));
+    prompts.answers = {Answer::Yes, Answer::No};
+    EXPECT_THAT(numbers(filter->spustit_filtr(saved)->condition), ElementsAreArray({5})) << "as it was stored";
+}
+
+TEST_F(FilterBuilderTest, TheValueBoxesAreTypedAsTheRowsColumnWithItsMaskWithin25Characters)
+{
+    const auto filter = builder();
+    const struct
+    {
+        const char* caption;
+        FieldType type;
+        const char* mask;
+    } cases[] = {{"Číslo", FieldType::Number, "999999"},
+                 {"Popis", FieldType::Text, "XXXXXXXXXXXXXXXXXXXXXXXXX"},
+                 {"Datum", FieldType::Date, ""},
+                 {"Váha", FieldType::Number, "99 999.99"}};
+    for (const auto& each : cases) {
+        filter->chooseColumn(each.caption);
+        const Field box = filter->valueField("hodnota1", "Hodnota 1");
+        EXPECT_EQ(box.type, each.type) << each.caption;
+        EXPECT_EQ(box.mask, each.mask) << each.caption;
+        EXPECT_LE(box.mask.size(), 25);
+        if (box.type == FieldType::Text)
+            EXPECT_EQ(box.width, 25);
+    }
+}
+
 TEST_F(FilterBuilderTest, AnUnknownWordTakesItsJoinAlong)
 {
     const auto filter = builder();
@@ -182,6 +264,7 @@ TEST_F(FilterBuilderTest, SavesReadsBackAndRunsTheRowsNotTheStoredText)
     set(*filter, "Datum", "mezi", "1.1.2026", "31.03.2026");
     prompts.lines = {"Čtvrtletí"};
     ASSERT_TRUE(filter->ulozit_jako());
+    EXPECT_EQ(prompts.lineAsked.length, 100) << "the name box takes a whole name";
     const Id saved = filter->openFilter();
     EXPECT_THAT(prompts.notes.join(u'|').toStdString(), HasSubstr("Filtr Čtvrtletí byl uložen!"));
     EXPECT_EQ(items.log.mid(items.log.size() - 2),
@@ -233,6 +316,8 @@ TEST_F(FilterBuilderTest, GuardsTheBuiltInRowAndReportsASaveIntoADeletedFilter)
     EXPECT_EQ(filter->favourites()[0].second, "Bez filtru");
     prompts.answers = {Answer::Yes};
     EXPECT_EQ(filter->spustit_filtr(builtIn)->text, ".T.");
+    EXPECT_EQ(items.log, QStringList({"select " + QString::number(builtIn)}))
+        << "the caller's list shows the chosen row";
 
     prompts.lines = {"Můj"};
     ASSERT_TRUE(filter->ulozit_jako());
@@ -288,6 +373,51 @@ TEST_F(FilterBuilderTest, TheWindowIsDrivenByItsControls)
     result = filtr(context, session, "zasilky", columns, "OBJ", "Zásilky - ");
     ASSERT_TRUE(result);
     EXPECT_THAT(numbers(result->condition), ElementsAreArray({1, 2, 4}));
+}
+
+TEST_F(FilterBuilderTest, ADoubleClickOpensAFavouriteAndDeletingOneStandsOnTheOneBefore)
+{
+    {
+        const auto filter = builder();
+        for (const char* name : {"Alfa", "Beta", "Gama"}) {
+            prompts.lines = {name};
+            ASSERT_TRUE(filter->ulozit_jako());
+        }
+    }
+    modals.onDialog("filtr", [&](const Driver& window) {
+        EXPECT_EQ(window.column("oblibene", "naz"), QStringList({"Bez filtru", "Alfa", "Beta", "Gama"}));
+        prompts.lines = {"Delta"};
+        window.click("Uložit jako");
+        EXPECT_TRUE(window.isEnabled("nazev"));
+        EXPECT_FALSE(window.isEnabled("Uložit filtr")) << "only a filter opened with Upravit filtr";
+
+        window.doubleClickCell("oblibene", 2, "naz");
+        EXPECT_EQ(window.text("nazev"), "Beta") << "a double click acts as Upravit filtr";
+        EXPECT_TRUE(window.isEnabled("Uložit filtr"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "no edit in place began";
+        window.fillCell("oblibene", 1, "naz", "Alfa 2");
+        EXPECT_EQ(window.column("oblibene", "naz")[1], "Alfa 2") << "typing into a name still renames it";
+
+        window.clickCell("oblibene", 3, "naz");
+        prompts.answers = {Answer::Yes};
+        window.click("Smazat filtr");
+        EXPECT_EQ(window.column("oblibene", "naz"), QStringList({"Bez filtru", "Alfa 2", "Beta", "Delta"}));
+        EXPECT_EQ(window.currentRow("oblibene"), 2) << "on the row before the deleted one";
+
+        // The value boxes take the column's mask: six digits for the number, 25 characters for the text.
+        window.fill("hodnota1", "12345678");
+        EXPECT_EQ(window.column("podminky", "value1"), QStringList({"123456"}));
+        window.choose("sloupec", "Popis");
+        window.fill("hodnota1", "Dopravní služby Brno a Jihlava");
+        EXPECT_EQ(window.column("podminky", "value1"), QStringList({"Dopravní služby Brno a Ji"}));
+        window.screenshot("filtr_oblibene");
+        prompts.answers = {Answer::No};
+        window.press("Esc");
+        prompts.answers = {Answer::Yes};
+        window.press("Esc");
+    });
+    prompts.answers = {};
+    EXPECT_TRUE(filtr(context, session, "zasilky", columns, "OBJ", "Zásilky - "));
 }
 
 } // namespace

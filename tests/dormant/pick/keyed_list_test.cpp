@@ -5,6 +5,8 @@
 #include "support/child_process.h"
 #include "support/printers.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <gmock/gmock.h>
 
 namespace kovanta::tq_proc {
@@ -31,6 +33,16 @@ const Table& articles()
     static const Table& table = registerTable(describeTable(
         "t_zbozi", {Field::integer("id"), Field::text("ean", 13, "EAN"), Field::text("nazev", 30, "Název")}));
     return table;
+}
+
+/// The grid is 35 pixels wider than its columns, the key box wider than the first by what it is given, and the window
+/// no wider than it needs beside them.
+void expectWholeColumns(const Driver& list, const QString& grid, int keyBoxBeyondItsColumn)
+{
+    const auto& view = dynamic_cast<const QTableView&>(list.find(grid));
+    EXPECT_EQ(view.width(), 35 + view.horizontalHeader()->length());
+    EXPECT_EQ(list.find("ncislo").width(), view.horizontalHeader()->sectionSize(0) + keyBoxBeyondItsColumn);
+    EXPECT_EQ(list.window().width(), list.window().minimumSizeHint().width());
 }
 
 class KeyedListTest : public WindowTest
@@ -68,6 +80,11 @@ TEST_F(KeyedListTest, PicksByEnterAndShowsTheKeyAndTheFirstTextAfterIt)
 
     modals.onDialog("fm_vyber", [](const Driver& list) {
         EXPECT_EQ(list.window().windowTitle(), "Výběr ze seznamu");
+        const QRect placed = list.window().geometry(), framed = list.window().frameGeometry();
+        expectWholeColumns(list, "grid", 10);
+        EXPECT_EQ(framed.right(), 1366 - 1 - 10) << "at the right edge of the screen, 10 pixels in";
+        EXPECT_EQ(framed.top(), 10);
+        EXPECT_EQ(placed.height(), 768 - 50);
         EXPECT_EQ(list.column("grid", "kod"), QStringList({"B", "A", "C"}));
         EXPECT_EQ(list.column("grid", "nazev"), QStringList({"Název B", "Název A", "Název C"}));
         EXPECT_FALSE(list.isShown("oprava")) << "no card was given";
@@ -86,7 +103,7 @@ TEST_F(KeyedListTest, PicksByEnterAndShowsTheKeyAndTheFirstTextAfterIt)
     EXPECT_EQ(vyber(session, "kody"), std::nullopt);
 
     EXPECT_EQ(vyber(session, "nikde"), std::nullopt);
-    EXPECT_THAT(prompts.takeSaid(), HasText("TQ.VYBER - Alias: NIKDE není otevřeno."));
+    EXPECT_THAT(prompts.takeSaid(), HasText("TQ.VYBER - Alias: nikde není otevřeno.")) << "as it was passed";
 }
 
 TEST_F(KeyedListTest, ATableKeyedByADateShowsOnlyItsTextAndAnEmptyOneChoosesNothing)
@@ -194,7 +211,7 @@ TEST(Ean13, GetsItsCheckDigitAndTellsWhenItWasWrong)
     {
         QString typed;
         QString code;
-        bool corrected;
+        bool corrected; ///< told in a note
     };
     const Case cases[] = {
         {"590123412345", "5901234123457", true},
@@ -207,9 +224,10 @@ TEST(Ean13, GetsItsCheckDigitAndTellsWhenItWasWrong)
         {"", "", false},
     };
     for (const Case& c : cases) {
-        bool corrected = false;
-        EXPECT_EQ(KeyedList::k_ean13(c.typed, &corrected), c.code) << c.typed.toStdString();
-        EXPECT_EQ(corrected, c.corrected) << c.typed.toStdString();
+        ScriptedPrompts prompts;
+        EXPECT_EQ(KeyedList::k_ean13(prompts, c.typed), c.code) << c.typed.toStdString();
+        EXPECT_EQ(prompts.notes, c.corrected ? QStringList{"Opravil jsem kontrolní číslici"} : QStringList())
+            << c.typed.toStdString();
     }
 }
 
@@ -226,9 +244,19 @@ TEST_F(CodeListEditorTest, CompletesAnEanFindsAKnownOneAndStoresGridEditsAtOnce)
         EXPECT_EQ(editor.window().windowTitle(), "Oprava číselníku");
         EXPECT_FALSE(editor.isShown("oprava"));
         EXPECT_FALSE(editor.isEnabled("whelp"));
+        const QRect placed = editor.window().geometry(), framed = editor.window().frameGeometry();
+        expectWholeColumns(editor, "Grid1", 15);
+        EXPECT_EQ(framed.left(), (1366 - framed.width()) / 2) << "centred across the screen";
+        EXPECT_EQ(framed.top(), 10);
+        EXPECT_EQ(placed.height(), 768 - 50);
+        editor.click("vloz");
+        editor.type("5901234123457\n");
+        EXPECT_EQ(editor.text("StatusBar1"), "Doplněno na kód EAN-13") << "whenever a code comes back";
+        EXPECT_EQ(prompts.notes, QStringList()) << "a right check digit is not corrected";
         editor.click("vloz");
         editor.type("590123412345\n");
-        EXPECT_EQ(editor.text("StatusBar1"), "Opravil jsem kontrolní číslici");
+        EXPECT_EQ(prompts.notes, QStringList({"Opravil jsem kontrolní číslici"}));
+        EXPECT_EQ(editor.text("StatusBar1"), "Doplněno na kód EAN-13");
         editor.click("vloz");
         editor.type("400638133393\n");
         EXPECT_EQ(editor.column("Grid1", "ean"), QStringList({"5901234123457", "4006381333931"}));

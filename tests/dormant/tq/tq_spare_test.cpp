@@ -100,7 +100,7 @@ TEST_F(TqSpareTest, PickListShowsTheKeyAndTheDescriptionAndGivesTheFirstField)
 
     EXPECT_EQ(tq.vyber(session, "staty", choose(false)), std::nullopt);
     EXPECT_EQ(tq.vyber(session, "psc", choose(true)), std::nullopt);
-    EXPECT_EQ(prompts.takeSaid(), "TQ.VYBER - Alias: PSC není otevřeno.");
+    EXPECT_EQ(prompts.takeSaid(), "TQ.VYBER - Alias: psc není otevřeno.");
 
     const auto columns = TqSpare::pickColumns(
         {Field::date("datum"), Field::number("cena", 8, 2), Field::text("nazev", 5), Field::text("x", 2)});

@@ -120,5 +120,32 @@ TEST_F(VatBreakdownTest, WithoutASecondReducedRateNoStepsTakeThePartsPastTheTota
     host.exec();
 }
 
+TEST_F(VatBreakdownTest, TheBoxesAreWhiteWhileTheyCanBeUsedAndGreyWhileTheyCannot)
+{
+    Host host(context, Decimal(121), Decimal());
+    bool enabled = true;
+    host.panel->enabledIf([&] { return enabled; });
+    const QStringList boxes{"cas0", "cas1", "dan1", "cas2", "dan2", "cas3", "dan3"};
+    modals.onDialog("doklad", [&](const Driver& driver) {
+        const auto colours = [&] {
+            QStringList shown;
+            for (const QString& box : boxes)
+                shown << driver.find(box).palette().color(QPalette::Base).name();
+            return shown.join(u' ');
+        };
+        EXPECT_EQ(colours(), "#ffffff #ffffff #ffffff #ffffff #ffffff #d4d4d4 #d4d4d4")
+            << "without a second reduced rate its pair is off on its own";
+        enabled = false;
+        host.refresh();
+        EXPECT_EQ(colours(), "#d4d4d4 #d4d4d4 #d4d4d4 #d4d4d4 #d4d4d4 #d4d4d4 #d4d4d4");
+        driver.screenshot("rozpisdph_disabled");
+        enabled = true;
+        host.refresh();
+        EXPECT_EQ(colours(), "#ffffff #ffffff #ffffff #ffffff #ffffff #d4d4d4 #d4d4d4");
+        host.accept();
+    });
+    host.exec();
+}
+
 } // namespace
 } // namespace kovanta::dormant

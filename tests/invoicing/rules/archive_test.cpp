@@ -38,6 +38,33 @@ TEST_F(ArchiveTest, ListsInvoicesWithTheirValueInCrowns)
                                        Says("Celkem (2) | 242,00 | EUR")));
 }
 
+TEST_F(ArchiveTest, AnInvoiceWithoutAnOrderHasOrderNumberZeroInTheListAndInBothPrints)
+{
+    const ObjednRow gone = sample.addOrder();
+    addInvoice(db, gone, {{"vystaveno", QDate(2024, 3, 1)}});
+    db.remove<ObjednRow>(gone.id);
+    addManualInvoice(db, sample.firm, sample.customer, {"Skladné"}, {{"vystaveno", QDate(2024, 3, 2)}});
+    addInvoice(db, sample.addOrder(), {{"vystaveno", QDate(2024, 3, 3)}});
+    IssuedArchive archive(context);
+    EXPECT_EQ(columnOf(archive.pom_data.shown(), "cislo_obj"), "130324 0 0");
+    archive.printList();
+    EXPECT_EQ(printed("objednavka"), "000013/03/24 000000/00/00 000000/00/00");
+    EXPECT_THAT(printing.text(), Says("000000/00/00"));
+
+    sample.set({{"cis_obj", 1}});
+    InvoiceSummaries(context).soupis();
+    EXPECT_EQ(printed("cislo_obj"), "0 0 130324");
+    EXPECT_EQ(printed("objednavka"), "0 0 1303/24");
+}
+
+TEST_F(ArchiveTest, CopyOfAnEmptyListIsAnEmptyInvoiceWithoutAFirm)
+{
+    IssuedArchive archive(context);
+    archive.printCopy();
+    EXPECT_EQ(prompts.takeSaid(), "Nebyla nalezena firma ID = 0 v nastavení programu !");
+    EXPECT_TRUE(printing.jobs.empty());
+}
+
 TEST_F(ArchiveTest, RestrictedUserSeesOnlyInvoicesOfHisDispatchersOrders)
 {
     for (const ObjednRow& order : {sample.addOrder(), sample.addOrder({{"id_disp", addDispatcher(db, "Petr").id}})}) {

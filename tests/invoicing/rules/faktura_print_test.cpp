@@ -94,6 +94,21 @@ TEST_F(FakturaPrintTest, PaymentCanBeScannedOffThePdf)
     }
 }
 
+TEST_F(FakturaPrintTest, AnInvoiceWithNeitherAccountNorIbanSaysThatItsPictureFailed)
+{
+    Faktura invoice(context, addInvoice(db, sample.addOrder()).id);
+    const std::pair<QString, QString> accounts[] = {{"", ""}, {"  ", "CZ6508000000192000145399"}, {"", ""}};
+    const char* said[] = {"Během generování QR platby došlo k problému.", "",
+                          "Během generování QR platby došlo k problému."};
+    for (int each = 0; each < 3; ++each) {
+        std::tie(invoice.ucet, invoice.iban) = accounts[each];
+        prompts.takeSaid();
+        ASSERT_TRUE(invoice.Tisk());
+        EXPECT_EQ(prompts.takeSaid(), said[each]) << each;
+        EXPECT_EQ(qrPicture().isEmpty(), each != 1) << "and the earlier picture is not shown" << each;
+    }
+}
+
 TEST_F(FakturaPrintTest, SpeaksFourLanguagesAndStatesForeignVatInCrowns)
 {
     QImage picture(300, 90, QImage::Format_RGB32);

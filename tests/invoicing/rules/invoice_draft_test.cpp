@@ -23,6 +23,27 @@ TEST_F(InvoiceDraftTest, PricesAnOrderToTheHellerInEveryRoundingMode)
     EXPECT_EQ(prompts.takeSaid(), "");
 }
 
+TEST_F(InvoiceDraftTest, TheCustomerIsReadAgainBeforeTheSaveWhichThenRefusesOneWhoIsGone)
+{
+    const ZakazRow gone = addPartner(db, "Zrušený");
+    const auto draft = draftOf({sample.addOrder({{"id_zakaz", gone.id}}).id});
+    db.remove<ZakazRow>(gone.id);
+    prompts.takeSaid();
+    EXPECT_FALSE(draft->save());
+    EXPECT_EQ(prompts.takeSaid(), QString("Zákazník ID = %1 nebyl nalezen v seznamu zákazníků.\n"
+                                          "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\n"
+                                          "Faktura nebyla uložena!")
+                                      .arg(gone.id));
+    EXPECT_EQ(db.count<FakturyRow>(), 0);
+
+    // A manual invoice may have no customer: the reading tells so, and the save goes on.
+    InvoiceDraft manual(context);
+    manual.startManual();
+    EXPECT_TRUE(manual.save());
+    EXPECT_EQ(prompts.takeSaid(), "Zákazník ID = 0 nebyl nalezen v seznamu zákazníků.");
+    EXPECT_EQ(db.count<FakturyRow>(), 1);
+}
+
 TEST_F(InvoiceDraftTest, CollectiveInvoiceRoundsEachOrdersVatAtTheFirstOrdersRate)
 {
     const auto draft = draftOf({sample.addOrder({{"cena_zak", 100.04_d}, {"dph", 12}}).id,

@@ -67,5 +67,15 @@ TEST_F(PrijFaTest, SeriesNumbersOnlyNewInvoicesAndOnlyWhenItCan)
     EXPECT_THAT(prompts.said.last(), Says("nebyla nalezena v seznamu přijatých faktur !!!"));
 }
 
+TEST_F(PrijFaTest, AnInvoiceThatIsNotFoundIsToldUnderTheTitleWithATrailingBlank)
+{
+    QString title;
+    prompts.whileAsking = [&](const Message& message) { title = message.title; };
+    PrijFa invoice(context);
+    EXPECT_FALSE(invoice.Nacti(77));
+    EXPECT_EQ(prompts.takeSaid(), "Faktura ID = 77 nebyla nalezena v seznamu přijatých faktur.");
+    EXPECT_EQ(title, "Upozornění ... ");
+}
+
 } // namespace
 } // namespace kovanta

@@ -1,9 +1,12 @@
 #include "driver/window_test.h"
 #include "invoicing/rules/faktura.h"
+#include "invoicing/rules/prij_fa.h"
 #include "support/failing_statements.h"
 #include "support/sample_invoices.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
 
 namespace kovanta {
 namespace {
@@ -17,6 +20,17 @@ protected:
 };
 
 const QString grid = "tq_grid1";
+
+/// The fields of the grid's columns and their headings, as "field: heading".
+QStringList headingsOf(const Driver& window)
+{
+    const QAbstractItemModel& columns = *window.find<QTableView>(grid).model();
+    QStringList headings;
+    for (int column = 0; column < columns.columnCount(); ++column)
+        headings.append(columns.headerData(column, Qt::Horizontal, Qt::UserRole).toString() + ": "
+                        + columns.headerData(column, Qt::Horizontal).toString());
+    return headings;
+}
 
 TEST_F(InvoiceWindowsTest, OrderIsInvoicedFromTheListAndBothListsFollow)
 {
@@ -56,8 +70,11 @@ TEST_F(InvoiceWindowsTest, AnOrderWhoseCustomerWasDeletedIsNotInvoiced)
     prompts.takeSaid();
     window.click("Uložit fakturu");
     EXPECT_TRUE(window.isOpen());
-    EXPECT_EQ(prompts.takeSaid(),
-              "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\nFaktura nebyla uložena!");
+    EXPECT_EQ(prompts.takeSaid(), QString("Zákazník ID = %1 nebyl nalezen v seznamu zákazníků.\n"
+                                          "Zákazník faktury není v seznamu zákazníků, mohl být mezitím vymazán.\n"
+                                          "Faktura nebyla uložena!")
+                                      .arg(gone.id))
+        << "the customer is read again before the save";
     EXPECT_EQ(dumpOf(db), before) << "the series' next number and the invoices as they were";
 }
 
@@ -119,12 +136,15 @@ TEST_F(InvoiceWindowsTest, FirmAndBranchBringTheirOwnData)
 {
     const DodRow second = addFirm(db, {{"nazev1", "Žatecká spedice"}, {"faktura", "Jiný text"}});
     db.update(UctyRow::table(), {{"ucet", "77/0100"}}, where("id_firma = ?", second.id));
+    addRow<UctyRow>(db, {{"id_firma", second.id}, {"banka", "Air Bank"}, {"ucet", "88/3030"}});
     addRow<PobockyRow>(db, {{"id_zakaz", sample.customer.id}, {"nazev1", "Sklad"}, {"mesto", "Zlín"}, {"ico", "55"}});
     const Driver window =
         workspace.open(InvoiceCard{.orders = {sample.addOrder().id, sample.addOrder().id}, .collective = true});
     window.screenshot("fmfaktura-hromadna");
     prompts.answers = {Answer::Yes};
     window.choose("id_firma", "Žatecká spedice");
+    EXPECT_EQ(window.entries("ucet"), QStringList({"Air Bank", "Vzorová banka"})) << "the banks alone";
+    window.choose("ucet", "Vzorová banka");
     modals.onMenu("Sklad Zlín");
     window.click("Pobočky");
     window.click("adr_pob");
@@ -164,6 +184,51 @@ TEST_F(InvoiceWindowsTest, ArchiveMarksPaidFiltersSeeksAndCancels)
     EXPECT_EQ(desktop.mails.size(), 1);
     archive.click("Objednávka");
     EXPECT_EQ(workspace.opened("fmobj1").window().windowTitle(), "Editace objednávky č. OB000012/03/24");
+}
+
+TEST_F(InvoiceWindowsTest, ArchiveTakesItsHeadingAndMaskFromTheCurrentInvoicesFirmAtEveryReading)
+{
+    const DodRow euro = addFirm(db, {{"nazev1", "Euro spedice"}, {"mena", "EUR"}, {"cis_obj", 1}});
+    addManualInvoice(db, sample.firm, sample.customer, {"Skladné"}, {{"vystaveno", QDate(2024, 3, 1)}});
+    const ObjednRow order = addOrder(db, euro, sample.customer.id, sample.carrier.id);
+    addInvoice(db, order, {{"vystaveno", QDate(2024, 3, 10)}});
+    const Driver archive = workspace.open("FMFAKTURY");
+    EXPECT_THAT(headingsOf(archive), testing::Contains("castka_kc: Částka v EUR"));
+    EXPECT_EQ(archive.column(grid, "cislo_obj"), QStringList({"12/24", "0"}));
+
+    // The other firm's invoice is current when the list is read again.
+    archive.clickCell(grid, 1, "cislo");
+    db.update<DodRow>(euro.id, {{"mena", "USD"}});
+    emit context.events.invoiceSaved(order.id, {});
+    EXPECT_THAT(headingsOf(archive), testing::Contains("castka_kc: Částka v Kč"));
+    EXPECT_EQ(archive.column(grid, "cislo_obj"), QStringList({"000000/12/24", "000000/00/00"}));
+    EXPECT_EQ(archive.currentRow(grid), 1);
+}
+
+TEST_F(InvoiceWindowsTest, CopyOfAnEmptyArchiveTellsThatItsInvoiceHasNoFirm)
+{
+    const Driver archive = workspace.open("FMFAKTURY");
+    modals.onMenu("Opis faktury");
+    archive.press("Ctrl+P");
+    EXPECT_EQ(prompts.takeSaid(), "Nebyla nalezena firma ID = 0 v nastavení programu !");
+    EXPECT_TRUE(printing.jobs.empty());
+}
+
+TEST_F(InvoiceWindowsTest, ReceivedArchiveFollowsTheSettingsAtEveryReading)
+{
+    addReceivedInvoice(db, sample.addOrder(), {{"dat_spl", QDate(2024, 3, 1)}});
+    const Driver archive = workspace.open("FMPRIJFA");
+    EXPECT_TRUE(headingsOf(archive).filter(QRegularExpression("^var_symbol:")).isEmpty());
+    EXPECT_EQ(archive.column(grid, "cislo_obj"), QStringList{"000012/03/24"});
+
+    sample.set({{"id_cr_pf", addRow<CradyRow>(db, {{"ncislo", 7}}).id}, {"cis_obj", 1}});
+    PrijFa invoice(context);
+    invoice.startNew(0);
+    invoice.mena = "Kč";
+    ASSERT_TRUE(invoice.Ulozeni());
+    EXPECT_EQ(headingsOf(archive).filter(QRegularExpression("^var_symbol:")),
+              QStringList{"var_symbol: Variabilní symbol"});
+    EXPECT_EQ(archive.column(grid, "cislo_obj"), QStringList({"1203/24", ""}));
 }
 
 TEST_F(InvoiceWindowsTest, ArchiveObeysTheUsersRights)
@@ -216,6 +281,7 @@ TEST_F(InvoiceWindowsTest, ReceivedInvoiceIsEnteredFilteredAndDeleted)
     EXPECT_EQ(db.count<PrijFaRow>(), 1);
     archive.fill("ldDatum1", "1.3.2024");
     EXPECT_EQ(archive.column(grid, "cislo_fa"), QStringList{"2024-17"});
+    EXPECT_EQ(archive.focused(), grid) << "a changed period date, as any filter, hands the focus to the grid";
 
     archive.click("Oprava faktury");
     const Driver stored = workspace.opened("fmprijfa1");

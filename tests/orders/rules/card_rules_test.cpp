@@ -27,12 +27,22 @@ protected:
 
 TEST_F(CardRulesTest, ANewOrderTakesTheFirmsDefaults)
 {
-    sample.set({{"std_cas", "8-16"}, {"disp_uziv", true}, {"id_dopr", sample.carrier.id}});
+    sample.set({{"std_cas", "8-16"},
+                {"disp_uziv", true},
+                {"id_dopr", sample.carrier.id},
+                {"voz_dopr", true},
+                {"splobjzak", true},
+                {"pov_spl", "14,30"}});
+    db.update<ZakazRow>(sample.carrier.id, {{"spl_obj", 30}});
+    addRow<VozidlaRow>(db, {{"id_zakaz", sample.carrier.id}, {"spz1", "1A1 1111"}, {"typ", "plachta"}});
     context.osecurity.dispatcher = sample.dispatcher.id;
     Objednavka order(context);
     startCopiedOrder(order, 999);
     EXPECT_EQ(std::tuple(order.id_firma, order.id_disp, order.id_dopr),
               std::tuple(sample.firm.id, sample.dispatcher.id, sample.carrier.id));
+    // Of the default carrier nothing more: neither his vehicle nor his due days.
+    EXPECT_EQ(std::tuple(order.id_voz, order.spz1, order.typ_voz, order.spl_dopr, order.spl_fa),
+              std::tuple(0, "", "", 0, "dní"));
     EXPECT_EQ(order.term_vykl + order.spl_fa_a + order.text_pal, "8-16dayspalety");
     EXPECT_TRUE(order.dph_dopr == 21 && order.mno_prep == 1 && order.datum == context.uz_datum
                 && isDispatcherFixed(order));

@@ -49,6 +49,23 @@ TEST_F(OrderListTest, ShowsBranchesInvoicesAndEachFirmsFormOfNumber)
               "OB12/24OB000012/03/24");
 }
 
+TEST_F(OrderListTest, AfterASaveTheListStandsOnTheSavedOrderOrOnNoRow)
+{
+    const Id first = sample.addOrder().id;
+    const Id second = sample.addOrder().id;
+    OrderList list(context);
+    list.cursor().seek("id", first);
+    list.refresh_p_objedn(second);
+    EXPECT_EQ(list.current(), second);
+
+    const Id lastYears = sample.addOrder({{"datum", context.uz_datum.addYears(-1)}}).id;
+    list.refresh_p_objedn(lastYears);
+    EXPECT_EQ(std::pair(list.cursor().position(), list.cursor().size()), std::pair(-1, 2));
+    EXPECT_EQ(list.current(), 0);
+    list.cursor().setPosition(0);
+    EXPECT_EQ(list.current(), first);
+}
+
 TEST_F(OrderListTest, ARestrictedUserSeesOnlyHisDispatchersOrdersInTheListAndInEveryReport)
 {
     sample.addOrder({{"provize", 1}});

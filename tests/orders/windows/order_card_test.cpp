@@ -30,6 +30,7 @@ protected:
         attachment.fill("popis", "Ložný list");
         prompts.files.push_back(office.folder() + u'/' + name);
         attachment.click("Vyhledat");
+        EXPECT_EQ(prompts.fileAsked.accept, "Vybrat");
         attachment.screenshot("order_attachment");
     }
 
@@ -411,6 +412,43 @@ TEST_F(OrderCardTest, AChangedCarrierGivesHisVehicleListTheFocus)
     card.focus("dopravce/txt_zakaz1");
     card.press("Tab");
     EXPECT_NE(card.focused(), "id_voz") << "passing through is no change";
+}
+
+TEST_F(OrderCardTest, ANewOrderGetsTheDefaultCarrierAloneAndOffersTheDueDaysAsTheSettingsWriteThem)
+{
+    sample.set({{"pov_spl", "7,14.5"}, {"id_dopr", sample.carrier.id}, {"voz_dopr", true}, {"splobjzak", true}});
+    db.update<ZakazRow>(sample.carrier.id, {{"spl_obj", 7}});
+    addRow<VozidlaRow>(db, {{"id_zakaz", sample.carrier.id}, {"spz1", "1A1 1111"}, {"typ", "plachta"}});
+    const Driver card = openNew();
+    EXPECT_EQ(card.text("dopravce/txt_zakaz1"), QString::number(sample.carrier.cislo));
+    EXPECT_EQ(card.text("spz1"), "");
+    EXPECT_EQ(card.entries("spl_dopr"), QStringList({"7", "14.5"}));
+    card.screenshot("order_card_new");
+    card.choose("spl_dopr", "14.5");
+    save(card);
+    const ObjednRow stored = *db.first<ObjednRow>();
+    EXPECT_EQ(std::tuple(stored.id_dopr, stored.spl_dopr, stored.spl_fa),
+              std::tuple(sample.carrier.id, 15, "15 dní od doručení"));
+}
+
+TEST_F(OrderCardTest, ACurrencyCellIsCheckedWheneverItIsLeft)
+{
+    sample.set({{"pov_meny", "EUR;Kč"}});
+    const Id order = sample.addOrder().id;
+    addRow<MytneRow>(db, {{"id_obj", order}, {"popis", "Mýto"}, {"castka", 100}, {"mena", "USD"}});
+    addRow<PrijFaRow>(db, {{"id_obj", order}, {"cislo_fa", "F1"}, {"mena", "USD"}});
+    const Driver card = openStored(order);
+    const QString refusal = "Zadaná měna nebyla nalezena v seznamu povolených měn (EUR;Kč).";
+    for (const char* grid : {"grdMytne", "grdPrijFa"}) {
+        SCOPED_TRACE(grid);
+        // Passed through unchanged, and then passed through empty.
+        for (int pass = 0; pass < 2; ++pass) {
+            card.clickCell(grid, 0, "mena");
+            card.press("Tab");
+            EXPECT_EQ(prompts.takeSaid(), refusal);
+            EXPECT_EQ(card.column(grid, "mena"), QStringList{""});
+        }
+    }
 }
 
 TEST_F(OrderCardTest, APickedPartnerGoesToTheBoxThatAskedLast)

@@ -140,13 +140,15 @@ TEST_F(PartnerRegisterTest, AnOpenListReadsAgainOnlyThePartnersSavedSinceAndShow
     EXPECT_FALSE(list.rows().seek("id", added));
     EXPECT_EQ(fullReadings, 0);
 
-    // A new warning marking may concern any partner.
+    // A warning marking given meanwhile shows in a list made after it, and reads no partner again.
     const Id warning = addRow<OznZakRow>(db, {{"ozn", "W"}, {"upozorneni", true}}).id;
     addRow<ZakazOznRow>(db, {{"id_zakaz", sample.carrier.id}, {"id_ozn", warning}});
     expectAsFresh("a warning marking");
-    list.rows().seek("id", sample.carrier.id);
-    EXPECT_TRUE(list.rows().current()->flag("problemovy"));
-    EXPECT_EQ(fullReadings, 1);
+    EXPECT_EQ(fullReadings, 0);
+    db.watchStatements({});
+    EXPECT_FALSE(list.isWarned(sample.carrier.id));
+    EXPECT_TRUE(PartnerRows(db).isWarned(sample.carrier.id));
+    EXPECT_FALSE(PartnerRows(db).isWarned(sample.customer.id));
 }
 
 } // namespace kovanta

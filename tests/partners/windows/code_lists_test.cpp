@@ -4,6 +4,8 @@
 #include "support/python.h"
 #include "support/sample_data.h"
 
+#include <QScreen>
+
 namespace kovanta {
 
 using CodeListTest = WindowTest;
@@ -21,6 +23,10 @@ TEST_F(CodeListTest, EveryListTakesARowFromTheKeyboardPrintsAndRemovesIt)
             const QString widest(key.width, key.isText() ? u'X' : u'8');
             EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(widest) + 20) << "the key prompt is cramped";
             list.screenshot(kind.name + "-klic");
+        }
+        if (!keyed) {
+            const int screenHeight = list.window().screen()->availableGeometry().height();
+            EXPECT_EQ(static_cast<const Window&>(list.window()).preferredSize().height(), screenHeight - 50);
         }
         list.type(keyed ? "12\nŽluťoučký\n" : "Žluťoučký\n");
         list.screenshot(kind.name);
@@ -76,7 +82,7 @@ TEST_F(CodeListTest, AMovedRowStaysCurrentAndStopsAtTheEnds)
     EXPECT_EQ(list.currentRow("grdVybava"), 0);
 }
 
-TEST_F(CodeListTest, PostCodesAreImportedOnceAndABadFileImportsNothing)
+TEST_F(CodeListTest, PostCodesAreImportedOnceAndABadFileImportsNothingButTheRowsBeforeABadRow)
 {
     runPython(R"(
 import struct
@@ -87,7 +93,12 @@ table = struct.pack('<4BIHH20x', 3, 99, 1, 1, len(rows), 97, 41) + fields + b'\r
 open('posta.dbf', 'wb').write(table)
 open('cut.dbf', 'wb').write(table[:-30])
 open('other.dbf', 'wb').write(table.replace(b'NAZPOST', b'MESTO\0\0'))
-open('empty.xls', 'wb'))",
+open('empty.xls', 'wb')
+rows = [('70000', 'Ostrava', '0'), ('73000', 'Kdesi', '99'), ('74000', 'Nikde', '0')]
+fields += struct.pack('<11sc4xB15x', b'POZN', b'M', 10)
+body = b''.join(b' ' + b''.join(cell.ljust(20).encode('cp852') for cell in row[:2]) + row[2].rjust(10).encode() for row in rows)
+open('memo.dbf', 'wb').write(struct.pack('<4BIHH20x', 0x83, 99, 1, 1, len(rows), 129, 51) + fields + b'\r' + body)
+open('memo.dbt', 'wb').write(bytes(512)))",
               office.folder());
     Workbook sheet;
     sheet.addRow({{11000}, {"Jinde"}});
@@ -107,8 +118,16 @@ open('empty.xls', 'wb'))",
 
     for (const char* good : {"posta.dbf", "posta.dbf", "psc.xls", "psc.xls"})
         EXPECT_EQ(import(good), "Import seznamu PSČ a měst byl dokončen.");
-    EXPECT_EQ(list.column("Tq_grid1", "psc").join(u' '), "60200 123456 11000");
-    EXPECT_EQ(list.column("Tq_grid1", "mesto").join(u'|'), "Brno|Dlouhé|Praha - Žižkov");
+    // The row without a code is there too, with its code empty, and once.
+    EXPECT_EQ(list.column("Tq_grid1", "psc").join(u'|'), "|60200|123456|11000");
+    EXPECT_EQ(list.column("Tq_grid1", "mesto").join(u'|'), "Bez čísla|Brno|Dlouhé|Praha - Žižkov");
+
+    QString told;
+    context.tq.errorHandler = [&](const std::exception& error) { told = dynamic_cast<const Error&>(error).message(); };
+    EXPECT_EQ(import("memo.dbf"), "");
+    context.tq.errorHandler = nullptr;
+    EXPECT_THAT(told, HasText("je poškozený"));
+    EXPECT_EQ(list.column("Tq_grid1", "psc").join(u'|'), "|60200|123456|70000|11000");
 }
 
 TEST_F(CodeListTest, AccountsBelongToTheChosenFirmAndAreEditedOnTheirCard)

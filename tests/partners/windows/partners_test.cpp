@@ -60,7 +60,7 @@ TEST_F(PartnersTest, ANewPartnerIsTypedWithHisListsAndShowsInTheList)
     EXPECT_EQ(std::tuple(stored.nazev1, stored.dic, stored.id_stat), std::tuple("Škoda Trans", "CZ12345678", czechia));
     for (const char* detail : {"zakaz_ozn", "vozidla", "pobocky", "ucty_zak"})
         EXPECT_EQ(db.count(tableNamed(detail), where("id_zakaz = ?", stored.id)), 1) << detail;
-    EXPECT_TRUE(list.isShown("problemovy"));
+    EXPECT_FALSE(list.isShown("problemovy")) << "the list shows the markings of its opening";
     list.screenshot("fmzak");
 
     list.press("Ctrl+F");
@@ -127,6 +127,55 @@ TEST_F(PartnersTest, EscClosesTheListAtOnceButFirstLeavesAnOpenSearchBox)
     list.press("Esc");
     EXPECT_FALSE(list.isOpen());
     EXPECT_EQ(prompts.takeSaid(), "");
+}
+
+TEST_F(PartnersTest, TheListTakesItsKeysFirstButLeavesThemToTheSearchBox)
+{
+    const Id slovakia = addRow<StatyRow>(db, {{"ozn", "SK"}, {"popis", "Slovensko"}}).id;
+    db.update<ZakazRow>(sample.carrier.id, {{"id_stat", slovakia}});
+    const Driver list = workspace.open("FMZAK");
+    const QStringList carrier{sample.carrier.nazev1};
+    const QStringList customer{sample.customer.nazev1};
+
+    list.press("Ctrl+F");
+    list.type("pivo");
+    for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+P", "Del"})
+        list.press(key);
+    EXPECT_EQ(std::pair(workspace.windows().size(), db.count<ZakazRow>()), std::pair(size_t(1), qint64(2)));
+    EXPECT_EQ(list.focused(), "hledani");
+    list.press("Return");
+    EXPECT_EQ(list.column(grid, "nazev1"), customer);
+
+    // Leaving the country box applies its code again, also unchanged, in place of the search.
+    list.press("Ctrl+S");
+    list.type("sk\t");
+    EXPECT_EQ(list.column(grid, "nazev1"), carrier);
+    list.press("Ctrl+F");
+    list.type("pivo\n");
+    EXPECT_EQ(list.column(grid, "nazev1"), customer);
+    list.press("Ctrl+S");
+    list.press("Tab");
+    EXPECT_EQ(list.column(grid, "nazev1"), carrier);
+    EXPECT_EQ(list.focused(), grid);
+
+    // Del stays the country box's own; Ctrl+N is the window's there too.
+    list.press("Ctrl+S");
+    list.press("Del");
+    EXPECT_EQ(prompts.takeSaid(), "");
+    list.press("Ctrl+N");
+    EXPECT_EQ(db.count<ZakazRow>(), 3);
+    EXPECT_EQ(workspace.active_form()->objectName(), "fmzak1");
+}
+
+TEST_F(PartnersTest, AWarningMarkingGivenWhileTheListIsOpenShowsWhenItIsOpenedAgain)
+{
+    const Driver list = workspace.open("FMZAK");
+    addRow<ZakazOznRow>(db, {{"id_zakaz", sample.customer.id}, {"id_ozn", warning.id}});
+    emit context.events.partnerSaved(sample.customer.id);
+    EXPECT_EQ(coloursOf(list, grid), QStringList({"#ffffff", "#ffffff"}));
+    EXPECT_FALSE(list.isShown("problemovy"));
+    EXPECT_TRUE(workspace.closeAll());
+    EXPECT_EQ(coloursOf(workspace.open("FMZAK"), grid), QStringList({"#ff8080", "#ffffff"}));
 }
 
 TEST_F(PartnersTest, HandTypedNumbersAreChecked)

@@ -4,6 +4,7 @@
 #include "ui/look.h"
 
 #include <QColorDialog>
+#include <QTableView>
 
 namespace kovanta {
 namespace {
@@ -146,6 +147,23 @@ TEST_F(SettingsTest, TheVatRulesHoldAndSeriesOfOneNameAreToldApart)
               std::tuple(0, 21, twin.id, unnamed.id));
     EXPECT_EQ(db.count<ObjPovRow>(), 132);
     EXPECT_EQ(db.count<ObjPovRow>(where("povinna")), 1);
+}
+
+TEST_F(SettingsTest, TheMandatoryFieldsAndTheFileDialogsAreAsTheirPageHasThem)
+{
+    const Driver window = workspace.open("FMNASTAV");
+    window.turnTo("Povinné položky objednávky");
+    const auto& fields = window.find<QTableView>("grdObjPov");
+    EXPECT_EQ(fields.columnWidth(1), 250 * 9 / 8);
+    window.screenshot("fmnastav_povinne");
+
+    window.click("vyhledat_obch_podm");
+    EXPECT_EQ(std::pair(prompts.fileAsked.prompt, prompts.fileAsked.accept),
+              std::pair(QString("Vyhledat soubor"), QString("Vybrat")));
+    for (const char* picture : {"vyhledat_logo", "vyhledat_podpis"}) {
+        window.click(picture);
+        EXPECT_EQ(prompts.fileAsked.kinds, "Obrázky (*.bmp *.jpg *.BMP *.JPG)") << picture;
+    }
 }
 
 TEST_F(SettingsTest, CancellingKeepsTheFirmsButNotTheOldMailbox)

@@ -8,7 +8,6 @@ namespace kovanta {
 namespace {
 
 constexpr int textWidth = 250;
-constexpr int linesPerProgressStep = 500;
 
 void appendEntry(Rows& entries, const QString& line, qsizetype placeMark)
 {
@@ -42,9 +41,13 @@ Rows logEntries(const QByteArray& log, Progress* progress)
     Rows entries({Field::date("datum", "Datum"), Field::text("cas", 8, "Čas"), Field::number("chyba", 5, 0, "Chyba č."),
                   Field::text("hlaseni", textWidth, "Popis chyby"), Field::text("program", textWidth, "Program"),
                   Field::number("stav", 1), Field::memo("info")});
-    const QStringList lines = decode(log, CodePage::Windows1250).split(QRegularExpression("\r\n|[\r\n]"));
+    QStringList lines = decode(log, CodePage::Windows1250).split(QRegularExpression("\r\n|[\r\n]"));
+    // A line end ends the last line; it does not begin another.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (progress && index % linesPerProgressStep == 0)
+        // The window paints at its own pace; every line is told.
+        if (progress)
             progress->show(static_cast<int>(100 * (index + 1) / lines.size()),
                            QString("Načítám řádek č. %1 z %2").arg(index + 1).arg(lines.size()));
         const QString& line = lines[index];

@@ -183,7 +183,8 @@ private:
                      {.onTable = [&](const Table& table, int) { prompts.note("Nahrávám data do " + pathOf(table)); },
                       .onCounterMismatch =
                           [&](const Table& table, Id stored, Id derived) {
-                              prompts.note(pathOf(table) + QString("%1%2").arg(stored, 10).arg(derived, 10));
+                              prompts.note(pathOf(table) + QString("%1%2").arg(stored, 10).arg(derived, 10),
+                                           NoteStay::OneSecondOrKey);
                           }});
         tidyCompanyNumbers(m_rebuilt, ZakazRow::table(), "ico");
         tidyCompanyNumbers(m_rebuilt, FakturyRow::table(), "ico_z");

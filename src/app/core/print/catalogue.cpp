@@ -59,6 +59,15 @@ QString layoutPath(const Paths& paths, const QString& report)
                                                                                           : bundledFolder + name;
 }
 
+QString standardLayoutPath(const Paths& paths, const QString& report)
+{
+    const QString name = bareReportName(report);
+    for (const QString& path : {paths.resolve(name), paths.scratch(name), paths.data(name)})
+        if (LayoutSource::exists(path))
+            return path;
+    return layoutPath(paths, name);
+}
+
 QString userLayoutPath(const Paths& paths, const QString& ureport)
 {
     return paths.in(paths.ccfrep, safeFileName(ureport));
@@ -69,7 +78,7 @@ std::vector<ReportVariant> variantsOf(const CatalogueUses& uses, const QString& 
     std::vector<ReportVariant> variants{{"Základní sestava", report}};
     for (const UreportyRow& variant : storedVariants(uses, report))
         if (const QString path = userLayoutPath(uses.paths, variant.ureport); LayoutSource::exists(path))
-            variants.push_back({variant.upopis.isEmpty() ? variant.ureport : variant.upopis, path, variant.uhlavni});
+            variants.push_back({variant.upopis, path, variant.uhlavni});
     return variants;
 }
 

@@ -32,6 +32,9 @@ QString bareReportName(const QString& report);
 
 /// The path, without extension, of the layout that a caller means by "REPORTS\RFAKTURA" or "RFAKTURA".
 QString layoutPath(const Paths& paths, const QString& report);
+/// The standard layout of a catalogue's report, to be copied: by its bare name in the working folder and along the
+/// search path first, then as `layoutPath` finds it.
+QString standardLayoutPath(const Paths& paths, const QString& report);
 
 /// The path, without extension, of a user's copy.
 QString userLayoutPath(const Paths& paths, const QString& ureport);

@@ -7,6 +7,8 @@
 #include "platform/files/files.h"
 #include "platform/files/saved_variables.h"
 
+#include <QScopeGuard>
+
 namespace kovanta {
 namespace {
 
@@ -58,6 +60,15 @@ void PrintRun::runDialog()
     const auto main = std::ranges::find_if(polerep, &ReportVariant::isMain);
     vyberrep = main == polerep.end() ? 0 : main - polerep.begin();
     kopie = std::max(m_job.lnKopie, 1);
+    // The toolbar would open lists behind the dialog; it gets back the state that it had.
+    const FrmAdmin::Tool& tool = m_uses.frm_app.tool;
+    const bool toolWasEnabled = tool.isEnabled && tool.isEnabled();
+    if (tool.setEnabled)
+        tool.setEnabled(false);
+    const auto restoreTool = qScopeGuard([&] {
+        if (m_uses.frm_app.tool.setEnabled)
+            m_uses.frm_app.tool.setEnabled(toolWasEnabled);
+    });
     m_uses.printing.showPrintDialog(*this);
 }
 
@@ -99,11 +110,29 @@ ReportData PrintRun::reportData() const
     return data;
 }
 
+Report PrintRun::report() const
+{
+    return Report(LayoutSource::read(layoutPath(m_uses.paths, polerep[vyberrep].report)), reportData());
+}
+
 std::optional<Report> PrintRun::render()
 {
     m_failed = false;
     try {
-        return Report(LayoutSource::read(layoutPath(m_uses.paths, polerep[vyberrep].report)), reportData());
+        return report();
+    } catch (const Error& error) {
+        // As any run-time error: the program log and the error dialog.
+        m_failed = true;
+        m_uses.tq.chyba(error);
+        return std::nullopt;
+    }
+}
+
+std::optional<Report> PrintRun::renderForExport()
+{
+    m_failed = false;
+    try {
+        return report();
     } catch (const Error& error) {
         m_uses.tq.chyba(static_cast<int>(error.code()), error.message());
         fail(error.message());
@@ -136,7 +165,7 @@ void PrintRun::printOnPaper(const QString& printer)
 {
     const QStringList printers = m_uses.printing.printers();
     if (printers.isEmpty()) {
-        m_uses.prompts.note("Není nainstalována žádná tiskárna");
+        m_uses.prompts.note("Není nainstalována žádná tiskárna", NoteStay::OneSecond);
         m_failed = true;
         return;
     }
@@ -146,7 +175,8 @@ void PrintRun::printOnPaper(const QString& printer)
         if (report && !m_uses.printing.print(*report, name, kopie, chosenPages()))
             fail("Na tiskárně " + name + " se nepodařilo tisknout.");
     } catch (const Error& error) {
-        fail(error.message());
+        m_failed = true;
+        m_uses.tq.chyba(error);
     }
 }
 
@@ -184,7 +214,7 @@ bool PrintRun::writeExport(const QString& path, bool append)
              "Soubor musí mít příponu PDF, HTM, DOC, TIFF nebo XLS.");
         return false;
     }
-    const std::optional<Report> report = render();
+    const std::optional<Report> report = renderForExport();
     if (!report)
         return false;
     try {

@@ -49,7 +49,8 @@ public:
     const PrintJob& job() const { return m_job; }
     /// The first of the printers whose name starts with that of the preferred one, else the first.
     int preselectedPrinter(const QStringList& printers) const;
-    /// The chosen variant run over the job's data.
+    /// The chosen variant run over the job's data, to be printed or previewed. Nothing after an error, which went to
+    /// the run-time error handler.
     std::optional<Report> render();
     /// Prints the chosen pages and copies, and remembers the printer unless the job prescribed one.
     void printOn(const QString& printer);
@@ -63,6 +64,9 @@ public:
     int qq_sdo = lastPageOffered;
 
 private:
+    Report report() const;
+    /// As `render`, but a failure is told as a failed export is.
+    std::optional<Report> renderForExport();
     void runAtOnce();
     void runDialog();
     QString preferredPrinter() const;

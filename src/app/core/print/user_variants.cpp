@@ -137,7 +137,7 @@ void UserVariants::copyStandardLayout() const
     if (LayoutSource::exists(copy))
         return prompts.stop("Soubor již existuje.");
     try {
-        const LayoutSource standard = LayoutSource::read(layoutPath(paths, urep.current()->text("report")));
+        const LayoutSource standard = LayoutSource::read(standardLayoutPath(paths, urep.current()->text("report")));
         makeFolder(paths.in(paths.ccfrep));
         standard.write(copy);
     } catch (const Error& error) {

@@ -59,10 +59,16 @@ bool Login::kontrola_hesla(const QString& password)
 {
     if (attemptsUsedUp())
         return false;
-    if (const auto user = activeUser(); user && passwordFits(m_context.db, *user, password))
+    if (fits(password))
         return true;
     --m_attemptsLeft;
     return false;
+}
+
+bool Login::fits(const QString& password)
+{
+    const auto user = activeUser();
+    return user && passwordFits(m_context.db, *user, password);
 }
 
 bool Login::accept(const QString& password, QDate workingDate)

@@ -22,6 +22,8 @@ public:
     bool identify(const QString& typed);
     /// A wrong password uses an attempt.
     bool kontrola_hesla(const QString& password);
+    /// Whether the password is the identified user's, using no attempt.
+    bool fits(const QString& password);
     /// Tests the password once more and makes the identified user the context's.
     bool accept(const QString& password, QDate workingDate);
 

@@ -67,10 +67,10 @@ std::optional<Security> Security::fromMemo(const QString& memo)
 void Security::restore_from_memo(Database& db, Prompts& prompts)
 {
     if (user_id == 0)
-        prompts.note("Security : není nastaven uživatel, pro kterého chcete práva načíst");
+        prompts.note("Security : není nastaven uživatel, pro kterého chcete práva načíst", NoteStay::UntilKey);
     const auto user = userNumbered(db, user_id);
     if (!user) {
-        prompts.note("Security : specifikovaný uživatel nenalezen v tabulce uživatelů");
+        prompts.note("Security : specifikovaný uživatel nenalezen v tabulce uživatelů", NoteStay::UntilKey);
         return;
     }
 
@@ -87,11 +87,11 @@ void Security::restore_from_memo(Database& db, Prompts& prompts)
 bool Security::save_to_memo(Database& db, Prompts& prompts) const
 {
     if (user_id == 0)
-        prompts.note("Security : není nastaven uživatel, pro kterého chcete práva uložit");
+        prompts.note("Security : není nastaven uživatel, pro kterého chcete práva uložit", NoteStay::UntilKey);
     const auto user = userNumbered(db, user_id);
     if (user && db.update<UzivatelRow>(user->seq, {{"kovanta", toMemo()}}))
         return true;
-    prompts.note("Security : specifikovaný uživatel nenalezen");
+    prompts.note("Security : specifikovaný uživatel nenalezen", NoteStay::UntilKey);
     return false;
 }
 

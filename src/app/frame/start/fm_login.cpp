@@ -5,9 +5,10 @@
 
 namespace kovanta {
 
-FmLogin::FmLogin(Context& context)
-    : Dialog(context, "fm_login", programName), m_login(context), m_date(context.desktop.now().date()),
-      m_name(m_login.ujmeno()), m_nameBox(field(m_name, Field::text("ujmeno", 20, "Jméno uživatele")))
+FmLogin::FmLogin(Context& context, bool llhlaseniheslo)
+    : Dialog(context, "fm_login", programName), m_llhlaseniheslo(llhlaseniheslo), m_login(context),
+      m_date(context.desktop.now().date()), m_name(m_login.ujmeno()),
+      m_nameBox(field(m_name, Field::text("ujmeno", 20, "Jméno uživatele")))
 {
     Label& refusal = text([this] { return m_refusal; }).named("refusal");
     refusal.widget()->setStyleSheet("color: darkred");
@@ -20,9 +21,11 @@ FmLogin::FmLogin(Context& context)
                        display(Field::number("ucislo", 5), [this] { return m_login.ucislo(); })
                            .label("")
                            .enabledIf(false)},
-                  field(m_password, Field::text("heslo", 10, "Heslo")).password().chars(20).leavesIf([this] {
-                      return leavePassword();
-                  }),
+                  field(m_password, Field::text("heslo", 10, "Heslo"))
+                      .password()
+                      .emptiedOnEntry()
+                      .chars(20)
+                      .leavesIf([this] { return leavePassword(); }),
               }},
         Line{refusal, Stretch{},
              button("START", "dialog-ok", [this] { start(); }).enabledIf([this] { return m_passed; }),
@@ -48,15 +51,34 @@ bool FmLogin::leaveName()
 bool FmLogin::leavePassword()
 {
     m_refusal.clear();
+    if (m_llhlaseniheslo)
+        return askAgainUnlessFits();
     m_passed = m_login.kontrola_hesla(m_password);
     if (m_passed)
         return true;
-    refuse("Opakujte zadání hesla.");
+    if (m_login.attemptsUsedUp()) {
+        reject();
+        return true;
+    }
     if (!std::exchange(m_password, {}).isEmpty())
         return false;
     // Leaving the box empty is the way back for one who has given the wrong name.
     m_nameBox.focus();
     return true;
+}
+
+bool FmLogin::askAgainUnlessFits()
+{
+    m_passed = m_login.fits(m_password);
+    if (m_passed)
+        return true;
+    if (!prompts().confirm("Heslo nebylo zadáno, nebo je zadáno chybně. Opakovat zadání hesla?", Answer::Yes)) {
+        reject();
+        return true;
+    }
+    m_password.clear();
+    m_refusal = "Opakujte zadání hesla.";
+    return false;
 }
 
 void FmLogin::refuse(const QString& reason)

@@ -9,14 +9,17 @@ namespace kovanta {
 class FmLogin : public Dialog
 {
 public:
-    explicit FmLogin(Context& context);
+    /// With `llhlaseniheslo` a wrong password asks whether to try again, and uses no attempt.
+    explicit FmLogin(Context& context, bool llhlaseniheslo = false);
 
 private:
     bool leaveName();
     bool leavePassword();
+    bool askAgainUnlessFits();
     void refuse(const QString& reason);
     void start();
 
+    const bool m_llhlaseniheslo;
     Login m_login;
     QDate m_date;
     QString m_name;

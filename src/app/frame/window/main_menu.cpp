@@ -128,8 +128,7 @@ void mnkovanta(QMainWindow& window, Workspace& workspace)
     addPad(window, "&Konec", endBars(), context.osecurity);
     addPad(window, "&Nastavení", settingsBars(workspace), context.osecurity);
     addPad(window, "&Správa", administrationBars(workspace), context.osecurity);
-    // Alt+N belongs to the settings.
-    addPad(window, "Ná&pověda", helpBars(window, context), context.osecurity);
+    addPad(window, "&Nápověda", helpBars(window, context), context.osecurity);
 }
 
 } // namespace kovanta

@@ -18,17 +18,16 @@ struct MainList
     const char* caption;
     const char* hint;
     const char* iconName;
-    const char* key;
     const char* form;
     Right right;
 };
 
 constexpr MainList mainLists[] = {
-    {"cmdCommand1", " Zákazníci", "Seznam zákazníků.", "system-users", "F5", "FMZAK", Right::Partners},
-    {"cmdCommand2", " Objednávky", "Seznam objednávek.", "view-list-details", "F6", "FMOBJ", Right::Orders},
-    {"cmdCommand3", " Archiv vydaných faktur", "Archiv vydaných faktur.", "document-export", "F7", "FMFAKTURY",
+    {"cmdCommand1", " Zákazníci", "Seznam zákazníků.", "system-users", "FMZAK", Right::Partners},
+    {"cmdCommand2", " Objednávky", "Seznam objednávek.", "view-list-details", "FMOBJ", Right::Orders},
+    {"cmdCommand3", " Archiv vydaných faktur", "Archiv vydaných faktur.", "document-export", "FMFAKTURY",
      Right::Invoices},
-    {"cmdCommand4", " Archiv přijatých faktur", "Archiv přijatých faktur.", "document-import", "F8", "FMPRIJFA",
+    {"cmdCommand4", " Archiv přijatých faktur", "Archiv přijatých faktur.", "document-import", "FMPRIJFA",
      Right::ReceivedInvoices},
 };
 
@@ -62,6 +61,12 @@ TlbHlavni::TlbHlavni(Workspace& workspace, std::function<void()> help, bool main
 
     connect(&workspace, &Workspace::windowsChanged, this, &TlbHlavni::showOpenWindows);
     showOpenWindows();
+    workspace.context().frm_app.tool = {[this] { return isEnabled(); }, [this](bool enabled) { setEnabled(enabled); }};
+}
+
+TlbHlavni::~TlbHlavni()
+{
+    m_workspace.context().frm_app.tool = {};
 }
 
 void TlbHlavni::set_security()
@@ -114,8 +119,7 @@ void TlbHlavni::addLists()
         QAction* command =
             addButton(list.name, list.iconName, list.hint, [this, list] { m_workspace.frm_reg(list.form); });
         command->setText(list.caption);
-        command->setShortcut(QKeySequence(list.key));
-        command->setStatusTip(QString("%1 (%2)").arg(list.hint, list.key));
+        command->setStatusTip(list.hint);
         m_lists.emplace_back(command, list.right);
     }
 }

@@ -16,6 +16,7 @@ class TlbHlavni : public QToolBar
 public:
     /// Without `mainLists` it has only the window commands and help, for a program of other lists.
     TlbHlavni(Workspace& workspace, std::function<void()> help, bool mainLists = true);
+    ~TlbHlavni() override;
 
     /// Switches off the lists that the user may not open.
     void set_security();

@@ -32,6 +32,8 @@ void Archive::NactiData()
     m_marked.clear();
     m_followed.catchUp(pom_data);
     m_followed.reread(pom_data, marked);
+    if (afterReading)
+        afterReading();
 }
 
 const DodRow& Archive::firmAsRead(Id firm)

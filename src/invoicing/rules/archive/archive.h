@@ -14,8 +14,10 @@ public:
     using Uses = Faktura::Uses;
 
     /// Brings the list up to the stored invoices, reading only those saved since. The filter, the order and the current
-    /// invoice stay; the marks are lost.
+    /// invoice stay; the marks are lost. Then runs `afterReading`.
     void NactiData();
+    /// What a window builds again from the settings in force once the list is read.
+    std::function<void()> afterReading;
     /// The settings of a firm as they were stored when the list was last brought up to date.
     const DodRow& firmAsRead(Id firm);
     /// Stores one edited cell (paid, payment date, exported) and shows it; a mark is only shown.

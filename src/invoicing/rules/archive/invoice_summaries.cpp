@@ -1,7 +1,9 @@
 #include "invoicing/rules/archive/invoice_summaries.h"
 
 #include "app/core/print/print_job.h"
+#include "invoicing/rules/archive/issued_archive.h"
 #include "partners/rules/look_ups.h"
+#include "partners/rules/own_firm.h"
 #include "platform/values/dates.h"
 
 namespace kovanta {
@@ -49,11 +51,12 @@ void InvoiceSummaries::print(const QString& report, const SortKeys& order)
 {
     const Query invoices = Query("faktury")
                                .join("objedn", "objedn", "objedn.id = faktury.id_obj")
-                               .columns({"*", "objedn.id_disp"})
+                               .columns({"*", "objedn.id_disp", "objedn.cislo as cislo_obj"})
                                .filter(vrat_podminku())
                                .filter(m_uses.frm_app.whereDispatcherVisible("objedn.id_disp"))
                                .orderBy(order);
     PrintJob job{report, {m_uses.db.fetch(invoices)}};
+    addPrintedOrderNumbers(job.data.rows, firmOf(m_uses.db, id_firma));
     job.data.set("lcPopis_Podminky", Popis_podminky);
     m_uses.tq.tiskw(job);
 }

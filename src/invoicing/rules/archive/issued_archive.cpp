@@ -4,7 +4,9 @@
 #include "app/core/print/print_job.h"
 #include "invoicing/rules/archive/home_amounts.h"
 #include "invoicing/rules/faktura.h"
+#include "orders/rules/order_number.h"
 #include "partners/rules/own_firm.h"
+#include "platform/values/mask.h"
 
 namespace kovanta {
 
@@ -40,8 +42,28 @@ Rows IssuedArchive::read(const std::optional<QList<Id>>& keys)
         m_visible = visible;
     }
     Rows invoices = fetch(m_uses.db, *m_query, keys);
+    withOrderNumberZero(invoices);
     addHomeAmounts(invoices, "castka_kc", [this](Id firm) -> const DodRow& { return firmAsRead(firm); });
     return invoices;
+}
+
+void withOrderNumberZero(Rows& invoices)
+{
+    const int number = invoices.column("cislo_obj");
+    for (int row = 0; row < invoices.size(); ++row) {
+        if (invoices[row].value(number).isEmpty())
+            invoices.set(row, number, 0);
+    }
+}
+
+void addPrintedOrderNumbers(Rows& invoices, const DodRow& firm)
+{
+    withOrderNumberZero(invoices);
+    const QString mask = orderNumberMask(firm);
+    const int number = invoices.column("cislo_obj");
+    invoices.addColumn(Field::text("objednavka", 20), [&](const Row& invoice) {
+        return formatNumber(invoice.value(number).decimal(), mask).trimmed();
+    });
 }
 
 DodRow IssuedArchive::firm() const
@@ -77,7 +99,11 @@ void IssuedArchive::cancel()
 
 void IssuedArchive::printCopy() const
 {
-    printInvoiceCopy(m_uses, current("id"));
+    // With no invoice in view the print runs all the same, and tells that an empty invoice has no firm.
+    if (!pom_data.current())
+        Faktura(m_uses).Tisk();
+    else
+        printInvoiceCopy(m_uses, current("id"));
 }
 
 void IssuedArchive::printList() const
@@ -85,6 +111,7 @@ void IssuedArchive::printList() const
     const QString firms = id_firma == 0 ? "Všechny firmy" : firmOf(m_uses.db, id_firma).nazev1.trimmed();
     const QString shown = firms + ", " + (onlyUnpaid ? "pouze neuhrazené faktury" : "všechny faktury");
     PrintJob job{"REPORTS\\RSOUPISFA", {rowsToPrint()}};
+    addPrintedOrderNumbers(job.data.rows, firm());
     job.data.set("lcPopis_Podminky", hasMarkInView() ? "Pouze označené faktury" : shown);
     m_uses.tq.tiskw(job);
 }

@@ -39,4 +39,9 @@ private:
     Condition m_visible;
 };
 
+/// An invoice without an order, or whose order is gone, has the order number 0 in `cislo_obj`.
+void withOrderNumberZero(Rows& invoices);
+/// For the printed list: `objednavka`, that number under the mask of the firm's order numbers.
+void addPrintedOrderNumbers(Rows& invoices, const DodRow& firm);
+
 } // namespace kovanta

@@ -17,6 +17,13 @@ constexpr std::pair<const char*, const char*> requiredOfInvoices[] = {
     {"ucet", "U všech přijatých faktur musíte vyplnit účet platby."},
 };
 
+void checkCurrency(const Objednavka& order, Cursor& list, int position)
+{
+    const QString typed = list[position].text("mena");
+    if (const QString allowed = order.uses().frm_app.kontrola_povolenych_men(order.firm(), typed); allowed != typed)
+        list.set(position, "mena", allowed);
+}
+
 void removeWhenConfirmed(Objednavka& order, Cursor& list, const QString& what)
 {
     if (order.uses().prompts.confirm(what + " ze seznamu?"))
@@ -70,6 +77,14 @@ void completeReceivedInvoice(Objednavka& order, int position, const QString& fie
         fillIfEmpty("cast_uhr", invoice.decimal("castka").percent(grossPercent).rounded(2));
     else if (field == u"cast_uhr")
         fillIfEmpty("castka", (invoice.decimal("cast_uhr") * 100).dividedBy(grossPercent, 2));
+    else if (field == u"mena")
+        checkCurrency(order, order.p_prij_fa, position);
+}
+
+void surchargeLeft(Objednavka& order, int position, const QString& field)
+{
+    if (field == u"mena")
+        checkCurrency(order, order.p_mytne, position);
 }
 
 QStringList receivedInvoiceFaults(const Objednavka& order)

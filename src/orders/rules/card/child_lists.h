@@ -13,8 +13,12 @@ void deleteReceivedInvoice(Objednavka& order);
 void addReceivedInvoice(Objednavka& order);
 /// An exported invoice is closed, and its export mark has a right of its own.
 bool mayEditReceivedInvoice(const Security& osecurity, const Row& invoice, const QString& field);
-/// Fills what follows from the cell that was left and is still empty: the due date, or the other amount.
+/// Fills what follows from the cell that was left and is still empty: the due date, or the other amount. A currency
+/// passes the allowed currencies, as in `surchargeLeft`.
 void completeReceivedInvoice(Objednavka& order, int position, const QString& field);
+/// `kontrola_meny_priplatky`: a currency cell that is left, changed or not, keeps only an allowed currency. One that
+/// is not allowed, and an empty one while the firm has a list, is told and becomes empty.
+void surchargeLeft(Objednavka& order, int position, const QString& field);
 /// One line for each kind of thing that some received invoice lacks.
 QStringList receivedInvoiceFaults(const Objednavka& order);
 

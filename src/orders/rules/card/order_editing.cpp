@@ -100,11 +100,24 @@ void takeFirmsTexts(Objednavka& order, const QStringList& texts)
     }
 }
 
+QList<DueDays> dueDaysOffered(const DodRow& firm)
+{
+    QList<DueDays> offered;
+    // Piece by piece up to each comma, until the rest is blank.
+    for (QStringView rest = firm.pov_spl; !rest.trimmed().isEmpty();) {
+        const qsizetype comma = rest.indexOf(u',');
+        const QStringView piece = comma < 0 ? rest : rest.first(comma);
+        rest = comma < 0 ? QStringView() : rest.sliced(comma + 1);
+        offered.append({piece.toString(), Decimal::parse(piece.toString()).value_or(0).ceiling().toInteger()});
+    }
+    return offered;
+}
+
 QList<qint64> allowedDueDays(const DodRow& firm)
 {
     QList<qint64> days;
-    for (const QString& piece : firm.pov_spl.trimmed().split(u',', Qt::SkipEmptyParts))
-        days.append(Decimal::parse(piece).value_or(0).ceiling().toInteger());
+    for (const DueDays& offered : dueDaysOffered(firm))
+        days.append(offered.days);
     return days;
 }
 

@@ -24,7 +24,15 @@ void firmChosen(Objednavka& order);
 /// Copies these standard texts of the order's firm, in all languages.
 void takeFirmsTexts(Objednavka& order, const QStringList& texts);
 
-/// The carriers' due days that the firm allows; none when it has no such list.
+/// One of the carriers' due days that the firm allows: the text as the settings hold it, and its days rounded up.
+struct DueDays
+{
+    QString text;
+    qint64 days = 0;
+};
+/// The carriers' due days that the firm allows, in the order of the settings; none when it has no such list.
+QList<DueDays> dueDaysOffered(const DodRow& firm);
+/// The same, as numbers of days.
 QList<qint64> allowedDueDays(const DodRow& firm);
 
 } // namespace kovanta

@@ -64,9 +64,8 @@ void startNewOrder(Objednavka& order)
     order.dph = order.dph_dopr = firm.std_dph;
     order.term_nakl = order.term_vykl = firm.std_cas.trimmed();
     order.mno_prep = 1;
+    // The default carrier comes alone: his vehicle and due days follow only when the user chooses a carrier.
     takeUsersDispatcher(order);
-    if (order.id_dopr != 0)
-        carrierChanged(order);
 }
 
 QList<Price> startCopiedOrder(Objednavka& order, Id source)

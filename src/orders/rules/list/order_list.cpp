@@ -131,8 +131,9 @@ void OrderList::refresh_p_objedn(Id order)
     if (m_rows.sawChangesOf("dod"))
         m_numbers = OrderNumbers(m_uses.db);
     m_rows.reread(m_cursor, listed(marked));
-    if (order != 0)
-        m_cursor.seek("id", order);
+    // An order saved into another year, or of a dispatcher whom the user does not see, leaves no row current.
+    if (order != 0 && !m_cursor.seek("id", order))
+        m_cursor.leaveRows();
 }
 
 void OrderList::aktualizujvydanoufakturu(const QList<Id>& orders)

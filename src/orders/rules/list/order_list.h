@@ -49,7 +49,7 @@ public:
     /// All stored orders of the year, whoever may see them.
     qint64 storedCount();
 
-    /// Builds the list anew, without marks, and stands on the given order if it is shown.
+    /// Builds the list anew, without marks, and stands on the given order; on no row when it is not shown.
     void refresh_p_objedn(Id order = 0);
     /// The same for another year, standing on the last row. What is no year means that of the working date.
     void showYear(int year);

@@ -6,13 +6,8 @@
 namespace kovanta {
 namespace {
 
-GridColumn currencyColumn(const Objednavka& order)
-{
-    const auto allowed = [&order](const Value& typed) {
-        return order.uses().frm_app.kontrola_povolenych_men(order.firm(), typed.text());
-    };
-    return {.field = "mena", .width = 30, .cell = Cell::Editable, .check = allowed};
-}
+/// Checked against the allowed currencies whenever it is left, by the grid's rule.
+const GridColumn currencyColumn{.field = "mena", .width = 30, .cell = Cell::Editable};
 
 } // namespace
 
@@ -20,8 +15,9 @@ Item SurchargesPage::content()
 {
     const Columns columns{{"popis", 350, Cell::Editable},
                           {.field = "castka", .width = 90, .cell = Cell::Editable, .mask = "999,999,999.99"},
-                          currencyColumn(m_order)};
-    Grid& grid = add<Grid>("grdMytne", m_order.p_mytne, columns);
+                          currencyColumn};
+    Grid& grid =
+        add<Grid>("grdMytne", m_order.p_mytne, columns).onCellLeft(std::bind_front(surchargeLeft, std::ref(m_order)));
     const auto insert = [this, &grid] {
         m_order.p_mytne.append();
         grid.focusCell("popis");
@@ -49,7 +45,7 @@ Item ReceivedInvoicesPage::content()
         {"dat_spl", 90, Cell::Editable},
         {"castka", 110, Cell::Editable},
         {"cast_uhr", 110, Cell::Editable},
-        currencyColumn(m_order),
+        currencyColumn,
         {"kurz", 60, Cell::Editable},
         {.field = "ucet",
          .width = 250,

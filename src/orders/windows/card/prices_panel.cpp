@@ -83,15 +83,18 @@ Item PricesPanel::quantityOrToll()
 Item PricesPanel::terms()
 {
     Options dueDays;
-    for (const qint64 days : allowedDueDays(m_firm))
-        dueDays.push_back({QString::number(days), days});
+    qsizetype widest = 3;
+    for (const auto& [text, days] : dueDaysOffered(m_firm)) {
+        dueDays.push_back({text, days});
+        widest = std::max(widest, text.size());
+    }
     return Line{
         field(m_order.provize).label("Provize").mask("999,999,999.99").readOnly(),
         field(m_order.sk_proc_zak).label("Skonto").visibleIf(m_firm.sk_zak).onChange(prepocet_cen()),
         text("%").visibleIf(m_firm.sk_zak),
         choice(m_order.spl_dopr, dueDays)
             .label("Splatnost")
-            .chars(3)
+            .chars(static_cast<int>(widest))
             .visibleIf(!dueDays.empty())
             .onChange(rule(dueDaysChosen)),
     };

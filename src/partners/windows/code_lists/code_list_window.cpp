@@ -4,6 +4,8 @@
 #include "platform/values/mask.h"
 #include "ui/base/popup_menu.h"
 
+#include <QScreen>
+
 namespace kovanta {
 
 using enum CodeListKind::Shape;
@@ -17,7 +19,8 @@ CodeListWindow::CodeListWindow(Workspace& workspace, const CodeListKind& kind)
         content.push_back(keyPrompt());
     content.push_back(m_grid);
     setContent(Column(content));
-    setPreferredSize(sizeHint().width(), kind.shape == Keyed ? 440 : 600);
+    // The lists that the order card draws on, and the translations, open as tall as the screen less 50 pixels.
+    setPreferredSize(sizeHint().width(), kind.shape == Keyed ? 440 : screen()->availableGeometry().height() - 50);
     startIn(m_grid);
 }
 

@@ -61,10 +61,7 @@ Item SettingsPages::pictures()
                 path.clear();
         };
         const auto find = [this, &path, caption] {
-            browse(path, {FileRequest::Purpose::Open,
-                          caption,
-                          {},
-                          "Obrázky (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG)"});
+            browse(path, {FileRequest::Purpose::Open, caption, {}, "Obrázky (*.bmp *.jpg *.BMP *.JPG)"});
         };
         return pathRow(
             field(path).label(caption).hint("Kliknutím pravým tlačítkem myši provedete zrušení nastaveného loga."),

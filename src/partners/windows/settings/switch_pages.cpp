@@ -11,7 +11,7 @@ Item SettingsPages::other(QString& logMailbox)
     const auto offerToForget = [this] {
         popupMenu({{"Smazat odkaz na soubor obsahující obchodní podmínky", [this] { firm.obch_podm.clear(); }}});
     };
-    const auto findTerms = [this] { browse(firm.obch_podm, {FileRequest::Purpose::Open, "Vyhledat soubor"}); };
+    const auto findTerms = [this] { browse(firm.obch_podm, {.prompt = "Vyhledat soubor", .accept = "Vybrat"}); };
     const auto skonto = [this](const QString& caption, qint64& days, qint64& rate) -> Item {
         Item row = Line{text("Splatnost"), field(days).label({}).mask("999"), percent(field(rate).label("Procento"))};
         row.label = new QLabel(caption);
@@ -97,7 +97,7 @@ Item SettingsPages::further()
 
 Item SettingsPages::mandatoryFields()
 {
-    const Columns columns{{"polozka", 100}, {"popis", 400}, {"povinna", 80, Cell::Editable}};
+    const Columns columns{{"polozka", 100}, {"popis", 250}, {"povinna", 80, Cell::Editable}};
     return add<Grid>("grdObjPov", m_settings.mandatoryFields, columns).rowColour([](const Row& field) {
         return field.flag("povinna") ? QColor(255, 220, 220) : QColor();
     });

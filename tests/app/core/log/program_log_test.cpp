@@ -65,5 +65,20 @@ TEST_F(ProgramLogTest, IsReadBackEntryByEntry)
     EXPECT_EQ(entries[2].integer("stav"), 2);
 }
 
+TEST_F(ProgramLogTest, ReadingTellsEveryLineOfTheCountThatTheFileHas)
+{
+    struct Told : Progress
+    {
+        void show(int percent, const QString& text) override { lines.append(QString("%1 %2").arg(percent).arg(text)); }
+        QStringList lines;
+    };
+    for (const QByteArray& file : {QByteArray("a\r\nb PROGRAM: x\r\nc\r\n"), QByteArray("a\nb PROGRAM: x\rc")}) {
+        Told told;
+        EXPECT_EQ(logEntries(file, &told).size(), 1);
+        EXPECT_EQ(told.lines, (QStringList{"33 Načítám řádek č. 1 z 3", "66 Načítám řádek č. 2 z 3",
+                                           "100 Načítám řádek č. 3 z 3"}));
+    }
+}
+
 } // namespace
 } // namespace kovanta

@@ -51,7 +51,9 @@ TEST_F(StructureRepair, BringsAnEarlierDatabaseIntoThePresentStructure)
     EXPECT_EQ(db.first<ObjednRow>()->mno_prep, 1);
     EXPECT_EQ(db.find<ZakazRow>(47)->ico, "");
     EXPECT_EQ(db.find<ZakazRow>(48)->ico, "123");
-    EXPECT_TRUE(prompts.notes.contains("os_new\\ZAKAZ        50        49"));
+    const qsizetype counters = prompts.notes.indexOf("os_new\\ZAKAZ        50        49");
+    ASSERT_GE(counters, 0);
+    EXPECT_EQ(prompts.noteStays[counters], NoteStay::OneSecondOrKey) << "the repair waits while it shows them";
     // The creation program tells its steps during the repair too, before the tables are filled.
     const qsizetype created = prompts.notes.indexOf("Creating database...");
     ASSERT_GE(created, 0);

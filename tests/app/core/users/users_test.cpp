@@ -109,5 +109,18 @@ TEST_F(UsersTest, DamagedRightsAreReplacedByForbiddenOnesAndToldOnce)
     EXPECT_EQ(prompts.takeSaid(), "Nastavení práv bylo ilegálně změněno !\nBylo obnoveno bezpečné nastavení.");
 }
 
+TEST_F(UsersTest, TheRightsNotesWaitForAKey)
+{
+    Security rights;
+    rights.user_id = 0;
+    rights.restore_from_memo(db, prompts);
+    rights.user_id = 77;
+    rights.save_to_memo(db, prompts);
+    EXPECT_EQ(prompts.notes, (QStringList{"Security : není nastaven uživatel, pro kterého chcete práva načíst",
+                                          "Security : specifikovaný uživatel nenalezen v tabulce uživatelů",
+                                          "Security : specifikovaný uživatel nenalezen"}));
+    EXPECT_EQ(prompts.noteStays, QList<NoteStay>(3, NoteStay::UntilKey));
+}
+
 } // namespace
 } // namespace kovanta
