@@ -203,6 +203,7 @@ TEST_F(ControlsTest, CountryTicksIntervalAndPath)
     card.click("vybava/V");
     EXPECT_FALSE(card.isShown("vybava/grdData"));
     EXPECT_EQ(ticks.height(), closedHeight);
+    EXPECT_EQ(card.focused(), "V");
     card.screenshot("sample-controls-ticks-closed");
     order.id_vybava = QString::number(straps);
     card.click("vybava/V");

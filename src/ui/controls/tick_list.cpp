@@ -4,6 +4,9 @@
 #include "ui/base/window.h"
 #include "ui/grid/grid.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 namespace kovanta {
 namespace {
 
@@ -31,7 +34,7 @@ TickList::TickList(Window& window, QString& idList, const Table& codeList)
 
 Item TickList::content()
 {
-    const Columns columns{{"vyber", 40, Cell::Editable, "Vyber"}, {"popis", 300, Cell::ReadOnly, "Popis"}};
+    const Columns columns{{"vyber", 40, Cell::Editable, "Vyber"}, {"popis", 200, Cell::ReadOnly, "Popis"}};
     // Two lists on one card would share a saved layout under one name.
     m_grid =
         &add<Grid>("grdData", m_ticks, columns).keepsNoLayout().onChange([this](int, const QString&) { takeTicks(); });
@@ -39,7 +42,7 @@ Item TickList::content()
     return Column{
         Line{
             display(Field::memo("popis"), [this] { return tickedItems(); }).lines(1),
-            button("V", {}, [this] { showOrHideList(); }).hint("Výběr ze seznamu."),
+            *(m_button = &button("V", {}, [this] { showOrHideList(); }).hint("Výběr ze seznamu.")),
         },
         *m_grid,
     };
@@ -63,9 +66,20 @@ void TickList::showOrHideList()
         m_items = itemsOf(db(), m_codeList);
         m_ticks.requery([rows = ticked(m_items, m_idList)] { return rows; });
     }
+    if (m_open) {
+        // Room for a few rows at least, as the line is one; a longer list scrolls.
+        auto* view = static_cast<QTableView*>(m_grid->widget());
+        const int rows = std::clamp(m_ticks.size(), 1, 3);
+        view->setMinimumHeight(view->horizontalHeader()->sizeHint().height()
+                               + rows * std::max(view->verticalHeader()->defaultSectionSize(), view->rowHeight(0))
+                               + 2 * view->frameWidth());
+    }
     window().refresh();
+    // The user goes on where he opened the list from; else the hidden list would hand the focus to the next box.
     if (m_open)
         m_grid->focus();
+    else
+        m_button->focus();
 }
 
 void TickList::takeTicks()

@@ -27,6 +27,7 @@ private:
     Rows m_items;
     Cursor m_ticks;
     Grid* m_grid = nullptr;
+    Control* m_button = nullptr;
     bool m_open = false;
 };
 
