@@ -2,6 +2,7 @@
 
 #include "data/pending_edits.h"
 #include "platform/error.h"
+#include "platform/text/code_page.h"
 #include "platform/text/czech.h"
 #include "platform/values/dates.h"
 
@@ -220,8 +221,14 @@ struct Cursor::State
             const int column = rows.column(key.column);
             const Value a = rows.value(left, column);
             const Value b = rows.value(right, column);
+            const Field& field = rows.fields()[column];
             int comparison = 0;
-            if (rows.fields()[column].isText())
+            if (key.byCodes && field.isNumeric())
+                comparison = codeCompare(QString::fromUtf8(digitsOf(field, rows.number(left, column))),
+                                         QString::fromUtf8(digitsOf(field, rows.number(right, column))));
+            else if (key.byCodes && field.isText())
+                comparison = codeCompare(a.text(), b.text());
+            else if (field.isText())
                 comparison = czechCompare(a.text(), b.text());
             else if (a.isDate() || b.isDate())
                 comparison = a.date() < b.date() ? -1 : (b.date() < a.date() ? 1 : 0);

@@ -113,6 +113,7 @@ struct Database::State
     /// For each open transaction, outermost first, what waits for the commit.
     std::vector<std::vector<std::function<void()>>> waiting;
     std::map<qint64, std::weak_ptr<const void>> locks;
+    std::function<QDate()> workingDate;
 };
 
 AdvisoryLock Database::State::lockExclusively(SqlConnection& open, qint64 key)
@@ -180,7 +181,10 @@ void Database::openUnchecked(const DatabaseLocation& location)
 
 void Database::close()
 {
+    // The working date belongs to the session, not to the connection.
+    auto workingDate = std::move(m_state->workingDate);
     *m_state = {};
+    m_state->workingDate = std::move(workingDate);
 }
 
 bool Database::isOpen() const
@@ -298,9 +302,22 @@ Value Database::max(const Table& table, const QString& field, const Condition& c
     return connection().fetch(sql, condition.values(), {described}).value(0, 0);
 }
 
+void Database::takeWorkingDateFrom(std::function<QDate()> workingDate)
+{
+    m_state->workingDate = std::move(workingDate);
+}
+
 Id Database::insert(const Table& table, const NamedValues& values)
 {
-    const Assignments given(table, values);
+    // A field that starts at the working date takes it as the row is added, when the session has one.
+    NamedValues withDates = values;
+    if (const QDate today = m_state->workingDate ? m_state->workingDate() : QDate(); today.isValid())
+        for (const Field& field : table.fields)
+            if (field.startsAtWorkingDate && std::ranges::none_of(values, [&](const NamedValue& value) {
+                    return value.name.compare(field.name, Qt::CaseInsensitive) == 0;
+                }))
+                withDates.push_back({field.name, today});
+    const Assignments given(table, withDates);
     const QString contents = given.columns.isEmpty() ? " default values"
                                                      : " (" + given.columns.join(", ") + ") values (?"
                                                            + QString(", ?").repeated(given.columns.size() - 1) + ")";

@@ -81,6 +81,9 @@ public:
     /// The highest value of a number or date field, or its empty value.
     Value max(const Table& table, const QString& field, const Condition& condition = {});
 
+    /// Where the fields that start at the working date take it from when a row is added without them. Without it, or
+    /// while it gives no date, they stay empty.
+    void takeWorkingDateFrom(std::function<QDate()> workingDate);
     /// Fields that are not given take their defaults. A key among them is ignored. Returns the new key.
     Id insert(const Table& table, const NamedValues& values);
     /// Returns the number of rows that the condition found.

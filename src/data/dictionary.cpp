@@ -67,8 +67,11 @@ template <class T>
     table.tags.push_back({name, collation, QStringList(fields.begin(), fields.end())});
     if (*fields.begin() != table.key.name)
         table.indexes.push_back(table.tags.back().fields);
-    if (fields.size() == 1)
-        table.fields[table.indexOf(*fields.begin())].tagged = true;
+    if (fields.size() == 1) {
+        Field& field = table.fields[table.indexOf(*fields.begin())];
+        field.tagged = true;
+        field.tagByCodes = collation == Collation::Machine && field.isText();
+    }
 }
 
 std::vector<Table> describeTables()
@@ -90,6 +93,26 @@ std::vector<Table> describeTables()
 }
 
 } // namespace
+
+SortKeys orderOf(const Table& table, const Tag& tag, Qt::SortOrder order)
+{
+    SortKeys keys;
+    for (const QString& name : tag.fields) {
+        const Field& field = table.field(name);
+        const bool byCodes =
+            field.isText() ? tag.collation == Collation::Machine : field.isNumeric() && tag.fields.size() > 1;
+        keys.push_back({field.name, order, byCodes});
+    }
+    return keys;
+}
+
+SortKeys tagOrder(const Table& table, const QString& tagName, Qt::SortOrder order)
+{
+    for (const Tag& tag : table.tags)
+        if (tag.name.compare(tagName, Qt::CaseInsensitive) == 0)
+            return orderOf(table, tag, order);
+    throw Error(ErrorCode::Internal, "Tabulka " + table.name + " nemá značku " + tagName + ".");
+}
 
 bool Table::hasField(const QString& fieldName) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/values/field.h"
+#include "platform/values/rows.h"
 
 #include <QHash>
 #include <QStringList>
@@ -50,6 +50,12 @@ struct Table
     /// The relation to that parent, or null.
     const Relation* relationTo(const QString& parent) const;
 };
+
+/// The order of a tag, as `orderBy` and `setOrder` take it: text of machine collation by its codes, and the numbers of
+/// a key of several fields, which it writes as text, by their digits (the partner with id 12 before the one with 3).
+SortKeys orderOf(const Table& table, const Tag& tag, Qt::SortOrder order = Qt::AscendingOrder);
+/// The same of the table's tag of that name, in any letter case. An unknown name throws.
+SortKeys tagOrder(const Table& table, const QString& tagName, Qt::SortOrder order = Qt::AscendingOrder);
 
 /// All tables, in the order of creation.
 const std::vector<Table>& dictionary();

@@ -62,8 +62,11 @@ Table describeTable(QString name, std::vector<Field> fields, std::vector<Tag> ta
             tagField = tagField.toLower();
         if (tag.fields.value(0) != table.key.name)
             table.indexes.push_back(tag.fields);
-        if (tag.fields.size() == 1 && table.fieldByName.contains(tag.fields[0]))
-            table.fields[table.indexOf(tag.fields[0])].tagged = true;
+        if (tag.fields.size() == 1 && table.fieldByName.contains(tag.fields[0])) {
+            Field& field = table.fields[table.indexOf(tag.fields[0])];
+            field.tagged = true;
+            field.tagByCodes = tag.collation == Collation::Machine && field.isText();
+        }
         table.tags.push_back(std::move(tag));
     }
     return table;

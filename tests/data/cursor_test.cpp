@@ -129,6 +129,41 @@ TEST_F(CursorTest, OrderFilterAndSearchKeepTheCurrentRowWhileItIsShown)
     EXPECT_EQ(cursor.all().size(), 5);
 }
 
+TEST_F(CursorTest, ATagOfMachineCollationOrdersByCodesAndAComposedKeyItsIdsAsText)
+{
+    for (const char* name : {"Čermák", "adam", "Zdeněk", "Bureš", "Šimon"})
+        db.insert(RidiciRow::table(), {{"jmeno", name}});
+    const SortKeys byName = tagOrder(RidiciRow::table(), "JMENO");
+    EXPECT_EQ(texts(db.fetch(Query("ridici").orderBy(byName)), "jmeno"),
+              QStringList({"Bureš", "Zdeněk", "adam", "Šimon", "Čermák"}));
+    Cursor drivers(db, Query("ridici"));
+    drivers.setOrder(tagOrder(RidiciRow::table(), "jmeno", Qt::DescendingOrder));
+    EXPECT_EQ(texts(drivers.shown(), "jmeno"), QStringList({"Čermák", "Šimon", "adam", "Zdeněk", "Bureš"}));
+    // A row read again finds its place in that order.
+    const Id adam = drivers[2].integer("id");
+    db.update<RidiciRow>(adam, {{"jmeno", "Adam"}});
+    drivers.replaceRows({adam}, db.fetch(Query("ridici").filter(Database::whereKey(RidiciRow::table(), adam))));
+    EXPECT_EQ(texts(drivers.shown(), "jmeno"), QStringList({"Čermák", "Šimon", "Zdeněk", "Bureš", "Adam"}));
+
+    const auto pairs = [&](const Rows& rows, const QString& second) {
+        QStringList shown;
+        for (const Row row : rows)
+            shown << QString("%1/%2").arg(row.integer("id_zakaz")).arg(row.integer(second));
+        return shown.join(u' ');
+    };
+    for (const auto& [partner, marking] : {std::pair(3, 12), {12, 1}, {47, 2}, {3, 1}, {1, 5}})
+        db.insert(ZakazOznRow::table(), {{"id_zakaz", partner}, {"id_ozn", marking}});
+    EXPECT_EQ(pairs(db.fetch(Query("zakaz_ozn").orderBy(tagOrder(ZakazOznRow::table(), "zakaz_ozn"))), "id_ozn"),
+              "1/5 12/1 3/1 3/12 47/2");
+    EXPECT_EQ(pairs(db.fetch(Query("zakaz_ozn").orderBy(tagOrder(ZakazOznRow::table(), "id_zakaz"))), "id_ozn"),
+              "1/5 3/12 3/1 12/1 47/2")
+        << "a tag of one number orders by its value";
+    db.insert(VozidlaRow::table(), {{"id_zakaz", 3}, {"popis", "Tatra"}});
+    db.insert(VozidlaRow::table(), {{"id_zakaz", 12}, {"popis", "Avia"}});
+    EXPECT_EQ(pairs(db.fetch(Query("vozidla").orderBy(tagOrder(VozidlaRow::table(), "vozidla"))), "id"),
+              "1/2 1/3 1/4 1/5 1/6 12/8 3/7");
+}
+
 TEST_F(CursorTest, RequeryFindsTheCurrentRowAgainOrKeepsItsPosition)
 {
     cursor.seek("popis", "Hora");
@@ -241,7 +276,7 @@ TEST_F(Views, OrdersComeWithTheirNamesAndAreNeverWrittenBack)
     db.insert(ObjednRow::table(),
               {{"datum", QDate(2024, 12, 31)}, {"id_zakaz", partner}, {"id_dopr", partner}, {"palety", 2}});
     db.insert(ObjednRow::table(), {{"datum", QDate(2025, 1, 1)}});
-    db.insert(ObjednRow::table(), {{"id_dopr", partner}});
+    db.insert(ObjednRow::table(), {{"id_dopr", partner}, {"datum", QDate()}}); // of no year
     EXPECT_EQ(db.fetch(p_objedn_zak(partner)).size(), 2);
 
     Cursor orders(db, p_objedn(2024));

@@ -50,13 +50,34 @@ TEST_F(DatabaseTest, HasEveryDeclaredTableWithItsFirstIdAndDefaults)
         const Rows stored = db.fetch(Query(table.name));
         for (const Field& field : table.fields)
             if (field.name != u"id") {
-                EXPECT_EQ(stored[0].value(field.name), field.initialValue()) << field.name.toStdString();
+                EXPECT_EQ(stored[0].value(field.name), field.initialValue(context.uz_datum))
+                    << field.name.toStdString();
             }
     }
     EXPECT_EQ(dictionary().size(), 28u);
     EXPECT_EQ(fields, 498u + 1 + 3);
     EXPECT_EQ(db.find<DodRow>(7)->mena, "Kč");
     EXPECT_THAT(errorOf([&] { soubory(office.location()); }).what(), HasSubstr("již existuje"));
+}
+
+TEST_F(DatabaseTest, AnOrderAddedWithoutDatesGetsTheWorkingDateOfTheMomentOrNone)
+{
+    const auto datesOf = [&](Id id) {
+        const ObjednRow order = *db.find<ObjednRow>(id);
+        return std::vector{order.datum, order.dat_nakl, order.dat_vykl, order.dat_nakl2, order.dat_vykl2};
+    };
+    const QDate none;
+    context.uz_datum = QDate(2024, 3, 5);
+    const Id blank = db.insert(ObjednRow::table(), {});
+    EXPECT_EQ(datesOf(blank), std::vector({context.uz_datum, context.uz_datum, context.uz_datum, none, none}));
+    EXPECT_EQ(db.find<ObjednRow>(blank)->mno_prep, 1);
+
+    context.uz_datum = QDate(2024, 12, 31); // read at each insert, not when the database was opened
+    const Id given = db.insert(ObjednRow::table(), {{"DAT_NAKL", QDate(2024, 1, 2)}, {"dat_vykl", none}});
+    EXPECT_EQ(datesOf(given), std::vector({context.uz_datum, QDate(2024, 1, 2), none, none, none}));
+
+    context.uz_datum = {};
+    EXPECT_EQ(datesOf(db.insert(ObjednRow::table(), {})), std::vector({none, none, none, none, none}));
 }
 
 TEST_F(DatabaseTest, AnEarlierDatabaseGetsTheMissingTablesColumnsAndIndexesAndKeepsItsRows)

@@ -103,6 +103,34 @@ TEST(Rows, SortDescendingAndKeepTheSequenceOfEquals)
     EXPECT_EQ(shown.join(u' '), "Ibl0 Hora3 Čech2 Čech5 1 4");
 }
 
+TEST(Rows, SortByCodesInTheOrderOfWindows1250AndNumbersByTheirDigits)
+{
+    Rows rows({Field::text("jmeno", 20), Field::integer("id")});
+    const std::pair<const char*, int> added[] = {{"Čermák", 3},  {"adam", 12}, {"Zdeněk", 47}, {"Bureš", 1},
+                                                 {"Šimon", 120}, {"€uro", 5},  {"😀", 7},       {"Bureš", 2}};
+    for (const auto& [name, id] : added)
+        rows.append({{"jmeno", name}, {"id", id}});
+    const auto order = [&](const SortKeys& keys) {
+        QStringList shown;
+        for (const Row row : rows.sorted(keys))
+            shown << QString::number(row.integer("id"));
+        return shown.join(u' ');
+    };
+    // Capitals before small letters, € (0x80) before Š (0x8A) before Č (0xC8), what the page lacks last; equals keep
+    // their sequence.
+    EXPECT_EQ(order({{"jmeno", Qt::AscendingOrder, true}}), "1 2 47 12 5 120 3 7");
+    EXPECT_EQ(order({{"jmeno", Qt::DescendingOrder, true}}), "7 3 120 5 12 47 1 2");
+    EXPECT_EQ(order({{"id", Qt::AscendingOrder, true}}), "1 12 120 2 3 47 5 7");
+    EXPECT_EQ(order({{"id"}}), "1 2 3 5 7 12 47 120");
+
+    const std::pair<QString, QString> pairs[] = {{"B", "a"}, {"Z", "a"}, {"Š", "Č"}, {"a", "ab"}, {"ž", "😀"}};
+    for (const auto& [first, second] : pairs) {
+        EXPECT_LT(codeCompare(first, second), 0) << first.toStdString() << " " << second.toStdString();
+        EXPECT_GT(codeCompare(second, first), 0);
+    }
+    EXPECT_EQ(codeCompare(u"Čech", u"Čech"), 0);
+}
+
 /// The quick keys of a sort must order texts exactly as a comparison of two of them does.
 TEST(CzechOrder, IsThatOfQtsCollatorForWhateverTheTextsHold)
 {

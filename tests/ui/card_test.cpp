@@ -370,6 +370,17 @@ TEST_F(WindowTest, SmallDialogsHandBackWhatWasChosen)
     });
     EXPECT_EQ(real.askDate(context.uz_datum), QDate(2024, 2, 1));
 
+    // A text to read has no close box and ignores Esc: only " Konec" closes it.
+    modals.onDialog("fmvypis", [](const Driver& text) {
+        EXPECT_FALSE(text.window().windowFlags() & Qt::WindowCloseButtonHint);
+        text.press("Esc");
+        text.window().close();
+        EXPECT_TRUE(text.isOpen());
+        EXPECT_EQ(text.text("txtVypis"), "Datum nakládky");
+        text.click("Konec");
+    });
+    real.showText("Nevyplněné položky", "Datum nakládky");
+
     modals.onDialog("fmvyber_jazyk", [](const Driver& dialog) {
         EXPECT_EQ(dialog.entries("jazyk").join(u' '), "Slovenština Angličtina Němčina");
         dialog.press("Return");

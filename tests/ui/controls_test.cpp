@@ -125,6 +125,28 @@ TEST_F(ControlsTest, ThePartnerIsFoundByNumberNameOrPickAndLosesAnotherOnesBranc
     EXPECT_EQ(order.id_dopr, alfa);
 }
 
+TEST_F(ControlsTest, APartnersMarkingsAreToldAtEveryLossOfFocusOfHisNumber)
+{
+    insert("zakaz_ozn",
+           {{"id_zakaz", beta}, {"id_ozn", insert("ozn_zak", {{"popis", "Neplatič"}, {"upozorneni", true}})}});
+    const QString warning = "UPOZORNĚNÍ: partner je označen jako:\r\nNeplatič\r\n";
+    order.id_dopr = beta;
+    const ObjednRow before = order;
+    const Driver card = workspace.open("SAMPLE");
+    for (int pass = 0; pass < 2; ++pass) {
+        card.focus("txt_zakaz1");
+        card.press("Tab");
+        EXPECT_EQ(prompts.takeSaid(), warning) << "tabbing through, pass " << pass;
+        EXPECT_NE(card.focused(), "txt_zakaz1");
+    }
+    EXPECT_EQ(order, before);
+
+    card.fill("txt_zakaz1", "1");
+    EXPECT_EQ(prompts.takeSaid(), "") << "Alfa carries no warning marking";
+    card.fill("txt_zakaz1", "2");
+    EXPECT_EQ(prompts.takeSaid(), warning) << "a change warns once";
+}
+
 TEST_F(ControlsTest, PostCodeAndTownCompleteEachOther)
 {
     const Driver card = workspace.open("SAMPLE");
@@ -164,13 +186,29 @@ TEST_F(ControlsTest, CountryTicksIntervalAndPath)
     EXPECT_EQ(order.id_stat_n, 0);
     EXPECT_THAT(prompts.takeSaid(), HasText("nebylo nalezeno v seznamu států"));
 
-    modals.onDialog("txt_vyber", [](const Driver& list) {
-        for (const char* key : {"Down", "Space", "Up", "Space", "Return"})
-            list.press(key);
-    });
-    card.click("V");
+    // "V" shows the list under the line, which grows to hold it, and gives it the focus; a second "V" hides it again.
+    QWidget& ticks = card.find("vybava");
+    const int closedHeight = ticks.height();
+    EXPECT_FALSE(card.isShown("vybava/grdData"));
+    card.click("vybava/V");
+    EXPECT_TRUE(card.isShown("vybava/grdData"));
+    EXPECT_EQ(card.focused(), "grdData");
+    EXPECT_GT(ticks.height(), closedHeight);
+    EXPECT_EQ(card.column("vybava/grdData", "popis"), QStringList({"Plachta", "Kurty"}));
+    card.screenshot("sample-controls-ticks-open");
+    for (const char* key : {"Down", "Space", "Up", "Space"})
+        card.press(key);
     EXPECT_EQ(order.id_vybava, QString("%1,%2").arg(tarp).arg(straps));
     EXPECT_EQ(card.text("vybava/popis"), "Plachta, Kurty");
+    card.click("vybava/V");
+    EXPECT_FALSE(card.isShown("vybava/grdData"));
+    EXPECT_EQ(ticks.height(), closedHeight);
+    EXPECT_EQ(card.focused(), "V");
+    card.screenshot("sample-controls-ticks-closed");
+    order.id_vybava = QString::number(straps);
+    card.click("vybava/V");
+    EXPECT_EQ(card.column("vybava/grdData", "vyber"), QStringList({"Ne", "Ano"})) << "the ticks follow the id list";
+    card.click("vybava/V");
 
     card.focus("zapnuto");
     card.type("\n7\n");

@@ -59,6 +59,20 @@ public:
     QString prefix;
 };
 
+/// A list of markings: a code of machine collation, a name in Czech order under a heading of the window's own.
+class MarkingList : public ChildWindow
+{
+public:
+    explicit MarkingList(Workspace& workspace) : ChildWindow(workspace, "markings"), rows(db(), Query("ozn_zak"))
+    {
+        Grid& list =
+            add<Grid>(grid, rows, Columns{{"ozn", 60}, {"popis", 200, Cell::ReadOnly, "Název"}, {"upozorneni", 70}});
+        setContent(Column{list});
+    }
+
+    Cursor rows;
+};
+
 class GridTest : public WindowTest
 {
 protected:
@@ -66,7 +80,9 @@ protected:
         : WindowTest({{"SAMPLE", [](auto&) { return "Seznam"; },
                        [](Workspace& in, auto&) { return std::make_unique<SampleList>(in); }},
                       {"COLOURED", [](auto&) { return "Barvy"; },
-                       [](Workspace& in, auto&) { return std::make_unique<ColouredList>(in); }}})
+                       [](Workspace& in, auto&) { return std::make_unique<ColouredList>(in); }},
+                      {"MARKINGS", [](auto&) { return "Označení"; },
+                       [](Workspace& in, auto&) { return std::make_unique<MarkingList>(in); }}})
     {
         for (const char* name : {"Chalupa", "Hora \"100%\"", "Čech", "=1+1"})
             ids.push_back(db.insert(PrijFaRow::table(), {{"popis", name}, {"castka", 9000.5_d}, {"mena", "Kč"}}));
@@ -339,6 +355,31 @@ TEST_F(GridTest, SortsInCzechKeepsTheRowAndSumsWhatIsShown)
     EXPECT_EQ(prompts.takeSaid(), "Součet sloupce s názvem Kč/km je 18.001,00");
 }
 
+TEST_F(GridTest, ASortableHeadingIsBlueWithFiveBlanksAndAnArrowAndItsTagsCollationSorts)
+{
+    for (const auto& [code, name] :
+         {std::pair("b", "Šroubek"), {"Č", "Auto"}, {"C", "Cibule"}, {"a", "čaj"}, {"Z", "Zet"}})
+        db.insert(OznZakRow::table(), {{"ozn", code}, {"popis", name}});
+    const Driver list = workspace.open("MARKINGS");
+    const QAbstractItemModel& model = *list.find<QTableView>(grid).model();
+    const auto heading = [&](int column, int role) { return model.headerData(column, Qt::Horizontal, role); };
+    EXPECT_EQ(heading(0, Qt::DisplayRole).toString(), "Označení     ");
+    EXPECT_EQ(heading(0, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_FALSE(heading(0, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(heading(1, Qt::DisplayRole).toString(), "Název") << "a heading that the window sets stays as it is";
+    EXPECT_EQ(heading(1, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_FALSE(heading(1, Qt::DecorationRole).isValid());
+    EXPECT_EQ(heading(2, Qt::DisplayRole).toString(), "Upozornění") << "not sortable";
+    EXPECT_FALSE(heading(2, Qt::DecorationRole).isValid());
+    list.screenshot("sortable-headings");
+
+    QHeaderView& headings = *list.find<QTableView>(grid).horizontalHeader();
+    headings.sectionClicked(0);
+    EXPECT_EQ(list.column(grid, "ozn"), QStringList({"C", "Z", "a", "b", "Č"})) << "by the Windows-1250 codes";
+    headings.sectionClicked(1);
+    EXPECT_EQ(list.column(grid, "popis"), QStringList({"Auto", "Cibule", "čaj", "Šroubek", "Zet"})) << "in Czech";
+}
+
 TEST_F(GridTest, TheInteractiveSearchWalksThroughTheMatches)
 {
     db.update<PrijFaRow>(ids[1], {{"castka", 7}});
@@ -446,12 +487,13 @@ TEST_F(GridTest, ColumnsBuiltAnewKeepWhatTheUserArrangedOfThem)
     fewer.erase(fewer.begin() + 2);
     fewer[1].caption = "Částka";
     sample.setColumns(fewer);
-    EXPECT_EQ(arranged(), "Faktura byla uhrazena, Popis 222, Částka, 1. měna (%) (skrytý)");
+    // A sortable heading of its field's caption ends in five blanks.
+    EXPECT_EQ(arranged(), "Faktura byla uhrazena, Popis      222, Částka, 1. měna (%) (skrytý)");
     EXPECT_EQ(list.currentRow(grid), 1);
     EXPECT_EQ(sample.currentField(), "castka");
 
     sample.setColumns(SampleList::columns());
-    EXPECT_EQ(arranged(), "Faktura byla uhrazena, Popis 222, Datum přijetí faktury, Kč/km, 1. měna (%) (skrytý)")
+    EXPECT_EQ(arranged(), "Faktura byla uhrazena, Popis      222, Datum přijetí faktury, Kč/km, 1. měna (%) (skrytý)")
         << "a new column at its place";
 }
 

@@ -5,6 +5,7 @@ namespace kovanta {
 Context::Context(const QString& workingFolder, Prompts& prompts, Desktop& desktop, Printing& printing)
     : prompts(prompts), desktop(desktop), printing(printing), paths{workingFolder}, uz_datum(desktop.now().date())
 {
+    db.takeWorkingDateFrom([this] { return uz_datum; });
 }
 
 QString Context::setting(const QString& key, const QString& fallback) const

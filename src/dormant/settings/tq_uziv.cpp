@@ -78,12 +78,8 @@ void uziv(Window& form, const QString& gridName, bool load)
     // Another table's entries, or an order of another table, are not this grid's.
     if (ini.value(section, gridName + ".RecordSource").trimmed().compare(alias, Qt::CaseInsensitive) != 0)
         return;
-    if (const Tag* tag = tagNamed(table, ini.value(section, "ORDER"))) {
-        SortKeys order;
-        for (const QString& field : tag->fields)
-            order.push_back({field});
-        rows.setOrder(order);
-    }
+    if (const Tag* tag = tagNamed(table, ini.value(section, "ORDER")))
+        rows.setOrder(orderOf(table, *tag));
     for (int column = 0; column < headings.count(); ++column) {
         const QStringList parts = ini.value(section, gridName + ".Column" + QString::number(column + 1)).split(u',');
         bool widthRead = false, placeRead = false;

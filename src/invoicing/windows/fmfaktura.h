@@ -32,6 +32,7 @@ private:
     Editor& checked(Editor& box);
     bool kontrola();
     bool holdsUserEdits() override;
+    void escape() override { leaveOnEscape(); }
     QStringList linesTyped() const;
 
     const InvoiceCard m_request;

@@ -18,6 +18,7 @@ private:
     Item issuer();
     void save();
     bool holdsUserEdits() override { return loPrijFa != m_opened; }
+    void escape() override { leaveOnEscape(); }
 
     const ReceivedInvoiceCard m_request;
     PrijFa loPrijFa;

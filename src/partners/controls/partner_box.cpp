@@ -16,6 +16,24 @@ PartnerBox::PartnerBox(Window& window, Id& partner)
     named("txt_zakaz").label("Číslo zákazníka");
     check([this](Value& number) { return lookUp(number); });
     onDoubleClick([this] { openList(); });
+    // Every loss of focus of a partner's number warns of his markings, also when it leaves the number as it was.
+    onLeave([this] {
+        if (!std::exchange(m_warned, false) && m_id != 0 && this->partner().cislo != 0)
+            warnOfMarkings();
+    });
+}
+
+void PartnerBox::entered()
+{
+    m_warned = false;
+    Editor::entered();
+}
+
+void PartnerBox::warnOfMarkings()
+{
+    m_warned = true;
+    if (const QString warning = markingWarning(window().db(), m_id); !warning.isEmpty())
+        window().prompts().warn(warning);
 }
 
 const ZakazRow& PartnerBox::partner()
@@ -43,8 +61,7 @@ void PartnerBox::accept(const ZakazRow& partner)
 {
     m_known = partner;
     m_knownId = m_id = partner.id;
-    if (const QString warning = markingWarning(window().db(), partner.id); !warning.isEmpty())
-        window().prompts().warn(warning);
+    warnOfMarkings();
 }
 
 void PartnerBox::take(const ZakazRow& partner)

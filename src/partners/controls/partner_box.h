@@ -26,10 +26,12 @@ public:
     bool wasRefused() const { return m_refused; }
 
     void windowActivated() override { m_knownId = -1; }
+    void entered() override;
 
 private:
     bool lookUp(Value& number);
     void accept(const ZakazRow& partner);
+    void warnOfMarkings();
     void openList();
 
     Id& m_id;
@@ -37,6 +39,7 @@ private:
     ZakazRow m_known;
     ZakazRow m_offered;
     bool m_refused = false;
+    bool m_warned = false; ///< the markings of the partner in the box have been told since it was entered
 };
 
 /// `txt_zak_info`: a partner box with the address of the partner, or of his chosen branch.

@@ -54,7 +54,8 @@ Rows dispatchersByName(Database& db)
 
 Rows driversOffered(Database& db, Id chosen)
 {
-    return db.fetch(Query("ridici").filter(where("not vyrazeno or id = ?", chosen)).orderBy({{"jmeno"}}));
+    return db.fetch(
+        Query("ridici").filter(where("not vyrazeno or id = ?", chosen)).orderBy(tagOrder(RidiciRow::table(), "jmeno")));
 }
 
 std::optional<StatyRow> countryByCode(Database& db, const QString& code)

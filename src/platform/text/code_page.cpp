@@ -1,5 +1,10 @@
 #include "platform/text/code_page.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,7 +67,65 @@ const ByteTable& bytesOf(CodePage page)
     return page == CodePage::Kamenicky895 ? kamenicky : windows;
 }
 
+/// The place of a character in the order of the Windows-1250 codes.
+char32_t codeWeight(char32_t character)
+{
+    if (character < 128)
+        return character;
+    const std::optional<char> byte = bytesOf(CodePage::Windows1250)(character);
+    return byte ? static_cast<unsigned char>(*byte) : 0x100 + character;
+}
+
+/// The weights of a text's characters, one after another.
+std::u32string codeKey(QStringView text)
+{
+    std::u32string key;
+    key.reserve(text.size());
+    for (const char32_t character : text.toUcs4())
+        key.push_back(codeWeight(character));
+    return key;
+}
+
+/// The same of a text in UTF-8; one of ASCII alone, as codes and names mostly are, is its bytes.
+std::u32string codeKey(QByteArrayView utf8)
+{
+    if (std::ranges::all_of(utf8, [](char byte) { return static_cast<unsigned char>(byte) < 128; }))
+        return {utf8.begin(), utf8.end()};
+    return codeKey(QString::fromUtf8(utf8));
+}
+
 } // namespace
+
+int codeCompare(QStringView left, QStringView right)
+{
+    return codeKey(left).compare(codeKey(right));
+}
+
+std::vector<qint64> codeRanks(const std::vector<QByteArrayView>& texts)
+{
+    QHash<QByteArrayView, int> numberOfText;
+    numberOfText.reserve(std::ssize(texts));
+    std::vector<std::u32string> keys;
+    std::vector<qint64> ranks;
+    ranks.reserve(texts.size());
+    for (const QByteArrayView text : texts) {
+        auto known = numberOfText.constFind(text);
+        if (known == numberOfText.constEnd()) {
+            known = numberOfText.insert(text, static_cast<int>(keys.size()));
+            keys.push_back(codeKey(text));
+        }
+        ranks.push_back(*known);
+    }
+    std::vector<int> inOrder(keys.size());
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    std::ranges::sort(inOrder, [&](int left, int right) { return keys[left] < keys[right]; });
+    std::vector<qint64> rankOfNumber(keys.size());
+    for (int rank = 0; rank < std::ssize(inOrder); ++rank)
+        rankOfNumber[inOrder[rank]] = rank;
+    for (qint64& rank : ranks)
+        rank = rankOfNumber[rank];
+    return ranks;
+}
 
 std::optional<char> byteOf(char32_t character, CodePage page)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace kovanta {
 
@@ -15,5 +16,11 @@ QByteArray encode(QStringView text, CodePage page);
 bool canEncode(QChar character, CodePage page);
 /// The page's byte for the character, if it has one.
 std::optional<char> byteOf(char32_t character, CodePage page);
+
+/// The order of the texts' Windows-1250 codes, character by character and a shorter text first, as a tag of machine
+/// collation orders its keys: negative, zero or positive. A character that the page lacks comes after all that it has.
+int codeCompare(QStringView left, QStringView right);
+/// For each text, given in UTF-8, its place in that order; equal texts share one.
+std::vector<qint64> codeRanks(const std::vector<QByteArrayView>& texts);
 
 } // namespace kovanta

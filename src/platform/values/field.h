@@ -20,7 +20,8 @@ struct Field
     QString comment;
     Value initial; ///< the declared default of a new row, if any
     bool startsAtWorkingDate = false;
-    bool tagged = false; ///< an index tag orders by this field alone, so lists offer sorting by it
+    bool tagged = false;     ///< an index tag orders by this field alone, so lists offer sorting by it
+    bool tagByCodes = false; ///< that tag is of machine collation: it orders by the Windows-1250 codes of the text
 
     static Field text(QString name, int width, QString caption = {});
     static Field memo(QString name, QString caption = {});

@@ -1,6 +1,7 @@
 #include "platform/values/rows.h"
 
 #include "platform/error.h"
+#include "platform/text/code_page.h"
 #include "platform/text/czech.h"
 
 #include <algorithm>
@@ -286,7 +287,19 @@ void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
         const Cells copied = m_source ? copiedColumn(index) : Cells();
         const Cells& cells = m_source ? copied : m_cells[index];
         const bool ascending = key->order == Qt::AscendingOrder;
+        if (key->byCodes && m_fields[index].isNumeric()) {
+            std::vector<QByteArray> digits;
+            digits.reserve(m_size);
+            for (const qint64 number : cells.numbers)
+                digits.push_back(digitsOf(m_fields[index], number));
+            placeByRanks(indexes, codeRanks({digits.begin(), digits.end()}), ascending);
+            continue;
+        }
         if (m_fields[index].isText()) {
+            if (key->byCodes) {
+                placeByRanks(indexes, codeRanks(utf8Texts(cells.texts)), ascending);
+                continue;
+            }
             placeByRanks(indexes, czechRanks(utf8Texts(cells.texts)), ascending);
             continue;
         }
@@ -298,6 +311,13 @@ void Rows::sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const
         if (!std::ranges::is_sorted(indexes, precedes))
             std::ranges::stable_sort(indexes, precedes);
     }
+}
+
+QByteArray digitsOf(const Field& field, qint64 stored)
+{
+    if (field.decimals == 0)
+        return QByteArray::number(stored);
+    return Decimal::fromUnits(stored, field.decimals).toString().toUtf8();
 }
 
 Rows Rows::picked(const std::vector<int>& indexes) const

@@ -43,8 +43,14 @@ struct SortKey
 {
     QString column;
     Qt::SortOrder order = Qt::AscendingOrder;
+    /// As a tag of machine collation orders, or one that writes its numbers as text: by the Windows-1250 codes of the
+    /// text, a number's being its digits (12 before 3). Else text is in Czech order and numbers by their value.
+    bool byCodes = false;
 };
 using SortKeys = std::vector<SortKey>;
+
+/// A number as a key by codes compares it: its digits, of a number kept in units of the field's decimals.
+QByteArray digitsOf(const Field& field, qint64 stored);
 
 /// The texts of a column, as UTF-8 one after another, each after its length; a cell is the place of its text, and 0
 /// for none. A text becomes a `QString` only when it is asked for, so a list holds little more than its bytes.
@@ -171,7 +177,7 @@ public:
     void set(int row, int column, const Value& value);
     void set(int row, const QString& name, const Value& value) { set(row, column(name), value); }
 
-    /// Orders row indexes by the keys, text in Czech order; equal rows keep their sequence.
+    /// Orders row indexes by the keys, text in Czech order unless a key is by codes; equal rows keep their sequence.
     void sortIndexes(std::vector<int>& indexes, const SortKeys& keys) const;
     /// The given rows, in the given sequence.
     Rows picked(const std::vector<int>& indexes) const;

@@ -92,11 +92,9 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ChildWindow::escape()
 {
-    if (!xx_povol_esc)
-        return;
-    if (isTyping() || holdsUserEdits())
-        leaveOnEscape();
-    else
+    // Only the cards that keep edits ask first (they call `leaveOnEscape`); a list closes, whatever its boxes hold. An
+    // open search box of the list has taken the key before it comes here.
+    if (xx_povol_esc)
         release_form();
 }
 

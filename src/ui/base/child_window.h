@@ -32,8 +32,8 @@ protected:
     /// Whether the user has edited anything here that closing would drop. A card that answers it is not closed by Esc
     /// without a question; one that is new or copied counts as unedited until he types.
     virtual bool holdsUserEdits() { return false; }
-    /// Esc on a card: with the user's edits, it asks first (No being the default) and then drops them; without, it
-    /// closes at once. Either way nothing is saved and no rule of the focused box runs.
+    /// Esc on a card that keeps edits: with the user's edits, it asks first (No being the default) and then drops them;
+    /// without, it closes at once. Either way nothing is saved and no rule of the focused box runs.
     void leaveOnEscape();
     /// The user has come back to it from another window.
     virtual void activated() {}

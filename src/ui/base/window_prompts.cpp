@@ -255,6 +255,7 @@ QString WindowPrompts::chooseFile(const FileRequest& request)
 void WindowPrompts::showText(const QString& caption, const QString& text)
 {
     Dialog dialog(context(), "fmvypis", caption);
+    dialog.closesOnlyByButtons();
     Button& close = dialog.button(" Konec", "window-close", [&] { dialog.accept(); });
     dialog.setContent(Column{
         dialog.display(Field::memo("txtVypis"), [&] { return text; }).lines(14),

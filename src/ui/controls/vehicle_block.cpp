@@ -14,9 +14,9 @@ VehicleBlock::VehicleBlock(Window& window, ObjednRow& order, const DodRow& firm)
 Item VehicleBlock::content()
 {
     const bool typesAreListed = db().first<TypyVozRow>().has_value();
+    m_list = &choice(m_order.id_voz, [this] { return napln_vozidla(); });
     return Form{
-        choice(m_order.id_voz, [this] { return napln_vozidla(); })
-            .label("Vozidlo")
+        m_list->label("Vozidlo")
             .visibleIf([this] { return m_firm.voz_dopr; })
             .enabledIf([this] { return !napln_vozidla().empty(); })
             .onChange(m_onVehicleChosen)
@@ -35,6 +35,14 @@ Item VehicleBlock::content()
         },
         field(m_order.popis_voz).label("Popis").lines(2).hint("Popis vozidla."),
     };
+}
+
+void VehicleBlock::nastav_vozidlo()
+{
+    if (!m_list || !m_firm.voz_dopr || napln_vozidla().empty())
+        return;
+    m_list->refresh();
+    m_list->focus();
 }
 
 void VehicleBlock::fillBlankCopy(Id chosen, const Action& rule)

@@ -14,6 +14,9 @@ public:
     /// The user has chosen `id_voz`, or `id_typvoz`; the rule copies what goes with it into the order.
     VehicleBlock& onVehicleChosen(Action rule) { return set(m_onVehicleChosen, std::move(rule)); }
     VehicleBlock& onTypeChosen(Action rule) { return set(m_onTypeChosen, std::move(rule)); }
+    /// `nastav_vozidlo`, after a change of carrier: his list of vehicles gets the focus, on the order's vehicle. A
+    /// carrier without vehicles, or a firm that does not list them, leaves the focus where it goes.
+    void nastav_vozidlo();
 
 private:
     Item content() override;
@@ -22,6 +25,7 @@ private:
     const Options& napln_vozidla();
 
     ObjednRow& m_order;
+    Editor* m_list = nullptr;
     const DodRow& m_firm;
     Id m_listedCarrier = 0;
     Options m_vehicles;

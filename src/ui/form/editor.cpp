@@ -8,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -192,6 +193,12 @@ void Editor::dropCalendar()
 
 bool Editor::eventFilter(QObject*, QEvent* event)
 {
+    // A password box takes only the keys of its characters and of moving within it: Shift+Tab goes nowhere.
+    if (m_password && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier))
+            return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick && m_onDoubleClick && !isReadOnly()) {
         window().perform(m_onDoubleClick);
         return true;

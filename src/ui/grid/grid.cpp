@@ -308,7 +308,8 @@ void Grid::reorder(const QString& field, Qt::SortOrder order)
 
     QScrollBar& rows = *static_cast<QTableView*>(widget())->verticalScrollBar();
     const int lineOnScreen = m_cursor.position() - rows.value();
-    m_cursor.setOrder({{field, order}});
+    // In the order of the field's tag, whose collation may be by the codes of the text.
+    m_cursor.setOrder({{field, order, m_model->field(column).tagByCodes}});
     m_model->markSorted(column);
     rows.setValue(m_cursor.position() - lineOnScreen);
 }

@@ -3,12 +3,36 @@
 #include "platform/values/mask.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace kovanta {
 
 namespace {
+
+/// The arrow after the caption of a column that sorts, in the blue of its text.
+QIcon sortMark()
+{
+    static const QIcon arrow = [] {
+        QPixmap picture(12, 12);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 255));
+        painter.drawPolygon(QPolygonF{QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)});
+        return QIcon(picture);
+    }();
+    return arrow;
+}
+
+/// A heading that the window gives stays as it is; one taken from the field marks a sortable column with five blanks
+/// after the caption and the arrow.
+bool isMarked(const GridColumn& column, const Field& field)
+{
+    return field.tagged && !column.caption;
+}
 
 std::vector<Field> fieldsOf(const Cursor& cursor, const Columns& columns)
 {
@@ -17,6 +41,8 @@ std::vector<Field> fieldsOf(const Cursor& cursor, const Columns& columns)
         Field field = cursor.field(column.field);
         field.caption = column.caption.value_or(field.heading());
         field.tagged = column.sortable.value_or(field.tagged);
+        if (isMarked(column, field))
+            field.caption += "     ";
         if (!column.mask.isEmpty())
             field.mask = column.mask;
         if (field.isNumeric())
@@ -190,7 +216,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case Qt::BackgroundRole:
         return m_sorted < 0 ? QVariant() : sorted ? QColor(128, 128, 128) : QColor(192, 192, 192);
     case Qt::DecorationRole:
-        return field(section).tagged && !sortablePicture.isNull() ? QVariant(sortablePicture) : QVariant();
+        if (!sortablePicture.isNull())
+            return field(section).tagged ? QVariant(sortablePicture) : QVariant();
+        return isMarked(column(section), field(section)) ? QVariant(sortMark()) : QVariant();
     case Qt::FontRole: {
         QFont font = headingFont.value_or(QFont());
         font.setBold(sorted);

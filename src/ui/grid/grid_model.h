@@ -43,8 +43,11 @@ public:
     std::function<QColor(const Row&)> rowColour;
     /// The headings' font where it is not the program's.
     std::optional<QFont> headingFont;
-    /// Shown after the caption of a column that can be sorted; none in the program's own grids.
+    /// Shown after the caption of every column that can be sorted, in place of the program's own mark, which only the
+    /// columns whose heading is their field's caption show.
     QIcon sortablePicture;
+    /// Whether the heading shows a picture after its caption.
+    bool isPictured(int column) const { return headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid(); }
     std::function<bool(const Row&, const QString& field)> mayEdit;
     /// What every heading's caption passes through; none: shown as the field has it.
     std::function<QString(const QString&)> captionHook;

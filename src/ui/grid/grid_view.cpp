@@ -57,17 +57,22 @@ void restrictCell(QLineEdit& line, const Field& field)
     });
 }
 
-/// Wide enough for the declared width in our font, for a whole date, and for any one word of the heading.
-int fittingWidth(const QFontMetrics& metrics, const Field& field, int declared)
+/// The room that the picture after a heading's caption takes.
+constexpr int pictureRoom = 14;
+
+/// Wide enough for the declared width in our font, for a whole date, and for any one word of the heading beside its
+/// picture.
+int fittingWidth(const QFontMetrics& metrics, const Field& field, int declared, bool pictured)
 {
+    const int beside = cellMargins + (pictured ? pictureRoom : 0);
     int width = declared * 9 / 8;
     if (field.type == FieldType::Date)
         width = std::max(width, metrics.horizontalAdvance("00.00.0000") + cellMargins);
     for (const QString& word : field.caption.split(u' '))
-        width = std::max(width, metrics.horizontalAdvance(word) + cellMargins + (field.tagged ? 6 : 0));
+        width = std::max(width, metrics.horizontalAdvance(word) + beside);
     // Headings have two lines; only a very long one is left to its tooltip.
     const auto lines = [&] {
-        return metrics.boundingRect(0, 0, width - cellMargins, 0, Qt::TextWordWrap, field.caption).height()
+        return metrics.boundingRect(0, 0, width - beside, 0, Qt::TextWordWrap, field.caption.trimmed()).height()
                / metrics.height();
     };
     while (lines() > 2 && width < 220)
@@ -90,7 +95,9 @@ private:
 
     QSize sectionSizeFromContents(int section) const override
     {
-        const bool oneLine = fontMetrics().horizontalAdvance(heading(section, Qt::DisplayRole).toString()) + cellMargins
+        const bool pictured = heading(section, Qt::DecorationRole).isValid();
+        const bool oneLine = fontMetrics().horizontalAdvance(heading(section, Qt::DisplayRole).toString().trimmed())
+                                 + cellMargins + (pictured ? pictureRoom : 0)
                              <= sectionSize(section);
         return {sectionSize(section), (oneLine ? 1 : 2) * fontMetrics().height() + 8};
     }
@@ -109,8 +116,8 @@ private:
         QRect text = area.adjusted(4, 2, -2, -2);
         if (const QIcon picture = heading(section, Qt::DecorationRole).value<QIcon>(); !picture.isNull()) {
             // After the caption, blanks included, as far as the section allows.
-            constexpr int side = 12;
-            text.setRight(text.right() - side - 2);
+            constexpr int side = pictureRoom - 2;
+            text.setRight(text.right() - pictureRoom);
             const int after = std::min(text.left() + QFontMetrics(font).horizontalAdvance(caption), text.right()) + 2;
             picture.paint(painter, QRect(after, area.center().y() - side / 2, side, side));
         }
@@ -465,8 +472,8 @@ void GridView::fitColumns()
 {
     arrangeColumns([this](QHeaderView& headings) {
         for (int column = 0; column < m_model.columnCount(); ++column)
-            headings.resizeSection(column,
-                                   fittingWidth(fontMetrics(), m_model.field(column), m_model.column(column).width));
+            headings.resizeSection(column, fittingWidth(fontMetrics(), m_model.field(column),
+                                                        m_model.column(column).width, m_model.isPictured(column)));
     });
 }
 

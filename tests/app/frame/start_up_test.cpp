@@ -71,6 +71,11 @@ TEST_F(StartUp, EndsAfterFourFailedAttempts)
         login.type("\nspatne\n");
         EXPECT_EQ(login.focused(), "heslo");
         EXPECT_EQ(login.text("heslo"), "");
+        // A Czech letter, a blank and Shift+Tab are ignored.
+        login.type("ž x");
+        login.press("Shift+Tab");
+        EXPECT_EQ(login.focused(), "heslo");
+        EXPECT_EQ(login.text("heslo"), "x");
         login.type("TAJNE\n");
     });
     EXPECT_FALSE(startUp());

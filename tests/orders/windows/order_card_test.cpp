@@ -394,6 +394,26 @@ TEST_F(OrderCardTest, AnAttachmentBegunForAnotherOrderIsNotPassedOffAsThisOnes)
     }
 }
 
+TEST_F(OrderCardTest, AChangedCarrierGivesHisVehicleListTheFocus)
+{
+    sample.set({{"voz_dopr", true}});
+    addRow<VozidlaRow>(db, {{"id_zakaz", sample.carrier.id}, {"popis", "A"}, {"spz1", "1A1"}});
+    addRow<VozidlaRow>(db, {{"id_zakaz", sample.carrier.id}, {"popis", "B"}, {"spz1", "2B2"}, {"spz2", "N1"}});
+    const Driver card = openStored(sample.addOrder({{"id_dopr", sample.customer.id}}).id);
+    EXPECT_EQ(card.focused(), "datum") << "a loaded order opens in its date";
+
+    card.fill("dopravce/txt_zakaz1", QString::number(sample.carrier.cislo));
+    EXPECT_EQ(card.focused(), "id_voz");
+    EXPECT_EQ(card.text("id_voz"), "1A1, ");
+    card.press("Tab");
+    card.fill("dopravce/txt_zakaz1", QString::number(sample.customer.cislo));
+    EXPECT_NE(card.focused(), "id_voz") << "a carrier without vehicles leaves his disabled list alone";
+    EXPECT_FALSE(card.isEnabled("id_voz"));
+    card.focus("dopravce/txt_zakaz1");
+    card.press("Tab");
+    EXPECT_NE(card.focused(), "id_voz") << "passing through is no change";
+}
+
 TEST_F(OrderCardTest, ANewOrderGetsTheDefaultCarrierAloneAndOffersTheDueDaysAsTheSettingsWriteThem)
 {
     sample.set({{"pov_spl", "7,14.5"}, {"id_dopr", sample.carrier.id}, {"voz_dopr", true}, {"splobjzak", true}});

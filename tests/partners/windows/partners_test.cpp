@@ -105,6 +105,30 @@ TEST_F(PartnersTest, AnAgentsCommissionColoursAboveAWarning)
     EXPECT_TRUE(list.isShown("problemovy")) << "a warned partner is told also when coloured for his agent";
 }
 
+TEST_F(PartnersTest, EscClosesTheListAtOnceButFirstLeavesAnOpenSearchBox)
+{
+    for (const char* typed : {"c", ""}) {
+        const Driver list = workspace.open("FMZAK");
+        list.focus("stat");
+        list.type(typed);
+        list.press("Esc");
+        EXPECT_FALSE(list.isOpen()) << "typed into the country box: '" << typed << "'";
+        EXPECT_EQ(prompts.takeSaid(), "");
+    }
+
+    const Driver list = workspace.open("FMZAK");
+    list.clickCell(grid, 0, "nazev1");
+    list.press("Ctrl+F");
+    list.type("piv");
+    list.press("Esc");
+    EXPECT_TRUE(list.isOpen());
+    EXPECT_EQ(list.focused(), grid);
+    EXPECT_EQ(list.column(grid, "nazev1"), QStringList{"Pivovar Hora a.s."}) << "the filter stays";
+    list.press("Esc");
+    EXPECT_FALSE(list.isOpen());
+    EXPECT_EQ(prompts.takeSaid(), "");
+}
+
 TEST_F(PartnersTest, TheListTakesItsKeysFirstButLeavesThemToTheSearchBox)
 {
     const Id slovakia = addRow<StatyRow>(db, {{"ozn", "SK"}, {"popis", "Slovensko"}}).id;

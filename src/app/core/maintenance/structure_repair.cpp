@@ -85,7 +85,7 @@ public:
         ExclusiveData live(m_context);
         if (!live)
             stopWith("Nepodařilo se otevřít původní databázi '" + (m_dataName + u'\\' + databaseFileName).toUpper()
-                     + "' !\nV programu patrně někdo pracuje.");
+                     + "' !");
         copyDataFiles(backupFolder);
         if (!fromDbase && !m_context.databaseLocation().server.isEmpty())
             saveServerData(backupFolder);
@@ -175,6 +175,8 @@ private:
     {
         Prompts& prompts = m_context.prompts;
         const auto pathOf = [](const Table& table) { return workFolderName + (u'\\' + table.name.toUpper()); };
+        // The new database is made by the creation program, which tells its steps as it does at a first start.
+        soubory({m_workFolder}, [&](const QString& step) { prompts.note(step); });
         m_rebuilt.openUnchecked({m_workFolder});
         Transaction transaction = m_rebuilt.begin({});
         copyDatabase(old, m_rebuilt,

@@ -73,7 +73,10 @@ Item MainPage::carrier()
     const Item block = partner("Dopravce", "Dopravce - výběr ze seznamu provedete dvojklikem levým tlačítkem myši.",
                                m_order.id_dopr, m_order.id_dopr_p)
                            .named("dopravce")
-                           .onChange(rule(carrierChanged));
+                           .onChange([this, changed = rule(carrierChanged)] {
+                               changed();
+                               m_vehicles->nastav_vozidlo();
+                           });
     const Line contact{
         field(m_order.dopr_kont)
             .label("Kontaktní informace")
@@ -89,8 +92,8 @@ Item MainPage::vehicle()
     return Group{
         " Informace o vozidle ",
         Column{
-            add<VehicleBlock>(m_order, m_firm)
-                .onVehicleChosen(rule(vehicleChosen))
+            (m_vehicles = &add<VehicleBlock>(m_order, m_firm))
+                ->onVehicleChosen(rule(vehicleChosen))
                 .onTypeChosen(rule(vehicleTypeChosen)),
             Line{
                 choice(m_order.id_ridic, driverOptions(db(), m_order.id_ridic)).label("Řidič"),

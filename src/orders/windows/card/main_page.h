@@ -6,6 +6,7 @@
 namespace kovanta {
 
 class AddressBlock;
+class VehicleBlock;
 
 /// The page "Objednávka": parties and vehicle, below them places and cargo, below them prices and the note.
 class MainPage : public PlacesPage
@@ -29,6 +30,7 @@ private:
     Item note();
 
     PricesPanel m_prices;
+    VehicleBlock* m_vehicles = nullptr;
 };
 
 } // namespace kovanta

@@ -1,5 +1,7 @@
 #include "partners/windows/code_lists/code_list_kinds.h"
 
+#include "data/dictionary.h"
+
 namespace kovanta {
 
 const std::vector<CodeListKind>& codeListKinds()
@@ -15,7 +17,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Seznam států",
             .table = "staty",
             .shape = Keyed,
-            .order = {{"ozn"}},
+            .order = tagOrder(tableNamed("staty"), "ozn"),
             .columns = {{"ozn", 90}, {"popis", 250, Editable}},
             .add = {" Nový", "CTRL + N: Vložení nového státu."},
             .remove = {" Smazat", "Smazání státu."},
@@ -28,7 +30,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Seznam PSČ a měst",
             .table = "psc",
             .shape = Keyed,
-            .order = {{"mesto"}},
+            .order = tagOrder(tableNamed("psc"), "mesto"),
             .columns = {{"psc", 80}, {"mesto", 290, Editable}},
             .add = {" Nový", "CTRL + N: Vložení nového PSČ."},
             .remove = {" Smazat", "Smazání PSČ."},
@@ -42,7 +44,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Seznam číselných řad dokladů",
             .table = "crady",
             .shape = Keyed,
-            .order = {{"ozn"}},
+            .order = tagOrder(tableNamed("crady"), "ozn"),
             .columns = {{"ozn", 70},
                         {"popis", 235, Editable},
                         {"prefix", 50, Editable},
@@ -59,7 +61,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Seznam dispečerů",
             .table = "disp",
             .shape = Keyed,
-            .order = {{"cislo"}},
+            .order = tagOrder(tableNamed("disp"), "cislo"),
             .columns = {{"cislo", 90},
                         {"popis", 250, Editable},
                         {"tel", 150, Editable},
@@ -77,7 +79,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Seznam označení zákazníků",
             .table = "ozn_zak",
             .shape = Keyed,
-            .order = {{"ozn"}},
+            .order = tagOrder(tableNamed("ozn_zak"), "ozn"),
             .columns = {{"ozn", 90}, {"popis", 220, Editable}, {"upozorneni", 70, Editable}},
             .add = {" Nový", "CTRL + N: Vložení nového označení zákazníka."},
             .remove = {" Smazat", "Smazání označení zákazníka."},
@@ -90,7 +92,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Doplňkové informace k nakládce a vykládce",
             .table = "info_nv",
             .shape = Ordered,
-            .order = {{"poradi"}},
+            .order = tagOrder(tableNamed("info_nv"), "poradi"),
             .gridName = "grdInfo",
             .columns = inThreeLanguages,
             .add = {" Nové info"},
@@ -102,7 +104,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Seznam výbav vozidel",
             .table = "vybava",
             .shape = Ordered,
-            .order = {{"poradi"}},
+            .order = tagOrder(tableNamed("vybava"), "poradi"),
             .gridName = "grdVybava",
             .columns = inThreeLanguages,
             .add = {" Nová výbava"},
@@ -114,7 +116,7 @@ const std::vector<CodeListKind>& codeListKinds()
             .caption = "Seznam typů vozidel",
             .table = "typy_voz",
             .shape = Ordered,
-            .order = {{"poradi"}},
+            .order = tagOrder(tableNamed("typy_voz"), "poradi"),
             .gridName = "grdTypy",
             .columns = {{"popis", 240, Editable},
                         {"spz", 80, Editable},

@@ -54,6 +54,13 @@ TEST_F(StructureRepair, BringsAnEarlierDatabaseIntoThePresentStructure)
     const qsizetype counters = prompts.notes.indexOf("os_new\\ZAKAZ        50        49");
     ASSERT_GE(counters, 0);
     EXPECT_EQ(prompts.noteStays[counters], NoteStay::OneSecondOrKey) << "the repair waits while it shows them";
+    // The creation program tells its steps during the repair too, before the tables are filled.
+    const qsizetype created = prompts.notes.indexOf("Creating database...");
+    ASSERT_GE(created, 0);
+    EXPECT_EQ(prompts.notes.mid(created, 2), QStringList({"Creating database...", "Creating table DOD..."}));
+    const qsizetype finished = prompts.notes.indexOf("Finished.");
+    EXPECT_GT(finished, prompts.notes.indexOf("Creating table PRILOHY..."));
+    EXPECT_LT(finished, prompts.notes.indexOf("Nahrávám data do os_new\\DOD"));
     EXPECT_EQ(db.insert(ZakazRow()), 50);
     EXPECT_EQ(db.insert(RidiciRow()), 1);
     EXPECT_TRUE(QFile::exists(context.paths.data("cizi.txt")));
@@ -85,8 +92,12 @@ TEST_F(StructureRepair, StopsWithAReason)
         EXPECT_FALSE(isRepaired());
     };
     const Workstation other(office);
-    for (int run = 0; run < 10; ++run)
-        expectStop("Nepodařilo se otevřít původní databázi");
+    for (int run = 0; run < 10; ++run) {
+        // The sentence alone, as every stop message has it.
+        const std::string reason = "Nepodařilo se otevřít původní databázi 'DATA\\KOVANTA.DB' !";
+        EXPECT_FALSE(oprstru(context));
+        EXPECT_EQ(said(), reason + "\n\nOPRAVA STRUKTUR NEBYLA PROVEDENA !");
+    }
     expectStop("Nelze vytvořit složku pro zálohu dat 'Z2403059' !");
     context.paths.ccfcis = "JINDE\\";
     expectStop("Nenašel jsem složku s daty 'JINDE' !");
