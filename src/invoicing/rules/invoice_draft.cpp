@@ -107,7 +107,8 @@ void InvoiceDraft::takeDefaultSeries()
 void InvoiceDraft::fillAccounts()
 {
     laUcty.clear();
-    for (const Row row : m_uses.db.fetch(Query("ucty").filter(where("id_firma = ?", m_firm.id)).orderBy({{"banka"}})))
+    for (const Row row : m_uses.db.fetch(
+             Query("ucty").filter(where("id_firma = ?", m_firm.id)).orderBy(tagOrder(UctyRow::table(), "banka"))))
         laUcty.push_back(recordOf<UctyRow>(row));
     if (laUcty.empty())
         laUcty.emplace_back();

@@ -136,6 +136,7 @@ TEST_F(InvoiceWindowsTest, FirmAndBranchBringTheirOwnData)
 {
     const DodRow second = addFirm(db, {{"nazev1", "Žatecká spedice"}, {"faktura", "Jiný text"}});
     db.update(UctyRow::table(), {{"ucet", "77/0100"}}, where("id_firma = ?", second.id));
+    addRow<UctyRow>(db, {{"id_firma", second.id}, {"banka", "Česká spořitelna"}, {"ucet", "99/0800"}});
     addRow<UctyRow>(db, {{"id_firma", second.id}, {"banka", "Air Bank"}, {"ucet", "88/3030"}});
     addRow<PobockyRow>(db, {{"id_zakaz", sample.customer.id}, {"nazev1", "Sklad"}, {"mesto", "Zlín"}, {"ico", "55"}});
     const Driver window =
@@ -143,7 +144,9 @@ TEST_F(InvoiceWindowsTest, FirmAndBranchBringTheirOwnData)
     window.screenshot("fmfaktura-hromadna");
     prompts.answers = {Answer::Yes};
     window.choose("id_firma", "Žatecká spedice");
-    EXPECT_EQ(window.entries("ucet"), QStringList({"Air Bank", "Vzorová banka"})) << "the banks alone";
+    // By the codes of the bank's names, as their tag orders them: Č comes after every letter without a mark.
+    EXPECT_EQ(window.entries("ucet"), QStringList({"Air Bank", "Vzorová banka", "Česká spořitelna"}))
+        << "the banks alone";
     window.choose("ucet", "Vzorová banka");
     modals.onMenu("Sklad Zlín");
     window.click("Pobočky");

@@ -162,6 +162,13 @@ TEST_F(CodeListTest, AccountsBelongToTheChosenFirmAndAreEditedOnTheirCard)
 
     list.press("Ctrl+P");
     EXPECT_THAT(printing.text(), testing::AllOf(HasText("První"), HasText("Druhá\nFio | 123/2010")));
+
+    // The list stands in the order of the bank's tag, by the codes of its names.
+    addRow<UctyRow>(db, {{"id_firma", second.id}, {"banka", "Česká spořitelna"}});
+    addRow<UctyRow>(db, {{"id_firma", second.id}, {"banka", "Air Bank"}});
+    list.choose("firma", "První");
+    list.choose("firma", "Druhá");
+    EXPECT_EQ(list.column("Tq_grid1", "banka"), QStringList({"", "Air Bank", "Fio", "Česká spořitelna"}));
 }
 
 } // namespace kovanta

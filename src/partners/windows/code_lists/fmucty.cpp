@@ -5,7 +5,7 @@
 namespace kovanta {
 
 FmUcty::FmUcty(Workspace& workspace)
-    : ChildWindow(workspace, "fmucty"), m_list(context(), "ucty", {{"banka"}}),
+    : ChildWindow(workspace, "fmucty"), m_list(context(), "ucty", tagOrder(UctyRow::table(), "banka")),
       m_grid(add<Grid>("Tq_grid1", m_list.rows(), Columns{{"banka", 250}, {"ucet", 195}}))
 {
     const Options firms = firmOptions(db(), FirmOrder::Stored);
