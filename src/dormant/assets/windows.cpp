@@ -1,5 +1,7 @@
 #include "dormant/assets/windows.h"
 
+#include "ui/grid/grid_model.h"
+
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
@@ -40,18 +42,6 @@ void fm_child::escape()
 {
     if (lpovol_escape)
         Release();
-}
-
-QIcon sortArrow()
-{
-    QPixmap picture(12, 12);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 255));
-    painter.drawPolygon(QPolygonF{QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)});
-    return QIcon(picture);
 }
 
 Columns nastav_data(Context& context, const DataSession& session, const std::vector<ColumnData>& laData)
@@ -96,7 +86,7 @@ void styleGrid(Grid& grid, const AssetSettings& settings)
     palette.setColor(QPalette::Highlight, settings.BARVA_RADKU);
     palette.setColor(QPalette::HighlightedText, settings.BARVA_RADKU.lightness() > 140 ? Qt::black : Qt::white);
     view->setPalette(palette);
-    grid.headings(QFont(settings.FONT_NAME, settings.FONT_SIZE), sortArrow());
+    grid.headings(QFont(settings.FONT_NAME, settings.FONT_SIZE), sortMark());
 }
 
 tlbhlavni::tlbhlavni(Workspace& workspace, HelpAt help)

@@ -77,8 +77,6 @@ struct ColumnData
 /// captions, a number with its input mask, a text as wide as its field, a date "99.99.9999"; a column that an index
 /// tag of its alias orders by can be sorted, and its caption ends in five blanks.
 Columns nastav_data(Context& context, const DataSession& session, const std::vector<ColumnData>& laData);
-/// The arrow that marks a heading by which the grid can be sorted.
-QIcon sortArrow();
 /// The register's font and highlight for the grid, and its headings: the font, and the arrow after the caption of a
 /// column that can be sorted. Its rows keep the height that the grid's font needs. Unlike the program's grids it
 /// keeps no layout of its columns in the user's settings. Before the grid is placed.

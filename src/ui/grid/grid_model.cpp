@@ -9,9 +9,6 @@
 
 namespace kovanta {
 
-namespace {
-
-/// The arrow after the caption of a column that sorts, in the blue of its text.
 QIcon sortMark()
 {
     static const QIcon arrow = [] {
@@ -26,6 +23,8 @@ QIcon sortMark()
     }();
     return arrow;
 }
+
+namespace {
 
 /// A heading that the window gives stays as it is; one taken from the field marks a sortable column with five blanks
 /// after the caption and the arrow.

@@ -11,6 +11,9 @@
 
 namespace kovanta {
 
+/// The arrow after the caption of a column that sorts, in the blue of its text.
+QIcon sortMark();
+
 /// A cursor's rows under a grid's columns. It only shows; edits go through `Grid`.
 class GridModel : public QAbstractTableModel
 {
