@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QPainter>
 #include <QTableView>
 
 namespace kovanta::tq_zpt {
