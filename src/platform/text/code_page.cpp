@@ -1,5 +1,7 @@
 #include "platform/text/code_page.h"
 
+#include "platform/text/ranks.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -103,28 +105,16 @@ int codeCompare(QStringView left, QStringView right)
 
 std::vector<qint64> codeRanks(const std::vector<QByteArrayView>& texts)
 {
-    QHash<QByteArrayView, int> numberOfText;
-    numberOfText.reserve(std::ssize(texts));
-    std::vector<std::u32string> keys;
-    std::vector<qint64> ranks;
-    ranks.reserve(texts.size());
-    for (const QByteArrayView text : texts) {
-        auto known = numberOfText.constFind(text);
-        if (known == numberOfText.constEnd()) {
-            known = numberOfText.insert(text, static_cast<int>(keys.size()));
+    return ranksOf(texts, [](const std::vector<QByteArrayView>& distinct) {
+        std::vector<std::u32string> keys;
+        keys.reserve(distinct.size());
+        for (const QByteArrayView text : distinct)
             keys.push_back(codeKey(text));
-        }
-        ranks.push_back(*known);
-    }
-    std::vector<int> inOrder(keys.size());
-    std::iota(inOrder.begin(), inOrder.end(), 0);
-    std::ranges::sort(inOrder, [&](int left, int right) { return keys[left] < keys[right]; });
-    std::vector<qint64> rankOfNumber(keys.size());
-    for (int rank = 0; rank < std::ssize(inOrder); ++rank)
-        rankOfNumber[inOrder[rank]] = rank;
-    for (qint64& rank : ranks)
-        rank = rankOfNumber[rank];
-    return ranks;
+        std::vector<int> inOrder(keys.size());
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        std::ranges::sort(inOrder, [&](int left, int right) { return keys[left] < keys[right]; });
+        return inOrder;
+    });
 }
 
 std::optional<char> byteOf(char32_t character, CodePage page)

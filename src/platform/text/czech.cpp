@@ -1,5 +1,7 @@
 #include "platform/text/czech.h"
 
+#include "platform/text/ranks.h"
+
 #include <QHash>
 #include <QThreadPool>
 
@@ -191,26 +193,7 @@ int czechCompare(const QString& left, const QString& right)
 
 std::vector<qint64> czechRanks(const std::vector<QByteArrayView>& texts)
 {
-    QHash<QByteArrayView, int> numberOfText;
-    numberOfText.reserve(std::ssize(texts));
-    std::vector<QByteArrayView> distinct;
-    std::vector<qint64> ranks;
-    ranks.reserve(texts.size());
-    for (const QByteArrayView text : texts) {
-        auto known = numberOfText.constFind(text);
-        if (known == numberOfText.constEnd()) {
-            known = numberOfText.insert(text, static_cast<int>(distinct.size()));
-            distinct.push_back(text);
-        }
-        ranks.push_back(*known);
-    }
-    const std::vector<int> inOrder = czechOrder(distinct);
-    std::vector<int> rankOfNumber(inOrder.size());
-    for (int rank = 0; rank < std::ssize(inOrder); ++rank)
-        rankOfNumber[inOrder[rank]] = rank;
-    for (qint64& rank : ranks)
-        rank = rankOfNumber[rank];
-    return ranks;
+    return ranksOf(texts, [](const std::vector<QByteArrayView>& distinct) { return czechOrder(distinct); });
 }
 
 QString bezdiakritiky(QString text)
