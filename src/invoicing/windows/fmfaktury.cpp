@@ -16,8 +16,12 @@ FmFaktury::FmFaktury(Workspace& workspace)
     setContent(Column{commandBar(), selectionBar(grid), grid});
     onKey("Ctrl+F", [this] { prompts().inform("Není aktivní mřížka pro vyhledávání.", "Upozornění ... "); });
     // The settings of the invoice that is current once the list is read decide its heading, mask and colours.
+    // Unchanged settings leave the columns alone, so that a save repaints only the rows that it changed.
     m_archive.afterReading = [this, &grid] {
-        m_settings = m_archive.firm();
+        DodRow settings = m_archive.firm();
+        if (settings == m_settings)
+            return;
+        m_settings = std::move(settings);
         grid.setColumns(columns());
     };
     const auto reload = [this] { m_archive.NactiData(); };

@@ -12,8 +12,12 @@ FmPrijFa::FmPrijFa(Workspace& workspace)
     Grid& grid = addGrid(m_archive, columns()).rowColour([this](const Row& invoice) { return colourOf(invoice); });
     setContent(Column{commandBar(), selectionBar(), grid});
     // The column set, the order number's mask and the colours follow the settings as they are at each reading.
+    // Unchanged settings leave the columns alone, so that a save repaints only the rows that it changed.
     m_archive.afterReading = [this, &grid] {
-        m_settings = firstFirm(db());
+        DodRow settings = firstFirm(db());
+        if (settings == m_settings)
+            return;
+        m_settings = std::move(settings);
         grid.setColumns(columns());
     };
     on(context().events, &Events::receivedInvoiceSaved, [this] { m_archive.NactiData(); });
